@@ -1,0 +1,62 @@
+#pragma once
+// The numbered messages and the button kinds of the message box: data only.
+
+#include <array>
+#include <string_view>
+
+#include "platform/message_box.h"
+
+enum class MsgIcon { Stop, Information };
+
+struct ButtonKind {
+    MsgIcon icon;
+    int buttonCount;
+    std::array<MsgAnswer, 3> buttons;
+};
+
+// Indexed by button kind 0 to 3.
+inline constexpr std::array<ButtonKind, 4> kButtonKinds{{
+    {MsgIcon::Stop, 1, {MsgAnswer::Ok}},
+    {MsgIcon::Stop, 2, {MsgAnswer::Ok, MsgAnswer::Cancel}},
+    {MsgIcon::Information, 3, {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}},
+    {MsgIcon::Information, 2, {MsgAnswer::Ok, MsgAnswer::Cancel}},
+}};
+
+struct MessageText {
+    int number;
+    std::string_view text;
+};
+
+inline constexpr std::array<MessageText, 12> kMessages{{
+    {1, "データファイルが存在しません。"},
+    {2, "データファイルのフォーマット不正です。"},
+    {4, "入力値が不正です。再入力してください。"},
+    {5, "メモリの確保に失敗しました。"},
+    {6, "データファイルの更新に失敗しました。原因を調査して再実行してください。"},
+    {7, "入力した回のデータはすでに存在します。修正しますか？"},
+    {10, "最高４画面を改ページせずに印刷します。印刷したい画面をアクティブにして本メニューを再度選択"
+         "してください。（現在の画面もバッファにためこみます。）なお、１ページを越えるデータ量の場合"
+         "でも改ページされませんのでご注意ください。"},
+    {11, "現在アクティブな画面も含めて印刷を開始する場合は、はいを選択してください。現在の画面をバッ"
+         "ファにためこむ場合は、いいえを選択してください。"},
+    {12, "すでに４画面目ですので印刷を開始します。"},
+    {13, "指定回数のナンバーズ３とナンバーズ４のデータが、取り込まれていません。再度ログの取り込み"
+         "を行ってください。"},
+    {14, "指定年月のキャッシュファイルをみつけることができませんでした。原因を調査して再実行してく"
+         "ださい。"},
+    {15, "指定されたログファイルをみつけることができませんでした。原因を調査して再実行してください"
+         "。"},
+}};
+
+// The text of a message number; empty for a number not in the table.
+constexpr std::string_view messageText(int number) {
+    for (const MessageText& m : kMessages)
+        if (m.number == number)
+            return m.text;
+    return {};
+}
+
+// The button kind's row; an unknown kind is treated as kind 0.
+constexpr const ButtonKind& buttonKind(int kind) {
+    return kButtonKinds[kind >= 0 && kind < 4 ? kind : 0];
+}

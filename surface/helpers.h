@@ -1,0 +1,63 @@
+#pragma once
+// The drawing, formatting and sorting helpers that every report shares.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "surface/report_surface.h"
+
+// Decimal text of value, with a comma before the last three and the last six digits
+// where there are more ("1,234,567"); 0 gives "0".
+std::string SubLtoa(uint32_t value);
+// The same without commas.
+std::string SubLtoa2(uint32_t value);
+// first + second + third.
+std::string SubStrcat3(std::string_view first, std::string_view second,
+                       std::string_view third = {});
+// Every character becomes the full-width digit of its low four bits ("12" -> "１２").
+std::string SubAtoja(std::string_view digits);
+
+// Extent of the first length cells of text: width in the low 16 bits, height in the high.
+uint32_t GetTextExtent(ReportSurface& surface, std::string_view text, int length);
+void MoveTo(ReportSurface& surface, int x, int y);
+
+// Offset that right-aligns text in a column of n digit cells ("8").
+int SubDspsei2(std::string_view text, int n, ReportSurface& surface);
+// Pads text with leading blanks to n cells (longer texts stay as they are); returns the
+// width of the n-cell column.
+int SubDspsei(std::string& text, int n, ReportSurface& surface);
+// x plus the width of as many "8" as text has cells.
+int SubTxtyok(ReportSurface& surface, std::string_view text, int x);
+
+// Text colour from value against its expectation: blue well above, green above, black
+// near, red below, grey well below; black when nothing is expected.
+void Subclrset(uint32_t expected, uint32_t value, ReportSurface& surface);
+
+// One bar-graph row (label, count, rate, bar) at (x, y); returns the x behind it.
+// placeFlag 0 labels the row by the digit number, 1 by the place number 1 to 10.
+int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int y, int number,
+              int placeFlag);
+
+// Ten-element tables, one element per digit, for the sorts below.
+struct AmountEntry {
+    uint8_t num;    // the digit 0 to 9
+    int16_t place;  // position after sorting
+    uint32_t value;
+};
+struct CountEntry {
+    uint8_t num;
+    int16_t place;
+    uint16_t value;
+};
+
+// Largest value first, equal values in input order; then place = position.
+void SubSortl(std::array<AmountEntry, 10>& table);
+// Largest count first; equal counts by the larger all-draws appearance count of the
+// digit in the game's table (numura3 for 3, numura4 otherwise), unless juninashif is
+// set, then in input order; then place = position.
+void SubSorts(std::array<CountEntry, 10>& table, int game);
+
+// When set, SubSorts keeps equal counts in input order (only the rate-of-rates report).
+extern short juninashif;

@@ -1,0 +1,47 @@
+#pragma once
+// ReportSurface: what every report draws on — a report window, a printer page, an
+// image, a PDF, or a recording for tests. Device units, x right and y down; a text is
+// placed by the top-left corner of its cell. Texts are UTF-8.
+
+#include <cstdint>
+#include <string_view>
+
+struct Rgb {
+    uint8_t r = 0, g = 0, b = 0;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+namespace Colour {
+inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb Blue{0, 0, 255};
+inline constexpr Rgb Green{0, 180, 0};
+inline constexpr Rgb BrightGreen{0, 220, 0};
+inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb Grey{120, 120, 120};
+inline constexpr Rgb White{255, 255, 255};
+} // namespace Colour
+
+enum class PenStyle { Solid, Dot };
+
+struct TextExtent {
+    int cx = 0;
+    int cy = 0;
+};
+
+class ReportSurface {
+public:
+    virtual ~ReportSurface() = default;
+    // Draws the text in the current colour; its cell background is painted white.
+    virtual void textOut(int x, int y, std::string_view text) = 0;
+    virtual void setTextColor(Rgb colour) = 0;
+    virtual TextExtent textExtent(std::string_view text) = 0;
+    // A pen of width 1 for later lines; the surface restores its own pen when it is done.
+    virtual void selectPen(PenStyle style, Rgb colour) = 0;
+    virtual void moveTo(int x, int y) = 0;
+    // Draws from the current point to (x, y) and moves the current point there.
+    virtual void lineTo(int x, int y) = 0;
+    // Solid fill; the right and bottom edges are excluded.
+    virtual void fillRect(int left, int top, int right, int bottom, Rgb colour) = 0;
+    // Printer surfaces only: ends the current page and begins the next one.
+    virtual void nextPage() = 0;
+};

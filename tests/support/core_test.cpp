@@ -1,0 +1,68 @@
+#include "tests/support/core_test.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "data/numinfo.h"
+#include "fortune/fortune.h"
+#include "surface/helpers.h"
+
+namespace fs = std::filesystem;
+
+void resetGlobals() {
+    freeNumInfo();
+    tkaisu = 0;
+    chgtkaisu = 0;
+    usefilfmt = 0;
+    glmnuenbf = 0;
+    std::memset(numura3, 0, sizeof numura3);
+    std::memset(numura4, 0, sizeof numura4);
+    num3strkgkave = 0;
+    num4strkgkave = 0;
+    urazennum3 = urazennum41 = urazennum42 = 0;
+    std::memset(glura43bgu, 0, sizeof glura43bgu);
+    std::memset(glura44bgu, 0, sizeof glura44bgu);
+    juninashif = 0;
+}
+
+std::string realDataPath() {
+    fs::path path = fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / "NUMBERS.DAT";
+    return fs::exists(path) ? path.string() : std::string();
+}
+
+void CoreTest::SetUp() {
+    m_oldDir = fs::current_path().string();
+    char pattern[] = "/tmp/kazuyomi-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    fs::current_path(dir);
+    resetGlobals();
+    setMessageBoxBackend(&messages);
+    setWaitCursorBackend(&cursor);
+}
+
+void CoreTest::TearDown() {
+    setMessageBoxBackend(nullptr);
+    setWaitCursorBackend(nullptr);
+    resetGlobals();
+    fs::current_path(m_oldDir);
+    fs::remove_all(dir);
+}
+
+void CoreTest::writeFile(const std::string& name, std::string_view bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string CoreTest::readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void CoreTest::copyIn(const std::string& from, const std::string& name) {
+    fs::copy_file(from, name, fs::copy_options::overwrite_existing);
+}
