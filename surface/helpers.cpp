@@ -1,0 +1,179 @@
+#include "surface/helpers.h"
+
+#include <algorithm>
+
+#include "fortune/fortune.h"
+#include "surface/cp932.h"
+
+int32_t juninashif = 0;
+
+namespace {
+
+// Width of a column of n digit cells.
+int columnWidth(ReportSurface& surface, int n) {
+    return surface.textExtent(std::string(static_cast<size_t>(std::max(n, 0)), '8')).cx;
+}
+
+// Writes each entry to the place that sortPlace gives it.
+template <typename Entry>
+void sortByKeys(std::array<Entry, 10>& table, const std::array<uint32_t, 10>& keys) {
+    const std::array<Entry, 10> input = table;
+    for (int i = 0; i < 10; ++i) {
+        const int place = sortPlace(keys, i);
+        table[place] = input[i];
+        table[place].place = static_cast<int16_t>(place);
+    }
+}
+
+} // namespace
+
+std::string SubLtoa(uint32_t value) {
+    const std::string digits = SubLtoa2(value);
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string SubLtoa2(uint32_t value) {
+    return std::to_string(value);
+}
+
+std::string SubStrcat3(std::string_view first, std::string_view second, std::string_view third) {
+    std::string text;
+    text.reserve(first.size() + second.size() + third.size());
+    text.append(first).append(second).append(third);
+    return text;
+}
+
+std::string SubAtoja(std::string_view digits) {
+    std::string text;
+    text.reserve(digits.size() * 3);
+    for (char c : digits) {
+        // U+FF10 + v in UTF-8.
+        const int v = c & 0x0F;
+        text += '\xEF';
+        text += '\xBC';
+        text += static_cast<char>(0x90 + v);
+    }
+    return text;
+}
+
+uint32_t GetTextExtent(ReportSurface& surface, std::string_view text, int length) {
+    const TextExtent extent = surface.textExtent(cp932Prefix(text, length));
+    return static_cast<uint32_t>(extent.cy & 0xFFFF) << 16 |
+           static_cast<uint32_t>(extent.cx & 0xFFFF);
+}
+
+void MoveTo(ReportSurface& surface, int x, int y) {
+    surface.moveTo(x, y);
+}
+
+int SubDspsei2(std::string_view text, int n, ReportSurface& surface) {
+    return columnWidth(surface, n) - surface.textExtent(text).cx;
+}
+
+int SubDspsei(std::string& text, int n, ReportSurface& surface) {
+    const int cells = cp932Cells(text);
+    if (cells < n)
+        text.insert(0, static_cast<size_t>(n - cells), ' ');
+    return columnWidth(surface, n);
+}
+
+int SubTxtyok(ReportSurface& surface, std::string_view text, int x) {
+    return x + columnWidth(surface, cp932Cells(text));
+}
+
+void Subclrset(uint32_t expected, uint32_t value, ReportSurface& surface) {
+    if (expected == 0) {
+        surface.setTextColor(Colour::Black);
+        return;
+    }
+    // 64 bits: yen amounts times 1000 overflow 32.
+    const uint64_t ratio = uint64_t{value} * 1000 / expected;
+    Rgb colour = Colour::Grey;
+    if (ratio >= 1300)
+        colour = Colour::Blue;
+    else if (ratio >= 1100)
+        colour = Colour::Green;
+    else if (ratio >= 900)
+        colour = Colour::Black;
+    else if (ratio >= 700)
+        colour = Colour::Red;
+    surface.setTextColor(colour);
+}
+
+int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int y, int number,
+              int placeFlag) {
+    const TextExtent place = surface.textExtent("位");
+    const int w1 = place.cx;
+    const int h1 = place.cy;
+    const int w10 = surface.textExtent("10").cx;
+
+    uint64_t rate = 0;
+    if (count != 0 && total != 0) {
+        const uint64_t p = uint64_t{count} * 1000 / total;
+        rate = p / 10 + (p % 10 >= 5 ? 1 : 0);
+    }
+
+    int countLeft = x;
+    if (placeFlag == 0) {
+        surface.textOut(x, y, std::to_string(number) + ":");
+    } else {
+        countLeft = x + w1 + w1 / 2;
+        if (number < 10) {
+            const std::string head = " " + std::to_string(number);
+            surface.textOut(x + (w10 - surface.textExtent(head).cx), y, head + "位:");
+        } else {
+            surface.textOut(x, y, std::to_string(number) + "位:");
+        }
+    }
+
+    // A count of four digits ("2,218回") would fill the whole 7-cell column and cover the
+    // label, so the column grows by the cells that the total's count text needs beyond 5.
+    const int widen = std::max(cp932Cells(SubLtoa(total) + "回") - 5, 0);
+    const int countCells = 7 + widen;
+    const std::string countText = SubLtoa(count) + "回";
+    surface.textOut(countLeft + SubDspsei2(countText, countCells, surface), y, countText);
+
+    const int rateLeft = countLeft + columnWidth(surface, countCells);
+    const std::string rateText = SubLtoa(static_cast<uint32_t>(rate)) + "％";
+    surface.textOut(rateLeft + SubDspsei2(rateText, 5, surface), y, rateText);
+
+    const int barLeft = rateLeft + columnWidth(surface, 5);
+    const int capped = static_cast<int>(std::min<uint64_t>(rate, 30));
+    if (capped > 0) {
+        const Rgb colour = capped > 20   ? Colour::Blue
+                           : capped > 10 ? Colour::BrightGreen
+                                         : Colour::Red;
+        surface.fillRect(barLeft, y + 1, barLeft + capped * 5, y + h1 - 1, colour);
+    }
+    return barLeft + std::max(5 * w1, 150);
+}
+
+int sortPlace(const std::array<uint32_t, 10>& keys, int i) {
+    // Counting beats instead of swapping: no branches, and the sorts run about twenty
+    // times for every draw evaluated.
+    const uint32_t key = keys[i];
+    int place = 0;
+    for (int j = 0; j < 10; ++j)
+        place += static_cast<int>(keys[j] > key) + static_cast<int>((keys[j] == key) & (j < i));
+    return place;
+}
+
+void SubSortl(std::array<AmountEntry, 10>& table) {
+    std::array<uint32_t, 10> keys;
+    for (size_t i = 0; i < 10; ++i)
+        keys[i] = table[i].value;
+    sortByKeys(table, keys);
+}
+
+void SubSorts(std::array<CountEntry, 10>& table, int game) {
+    std::array<uint32_t, 10> keys;
+    for (size_t i = 0; i < 10; ++i)
+        keys[i] = SubSortsKey(table[i].num, table[i].value, game);
+    sortByKeys(table, keys);
+}

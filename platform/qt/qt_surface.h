@@ -1,0 +1,59 @@
+#pragma once
+// QtSurface: the ReportSurface of the real program, drawing through a QPainter on
+// whatever it targets — a report window, a printer page, a QImage or a QPdfWriter.
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPen>
+#include <QPoint>
+
+#include <optional>
+
+#include "surface/report_surface.h"
+
+class QPainter;
+
+// IPAGothic 12 pt, fixed pitch: its full-width glyphs are exactly twice its half-width
+// ones, which the report layouts assume.
+QFont defaultReportFont();
+
+class QtSurface : public ReportSurface {
+  public:
+    // Saves the painter's state and selects the font, a black text colour and a solid
+    // black pen; the destructor restores the state, and with it the previous pen.
+    QtSurface(QPainter& painter, const QFont& font);
+    ~QtSurface() override;
+    QtSurface(const QtSurface&) = delete;
+    QtSurface& operator=(const QtSurface&) = delete;
+
+    void textOut(int x, int y, std::string_view text) override;
+    void setTextColor(Rgb colour) override;
+    TextExtent textExtent(std::string_view text) override;
+    void selectPen(PenStyle style, Rgb colour) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void fillRect(int left, int top, int right, int bottom, Rgb colour) override;
+    // A new page on a QPdfWriter or QPrinter; nothing elsewhere.
+    void nextPage() override;
+
+    // From now on, operations wholly outside this rectangle (right and bottom excluded)
+    // are skipped before any text layout, so a repaint costs what is visible.
+    void setClip(int left, int top, int right, int bottom);
+
+  private:
+    // Right and bottom excluded.
+    bool outsideClip(int left, int top, int right, int bottom) const;
+
+    struct Clip {
+        int left, top, right, bottom;
+    };
+
+    QPainter& m_painter;
+    QFontMetrics m_metrics;
+    int m_cellWidth; // advance of "8", for estimating a text's box from its cells
+    std::optional<Clip> m_clip;
+    QColor m_textColour = Qt::black;
+    QPen m_pen;
+    QPoint m_current;
+};
