@@ -1,0 +1,156 @@
+#include "app/dump.h"
+
+#include <charconv>
+#include <cstring>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "fortune/auto_groups.h"
+#include "fortune/fortune.h"
+#include "surface/msgbox.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// Shows messages on standard error as the renderer does and keeps their numbers.
+class DumpMessages : public StderrMessageBox {
+public:
+    MsgAnswer show(int number, int kind, std::string_view text) override {
+        numbers.push_back(number);
+        return StderrMessageBox::show(number, kind, text);
+    }
+    std::vector<int> numbers;
+};
+
+std::string text(const char* field, size_t size) { return {field, strnlen(field, size)}; }
+
+template <size_t N>
+Json amounts(const uint32_t (&values)[N]) {
+    return Json(std::vector<uint32_t>(values, values + N));
+}
+
+template <size_t N, size_t S>
+Json predictions(const char (&ura)[N][S]) {
+    Json list = Json::array();
+    for (const auto& prediction : ura)
+        list.push_back(text(prediction, S));
+    return list;
+}
+
+Json grades(const uint8_t (&atr)[8]) { return Json(std::vector<int>(atr, atr + 7)); }
+
+Json draw(const NumInfo& record, bool evaluated) {
+    Json out;
+    out["kaisu"] = text(record.kaisu, sizeof record.kaisu);
+    out["num4"] = text(record.num4, sizeof record.num4);
+    out["num4kgk"] = amounts(record.num4kgk);
+    out["num3"] = text(record.num3, sizeof record.num3);
+    out["num3kgk"] = amounts(record.num3kgk);
+    out["num3ura"] = evaluated ? predictions(record.num3ura) : Json();
+    out["num4ura"] = evaluated ? predictions(record.num4ura) : Json();
+    out["num3atr"] = evaluated ? grades(record.num3atr) : Json();
+    out["num4atr"] = evaluated ? grades(record.num4atr) : Json();
+    return out;
+}
+
+Json table(const NumUra (&entries)[10]) {
+    Json list = Json::array();
+    for (const NumUra& e : entries)
+        list.push_back({{"num", e.num},
+                        {"kgk", e.kgk},
+                        {"syuall", e.syuall},
+                        {"syusai", e.syusai},
+                        {"junkgk", e.junkgk},
+                        {"junall", e.junall},
+                        {"junsai", e.junsai}});
+    return list;
+}
+
+Json digitOrNull(char c) { return c ? Json(std::string(1, c)) : Json(); }
+Json digitsOrNull(const char* s) { return *s ? Json(std::string(s)) : Json(); }
+
+Json autoLists(int game) {
+    Json lists = Json::array();
+    for (int method = 1; method <= 7; ++method)
+        lists.push_back(autoGroups(game, method));
+    return lists;
+}
+
+// The --base argument: a draw number the file holds, as the base-change dialog accepts.
+bool parseBase(const std::string& arg, uint16_t& base) {
+    unsigned value = 0;
+    const char* end = arg.data() + arg.size();
+    auto [ptr, ec] = std::from_chars(arg.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 1 || value > 65535)
+        return false;
+    base = static_cast<uint16_t>(value);
+    return true;
+}
+
+} // namespace
+
+int runDump(const std::vector<std::string>& args) {
+    bool hasBase = false;
+    uint16_t base = 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--base" && i + 1 < args.size() && !hasBase &&
+            parseBase(args[i + 1], base)) {
+            hasBase = true;
+            ++i;
+            continue;
+        }
+        SubMsgBox(4, 0);
+        return 2;
+    }
+
+    DumpMessages messages;
+    setMessageBoxBackend(&messages);
+    bool ok = InitRtn() == 1;
+    if (ok && hasBase) {
+        if (base > chgtkaisu) {
+            setMessageBoxBackend(nullptr);
+            SubMsgBox(4, 0);
+            return 2;
+        }
+        ok = SubRedfil(base) == 1;
+    }
+    if (ok)
+        InitTblMak();
+    setMessageBoxBackend(nullptr);
+
+    Json out;
+    out["load"] = {{"ok", ok},
+                   {"messages", messages.numbers},
+                   {"tkaisu", tkaisu},
+                   {"chgtkaisu", chgtkaisu},
+                   {"usefilfmt", usefilfmt ? 1 : 0}};
+    const bool evaluated = ok && tkaisu >= 7;
+    Json draws = Json::array();
+    for (int i = 0; ok && i < tkaisu; ++i)
+        draws.push_back(draw(pnuminfotop[i], evaluated && i >= 7));
+    out["draws"] = ok ? draws : Json();
+    if (evaluated) {
+        const NumInfo& spare = pnuminfotop[tkaisu];
+        out["next"] = {{"num3ura", predictions(spare.num3ura)},
+                       {"num4ura", predictions(spare.num4ura)}};
+    } else {
+        out["next"] = nullptr;
+    }
+    out["numura3"] = ok ? table(numura3) : Json();
+    out["numura4"] = ok ? table(numura4) : Json();
+    out["num3strkgkave"] = ok ? Json(num3strkgkave) : Json();
+    out["num4strkgkave"] = ok ? Json(num4strkgkave) : Json();
+    out["urazennum3"] = ok ? digitOrNull(urazennum3) : Json();
+    out["urazennum41"] = ok ? digitOrNull(urazennum41) : Json();
+    out["urazennum42"] = ok ? digitOrNull(urazennum42) : Json();
+    out["glura43bgu"] = ok ? digitsOrNull(glura43bgu) : Json();
+    out["glura44bgu"] = ok ? digitsOrNull(glura44bgu) : Json();
+    out["auto3"] = ok ? autoLists(3) : Json();
+    out["auto4"] = ok ? autoLists(4) : Json();
+    std::cout << out.dump() << '\n';
+    freeNumInfo();
+    return ok ? 0 : 1;
+}

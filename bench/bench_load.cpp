@@ -1,0 +1,67 @@
+// Loading and evaluating a history at 999 and at 9,999 draws, the most a file can
+// hold (a draw number has at most four digits).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "fortune/fortune.h"
+#include "platform/headless/scripted_message_box.h"
+#include "scripts/sample_history.h"
+
+namespace {
+
+// Puts a synthetic NUMBERS.DAT of the given size into a directory of its own and works
+// there, since the file is opened by bare name.
+void enterHistory(int draws) {
+    static std::string root;
+    if (root.empty()) {
+        char pattern[] = "/tmp/kazuyomi-bench-XXXXXX";
+        root = mkdtemp(pattern);
+    }
+    const std::filesystem::path dir = root + "/" + std::to_string(draws);
+    if (!std::filesystem::exists(dir / "NUMBERS.DAT")) {
+        std::filesystem::create_directories(dir);
+        const std::string bytes = syntheticHistory(draws, kSampleSeed);
+        std::ofstream(dir / "NUMBERS.DAT", std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::filesystem::current_path(dir);
+}
+
+ScriptedMessageBox messages;
+
+void BM_InitRtn(benchmark::State& state) {
+    enterHistory(static_cast<int>(state.range(0)));
+    setMessageBoxBackend(&messages);
+    for (auto _ : state) {
+        freeNumInfo();
+        if (InitRtn() != 1)
+            state.SkipWithError("load failed");
+    }
+    freeNumInfo();
+}
+
+void BM_InitTblMak(benchmark::State& state) {
+    enterHistory(static_cast<int>(state.range(0)));
+    setMessageBoxBackend(&messages);
+    freeNumInfo();
+    if (InitRtn() != 1)
+        state.SkipWithError("load failed");
+    for (auto _ : state)
+        InitTblMak();
+    freeNumInfo();
+}
+
+BENCHMARK(BM_InitRtn)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InitTblMak)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
