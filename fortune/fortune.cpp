@@ -36,7 +36,7 @@ public:
     // All keys equal: digit order.
     void reset() {
         for (int d = 0; d < 10; ++d) {
-            m_key[d] = 0;
+            m_key[d] = tieBreak(d);
             m_order[d] = static_cast<uint8_t>(d);
             m_place[d] = static_cast<uint8_t>(d);
         }
@@ -44,31 +44,34 @@ public:
 
     // Gives digit d a new key and moves it to its place.
     void setKey(int d, uint32_t key) {
-        m_key[d] = key;
+        m_key[d] = uint64_t{key} << 4 | tieBreak(d);
         int p = m_place[d];
-        for (; p > 0 && before(d, m_order[p - 1]); --p)
+        for (; p > 0 && m_key[d] > m_key[m_order[p - 1]]; --p)
             moveTo(m_order[p - 1], p);
-        for (; p < 9 && before(m_order[p + 1], d); ++p)
+        for (; p < 9 && m_key[m_order[p + 1]] > m_key[d]; ++p)
             moveTo(m_order[p + 1], p);
         moveTo(d, p);
     }
 
     // Keeps the order under new keys, which must rank the digits the same way.
-    void rekey(const uint32_t (&keys)[10]) { std::copy(keys, keys + 10, m_key); }
+    void rekey(const uint32_t (&keys)[10]) {
+        for (int d = 0; d < 10; ++d)
+            m_key[d] = uint64_t{keys[d]} << 4 | tieBreak(d);
+    }
 
     int digitAt(int place) const { return m_order[place]; }
     int placeOf(int d) const { return m_place[d]; }
 
 private:
-    bool before(int a, int b) const {
-        return m_key[a] > m_key[b] || (m_key[a] == m_key[b] && a < b);
-    }
+    // Below the key: of equal keys the lower digit comes first.
+    static uint64_t tieBreak(int d) { return static_cast<uint64_t>(15 - d); }
+
     void moveTo(int d, int place) {
         m_order[place] = static_cast<uint8_t>(d);
         m_place[d] = static_cast<uint8_t>(place);
     }
 
-    uint32_t m_key[10];
+    uint64_t m_key[10];
     uint8_t m_order[10];
     uint8_t m_place[10];
 };
@@ -172,41 +175,44 @@ void countDraw(GameState& s, int j) {
     }
 }
 
-// A number's digits as a set of occurrences: the i-th occurrence of digit d is bit
-// 10 i + d. Two numbers then have as many digits in common, order ignored, as their
-// encodings have bits in common.
-uint64_t occurrences(const char* number, int k) {
+// A number's digits as a set of occurrences: digit d owns bits 4 d to 4 d + 3 and holds
+// as many of them, from the lowest, as it occurs. Two numbers then have as many digits
+// in common, order ignored, as their encodings have bits in common. The pass grades
+// about ninety numbers a draw, so this avoids data-dependent branches.
+uint64_t addOccurrence(uint64_t bits, int d) {
+    const int shift = 4 * d;
+    return bits + ((((bits >> shift) & 0xF) + 1) << shift);
+}
+
+template <size_t K>
+uint64_t occurrences(const char* number) {
     uint64_t bits = 0;
-    for (int i = 0; i < k; ++i) {
-        uint64_t bit = uint64_t{1} << digitValue(number[i]);
-        while (bits & bit)
-            bit <<= 10;
-        bits |= bit;
-    }
+    for (size_t i = 0; i < K; ++i)
+        bits = addOccurrence(bits, digitValue(number[i]));
     return bits;
 }
 
 // Bits set; std::popcount is a library call on the baseline x86-64 target.
-int bitCount(uint64_t bits) {
-    int count = 0;
-    for (; bits; bits &= bits - 1)
-        ++count;
-    return count;
+int bitCount(uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
-// The match result of a k-digit candidate against the winning number, both as
+// The match result of a K-digit candidate against the winning number, both as
 // occurrences: 8 all match; with one left over on each side, 4 when those two are
 // neighbours (9 and 0 too) and 2 otherwise; else 0.
-int matchResult(uint64_t candidate, uint64_t winning, int k) {
+template <size_t K>
+int matchResult(uint64_t candidate, uint64_t winning) {
     const int matched = bitCount(candidate & winning);
-    if (matched == k)
-        return 8;
-    if (matched != k - 1)
-        return 0;
-    const int x = std::countr_zero(candidate & ~winning) % 10;
-    const int y = std::countr_zero(winning & ~candidate) % 10;
+    // Bit 63 belongs to no digit; it only keeps the count defined when nothing is left.
+    const int x = std::countr_zero((candidate & ~winning) | uint64_t{1} << 63) / 4;
+    const int y = std::countr_zero((winning & ~candidate) | uint64_t{1} << 63) / 4;
     const int gap = x > y ? x - y : y - x;
-    return gap == 1 || gap == 9 ? 4 : 2;
+    const int oneLeft = gap == 1 || gap == 9 ? 4 : 2;
+    const int k = static_cast<int>(K);
+    return matched == k ? 8 : matched == k - 1 ? oneLeft : 0;
 }
 
 // Best match result of a set of numbers to a grade: 8 hit, 4 neighbour, 2 one off.
@@ -219,37 +225,44 @@ uint8_t gradeOf(int best) {
     }
 }
 
-// Grades the numbers that the index groups make of the pool of digit characters.
-template <size_t N, size_t K>
+// Grades the numbers that the index groups make of the pool of P digit characters.
+template <size_t P, size_t N, size_t K>
 uint8_t gradeGroups(const std::array<std::array<uint8_t, K>, N>& groups, const char* pool,
                     const char* winning) {
-    const uint64_t won = occurrences(winning, K);
+    const uint64_t won = occurrences<K>(winning);
+    int digits[P];
+    for (size_t i = 0; i < P; ++i)
+        digits[i] = digitValue(pool[i]);
     int best = 0;
     for (const auto& group : groups) {
-        char number[K];
-        for (size_t i = 0; i < K; ++i)
-            number[i] = pool[group[i]];
-        best = std::max(best, matchResult(occurrences(number, K), won, K));
+        uint64_t number = 0;
+        for (uint8_t i : group)
+            number = addOccurrence(number, digits[i]);
+        best = std::max(best, matchResult<K>(number, won));
     }
     return gradeOf(best);
 }
 
+// The k + 1 candidate digits of a method, as characters.
+using Candidates = std::array<char, 5>;
+
 // Stores a method's grade for the next draw and its first k candidates as its prediction.
-void storeMethod(const GameState& s, int method, const char* candidates) {
+void storeMethod(const GameState& s, int method, const Candidates& candidates) {
     NumInfo& next = pnuminfoslt[1];
     if (s.game == 3) {
-        next.num3atr[method - 1] = SubAtrHan3(candidates, next.num3);
-        std::memcpy(next.num3ura[method - 1], candidates, 3);
+        next.num3atr[method - 1] = SubAtrHan3(candidates.data(), next.num3);
+        std::memcpy(next.num3ura[method - 1], candidates.data(), 3);
         next.num3ura[method - 1][3] = 0;
     } else {
-        next.num4atr[method - 1] = SubAtrHan4(candidates, next.num4);
-        std::memcpy(next.num4ura[method - 1], candidates, 4);
+        next.num4atr[method - 1] = SubAtrHan4(candidates.data(), next.num4);
+        std::memcpy(next.num4ura[method - 1], candidates.data(), 4);
         next.num4ura[method - 1][4] = 0;
     }
 }
 
 // The k + 1 digits at places first, first + step, ... of the ranking, as characters.
-void pick(const GameState& s, const DigitRanking& ranking, int first, int step, char* out) {
+void pick(const GameState& s, const DigitRanking& ranking, int first, int step,
+          Candidates& out) {
     for (int i = 0; i <= s.k; ++i)
         out[i] = digitChar(ranking.digitAt(first + i * step));
 }
@@ -277,7 +290,7 @@ struct WindowCounts {
 };
 
 // Method 4, appearance rate of appearance rates, for draw j + 1.
-void methodFour(const GameState& s, int j, char* candidates) {
+void methodFour(const GameState& s, int j, Candidates& candidates) {
     const int k = s.k;
     const int n = std::min(j - 1, 12);
     const char* latest = numberOf(pnuminfotop[j], s.game);
@@ -338,13 +351,13 @@ void methodSeven(GameState& s, int j) {
     if (s.game == 3) {
         urazennum3 = digitChar(s.byCarry.digitAt(3));
         pool[3] = urazennum3;
-        next.num3atr[6] = gradeGroups(kCarryGroups3, pool, next.num3);
+        next.num3atr[6] = gradeGroups<4>(kCarryGroups3, pool, next.num3);
     } else {
         urazennum41 = digitChar(s.byCarry.digitAt(1));
         urazennum42 = digitChar(s.byCarry.digitAt(7));
         pool[4] = urazennum41;
         pool[5] = urazennum42;
-        next.num4atr[6] = gradeGroups(kCarryGroups4, pool, next.num4);
+        next.num4atr[6] = gradeGroups<6>(kCarryGroups4, pool, next.num4);
     }
 }
 
@@ -375,7 +388,7 @@ void finishTable(GameState& s) {
 
 void SubUraSet(int game, int j) {
     const GameState& s = stateOf(game);
-    char candidates[6] = {};
+    Candidates candidates{};
 
     pick(s, s.byAmount, 0, 1, candidates);
     storeMethod(s, 1, candidates);
@@ -390,7 +403,7 @@ void SubUraSet(int game, int j) {
 
     methodFour(s, j, candidates);
     storeMethod(s, 4, candidates);
-    std::memcpy(s.bgu, candidates, s.k + 1);
+    std::memcpy(s.bgu, candidates.data(), s.k + 1);
     s.bgu[s.k + 1] = 0;
 }
 
@@ -426,16 +439,17 @@ void InitTblMak() {
 }
 
 int SubAtrHan(const char* candidate, const char* winning, int game) {
-    const int k = game == 3 ? 3 : 4;
-    return matchResult(occurrences(candidate, k), occurrences(winning, k), k);
+    if (game == 3)
+        return matchResult<3>(occurrences<3>(candidate), occurrences<3>(winning));
+    return matchResult<4>(occurrences<4>(candidate), occurrences<4>(winning));
 }
 
 uint8_t SubAtrHan3(const char* candidates, const char* winning) {
-    return gradeGroups(kGroups3, candidates, winning);
+    return gradeGroups<4>(kGroups3, candidates, winning);
 }
 
 uint8_t SubAtrHan4(const char* candidates, const char* winning) {
-    return gradeGroups(kGroups4, candidates, winning);
+    return gradeGroups<5>(kGroups4, candidates, winning);
 }
 
 void SubClrHan(const char* winning, const char* prediction, int game, ReportSurface& surface) {
