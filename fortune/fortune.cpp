@@ -192,27 +192,21 @@ uint64_t occurrences(const char* number) {
     return bits;
 }
 
-// Bits set; std::popcount is a library call on the baseline x86-64 target.
-int bitCount(uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555ull;
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
-}
-
 // The match result of a K-digit candidate against the winning number, both as
 // occurrences: 8 all match; with one left over on each side, 4 when those two are
-// neighbours (9 and 0 too) and 2 otherwise; else 0.
+// neighbours (9 and 0 too) and 2 otherwise; else 0. Both hold K bits, so the
+// candidate bits missing from the winning number tell it all.
 template <size_t K>
 int matchResult(uint64_t candidate, uint64_t winning) {
-    const int matched = bitCount(candidate & winning);
-    // Bit 63 belongs to no digit; it only keeps the count defined when nothing is left.
-    const int x = std::countr_zero((candidate & ~winning) | uint64_t{1} << 63) / 4;
+    const uint64_t extra = candidate & ~winning;
+    const bool all = extra == 0;
+    const bool allButOne = !all && (extra & (extra - 1)) == 0;
+    // Bit 63 belongs to no digit; it only keeps the counts defined when nothing is left.
+    const int x = std::countr_zero(extra | uint64_t{1} << 63) / 4;
     const int y = std::countr_zero((winning & ~candidate) | uint64_t{1} << 63) / 4;
     const int gap = x > y ? x - y : y - x;
     const int oneLeft = gap == 1 || gap == 9 ? 4 : 2;
-    const int k = static_cast<int>(K);
-    return matched == k ? 8 : matched == k - 1 ? oneLeft : 0;
+    return all ? 8 : allButOne ? oneLeft : 0;
 }
 
 // Best match result of a set of numbers to a grade: 8 hit, 4 neighbour, 2 one off.
