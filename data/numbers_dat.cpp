@@ -1,0 +1,375 @@
+#include "data/numbers_dat.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "data/numinfo.h"
+#include "platform/wait_cursor.h"
+#include "surface/msgbox.h"
+
+NumInfo* pnuminfotop = nullptr;
+NumInfo* pnuminfoslt = nullptr;
+uint16_t tkaisu = 0;
+uint16_t chgtkaisu = 0;
+char usefilfmt = 0;
+uint8_t glmnuenbf = 0;
+
+void freeNumInfo() {
+    std::free(pnuminfotop);
+    pnuminfotop = nullptr;
+    pnuminfoslt = nullptr;
+}
+
+namespace {
+
+constexpr const char* kDatName = "NUMBERS.DAT";
+constexpr size_t kMaxNumberDigits = 16;
+// A line is read into 255 characters: at most 254 of them and the NUL, as fgets does.
+constexpr size_t kLineBuffer = 255;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads a field of at most 16 digits ended by a comma. Returns the position of the comma,
+// or nullptr; value is written only on success. 16 digits always fit in 64 bits.
+char* readNumber(char* text, uint64_t& value) {
+    uint64_t number = 0;
+    char* p = text;
+    for (; isDigit(*p); ++p) {
+        if (static_cast<size_t>(p - text) == kMaxNumberDigits)
+            return nullptr;
+        number = number * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    if (*p != ',')
+        return nullptr;
+    value = number;
+    return p;
+}
+
+// NUMBERS.DAT read whole and then split the way text-mode fgets into a 255-character
+// buffer would split it: carriage returns dropped, the first Ctrl-Z ends the text.
+class DatFile {
+  public:
+    DatFile() {
+        std::FILE* file = std::fopen(kDatName, "rb");
+        if (!file)
+            return;
+        m_open = true;
+        readAll(file);
+        std::fclose(file);
+        if (const void* eof = std::memchr(m_text.get(), '\x1a', m_size))
+            m_size = static_cast<const char*>(eof) - m_text.get();
+        dropCarriageReturns();
+    }
+
+    bool isOpen() const { return m_open; }
+
+    // Copies the next line, up to and including its LF but at most 254 characters, into
+    // line and ends it with a NUL; the rest of a longer line comes as the next line.
+    // Returns false when nothing is left.
+    bool nextLine(char* line) {
+        if (m_pos == m_size)
+            return false;
+        const char* from = m_text.get() + m_pos;
+        size_t length = std::min(m_size - m_pos, kLineBuffer - 1);
+        if (const void* lf = std::memchr(from, '\n', length))
+            length = static_cast<const char*>(lf) - from + 1;
+        std::memcpy(line, from, length);
+        line[length] = '\0';
+        m_pos += length;
+        return true;
+    }
+
+  private:
+    // A read error ends the text where it happened.
+    void readAll(std::FILE* file) {
+        long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+        std::rewind(file);
+        // One byte more than the size, so that the read that finds the end needs no growth.
+        size_t capacity = size > 0 ? static_cast<size_t>(size) + 1 : 4096;
+        m_text = std::make_unique_for_overwrite<char[]>(capacity);
+        while (size_t got = std::fread(m_text.get() + m_size, 1, capacity - m_size, file)) {
+            m_size += got;
+            if (m_size < capacity)
+                continue;
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::memcpy(larger.get(), m_text.get(), m_size);
+            m_text = std::move(larger);
+            capacity *= 2;
+        }
+    }
+
+    // Moves whole runs between carriage returns: a byte-by-byte pass costs more than the
+    // parsing of the lines.
+    void dropCarriageReturns() {
+        char* out = m_text.get();
+        const char* in = m_text.get();
+        const char* end = in + m_size;
+        while (in < end) {
+            const char* cr = static_cast<const char*>(std::memchr(in, '\r', end - in));
+            const char* runEnd = cr ? cr : end;
+            std::memmove(out, in, runEnd - in);
+            out += runEnd - in;
+            in = cr ? cr + 1 : end;
+        }
+        m_size = out - m_text.get();
+    }
+
+    std::unique_ptr<char[]> m_text;
+    size_t m_size = 0;
+    size_t m_pos = 0;
+    bool m_open = false;
+};
+
+// What one reading of the file has seen so far. InitRtn and SubRedfil share the line
+// rules and differ only at the count line and in how many draw lines they take.
+struct Reading {
+    bool limited; // SubRedfil: draws 1 to base only
+    uint16_t base;
+    bool countRead = false;
+    // Wider than tkaisu so that a draw line after 65,535 others cannot wrap it to 0.
+    unsigned counter = 0;
+    unsigned stored = 0;
+};
+
+enum class Step { Next, Done, Fail };
+
+Step formatError() {
+    SubMsgBox(2, 0);
+    return Step::Fail;
+}
+
+// A text field of minDigits to maxDigits digits: the reports index tables by every digit
+// of a winning number, so a short one is a format error.
+char* readDigits(char* text, char* dest, uint16_t minDigits, uint16_t maxDigits) {
+    char* next = SubAtoa(text, dest, maxDigits);
+    if (!next || next - 1 - text < minDigits)
+        return nullptr;
+    return next;
+}
+
+// Set straight is half a straight and half a box bet. The sum is taken in 64 bits so that
+// a straight prize near the 32-bit limit does not wrap.
+uint32_t setStraight(uint32_t straight, uint32_t box) {
+    return static_cast<uint32_t>((uint64_t{straight} + box) / 200 * 100);
+}
+
+// The compact form holds only the straight prizes; the others follow from how many
+// orderings of the winning number there are.
+void deriveNum3(NumInfo& draw) {
+    const char* d = draw.num3;
+    uint32_t straight = draw.num3kgk[0];
+    uint32_t box = 0;
+    uint32_t setBox = 0;
+    uint32_t setStr = 0;
+    if (d[0] != d[1] || d[1] != d[2]) {
+        bool pair = d[0] == d[1] || d[0] == d[2] || d[1] == d[2];
+        box = straight / (pair ? 300 : 600) * 100;
+        setStr = setStraight(straight, box);
+        setBox = box / 200 * 100;
+    }
+    draw.num3kgk[1] = box;
+    draw.num3kgk[2] = setStr;
+    draw.num3kgk[3] = setBox;
+    draw.num3kgk[4] = straight / 1000 * 100;
+}
+
+void deriveNum4(NumInfo& draw) {
+    const char* d = draw.num4;
+    int pairs = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            pairs += d[i] == d[j];
+    // By equal pairs: four different digits, one pair, two pairs, three equal digits.
+    static constexpr uint32_t kBoxDivisor[4] = {2400, 1200, 600, 400};
+    uint32_t straight = draw.num4kgk[0];
+    uint32_t box = 0;
+    uint32_t setBox = 0;
+    uint32_t setStr = 0;
+    if (pairs < 4) {
+        box = straight / kBoxDivisor[pairs] * 100;
+        setStr = setStraight(straight, box);
+        setBox = box / 200 * 100;
+    }
+    draw.num4kgk[1] = box;
+    draw.num4kgk[2] = setStr;
+    draw.num4kgk[3] = setBox;
+}
+
+Step readCount(char* text, Reading& reading) {
+    if (reading.countRead)
+        return formatError();
+    if (reading.limited) {
+        tkaisu = reading.base;
+    } else {
+        if (!SubAtos(text, tkaisu, 0))
+            return formatError();
+        chgtkaisu = tkaisu;
+    }
+    freeNumInfo();
+    pnuminfotop = static_cast<NumInfo*>(std::calloc(size_t{tkaisu} + 1, sizeof(NumInfo)));
+    if (!pnuminfotop) {
+        SubMsgBox(5, 0);
+        return Step::Fail;
+    }
+    pnuminfoslt = pnuminfotop;
+    reading.countRead = true;
+    return Step::Next;
+}
+
+Step readDraw(char* text, Reading& reading) {
+    ++reading.counter;
+    // SubRedfil meets draw base + 1 before it knows it is done.
+    unsigned limit = reading.limited ? reading.base + 1u : tkaisu;
+    if (!reading.countRead || reading.counter > limit)
+        return formatError();
+
+    // The draw number is read aside: the line that ends SubRedfil is not stored, and its
+    // record is the spare one.
+    char kaisu[sizeof NumInfo::kaisu] = {};
+    char* p = readDigits(text, kaisu, 1, 4);
+    if (!p)
+        return formatError();
+    if (reading.limited && std::strtoul(kaisu, nullptr, 10) > reading.base)
+        return Step::Done;
+
+    NumInfo& draw = *pnuminfoslt;
+    std::memcpy(draw.kaisu, kaisu, sizeof kaisu);
+    bool compact = usefilfmt == 1;
+    int num4Amounts = compact ? 1 : 4;
+    int num3Amounts = compact ? 1 : 5;
+    // Amounts go through a local: the packed fields are not aligned for a reference.
+    uint32_t amount = 0;
+    p = readDigits(p, draw.num4, 4, 4);
+    for (int i = 0; p && i < num4Amounts; ++i) {
+        p = SubAtol(p, amount);
+        draw.num4kgk[i] = amount;
+    }
+    if (p)
+        p = readDigits(p, draw.num3, 3, 3);
+    for (int i = 0; p && i < num3Amounts; ++i) {
+        p = SubAtol(p, amount);
+        draw.num3kgk[i] = amount;
+    }
+    if (!p)
+        return formatError();
+    if (compact) {
+        deriveNum4(draw);
+        deriveNum3(draw);
+    }
+    ++pnuminfoslt;
+    ++reading.stored;
+    return Step::Next;
+}
+
+Step readLine(char* line, Reading& reading) {
+    switch (line[0]) {
+    case '/':
+        // A lone slash fails without a message of its own.
+        return line[1] == '/' ? Step::Next : Step::Fail;
+    case 'E':
+        if (line[1] != '1')
+            return formatError();
+        usefilfmt = 1;
+        return Step::Next;
+    case 'V':
+        return readCount(line + 1, reading);
+    case 'D':
+        return readDraw(line + 1, reading);
+    default:
+        return formatError();
+    }
+}
+
+// Reads the lines of an open file until the end, a line that ends the reading, or a line
+// that fails. Returns false when a line failed.
+bool readLines(DatFile& file, Reading& reading) {
+    char line[kLineBuffer];
+    while (file.nextLine(line)) {
+        Step step = readLine(line, reading);
+        if (step == Step::Fail)
+            return false;
+        if (step == Step::Done)
+            return true;
+    }
+    return true;
+}
+
+} // namespace
+
+int InitRtn() {
+    Reading reading{false, 0};
+    bool ok = true;
+    DatFile file;
+    if (!file.isOpen()) {
+        SubMsgBox(1, 0);
+        ok = false;
+    } else {
+        ok = readLines(file, reading);
+    }
+    // The count check runs whatever happened before, so an earlier failure or a missing
+    // file can show message 2 once more. A file without a count line would otherwise load
+    // "successfully" with no array at all.
+    if (reading.counter != tkaisu || (ok && !reading.countRead)) {
+        SubMsgBox(2, 0);
+        ok = false;
+    }
+    if (!ok)
+        glmnuenbf |= kMnuNoData;
+    return ok ? 1 : 0;
+}
+
+short SubRedfil(uint16_t L) {
+    WaitCursor wait;
+    Reading reading{true, L};
+    bool ok = false;
+    DatFile file;
+    if (!file.isOpen()) {
+        SubMsgBox(1, 0);
+    } else if (readLines(file, reading)) {
+        // The reports read every record up to L: a gap, a duplicate or a short file would
+        // leave some of them unfilled.
+        ok = reading.countRead && reading.stored == L;
+        if (!ok)
+            SubMsgBox(2, 0);
+    }
+    if (!ok)
+        glmnuenbf |= kMnuNoData;
+    return ok ? 1 : 0;
+}
+
+char* SubAtos(char* text, uint16_t& value, short restore) {
+    uint64_t number = 0;
+    char* comma = readNumber(text, number);
+    if (!comma || number > UINT16_MAX)
+        return nullptr;
+    value = static_cast<uint16_t>(number);
+    if (restore != 1)
+        *comma = '\0';
+    return comma + 1;
+}
+
+char* SubAtol(char* text, uint32_t& value) {
+    uint64_t number = 0;
+    char* comma = readNumber(text, number);
+    if (!comma || number > UINT32_MAX)
+        return nullptr;
+    value = static_cast<uint32_t>(number);
+    *comma = '\0';
+    return comma + 1;
+}
+
+char* SubAtoa(char* text, char* dest, uint16_t maxDigits) {
+    char* p = text;
+    while (*p != ',') {
+        if (!isDigit(*p) || p - text == maxDigits)
+            return nullptr;
+        *dest++ = *p++;
+    }
+    *dest = '\0';
+    return p + 1;
+}
