@@ -3,6 +3,7 @@
 // image, a PDF, or a recording for tests. Device units, x right and y down; a text is
 // placed by the top-left corner of its cell. Texts are UTF-8.
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -44,4 +45,29 @@ public:
     virtual void fillRect(int left, int top, int right, int bottom, Rgb colour) = 0;
     // Printer surfaces only: ends the current page and begins the next one.
     virtual void nextPage() = 0;
+
+    // From now on, operations wholly outside this rectangle (right and bottom excluded)
+    // are skipped before any text layout, so that a repaint costs what is visible.
+    void setClip(int left, int top, int right, int bottom) {
+        m_clip = {left, top, right, bottom};
+        m_clipped = true;
+    }
+
+protected:
+    // True when the box (right and bottom excluded) lies wholly outside the clip.
+    bool outsideClip(int left, int top, int right, int bottom) const {
+        return m_clipped && (right <= m_clip.left || left >= m_clip.right ||
+                             bottom <= m_clip.top || top >= m_clip.bottom);
+    }
+    // The same for a line, whose end points are both drawn.
+    bool lineOutsideClip(int x1, int y1, int x2, int y2) const {
+        return outsideClip(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
+                           std::max(y1, y2) + 1);
+    }
+
+private:
+    struct {
+        int left, top, right, bottom;
+    } m_clip{};
+    bool m_clipped = false;
 };

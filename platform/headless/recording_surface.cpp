@@ -65,9 +65,7 @@ void RecordingSurface::moveTo(int x, int y) {
 }
 
 void RecordingSurface::lineTo(int x, int y) {
-    const bool outside =
-        outsideClip(std::min(m_x, x), std::min(m_y, y), std::max(m_x, x) + 1, std::max(m_y, y) + 1);
-    if (!outside)
+    if (!lineOutsideClip(m_x, m_y, x, y))
         ops.push_back({LineOp{m_x, m_y, x, y, m_penStyle, m_penColour}});
     m_x = x;
     m_y = y;
@@ -83,19 +81,10 @@ void RecordingSurface::nextPage() {
     ops.push_back({PageOp{}});
 }
 
-void RecordingSurface::setClip(int left, int top, int right, int bottom) {
-    m_clip = Clip{left, top, right, bottom};
-}
-
 std::vector<std::string> RecordingSurface::lines() const {
     std::vector<std::string> result;
     result.reserve(ops.size());
     for (const Op& op : ops)
         result.push_back(op.line());
     return result;
-}
-
-bool RecordingSurface::outsideClip(int left, int top, int right, int bottom) const {
-    return m_clip && (right <= m_clip->left || left >= m_clip->right || bottom <= m_clip->top ||
-                      top >= m_clip->bottom);
 }

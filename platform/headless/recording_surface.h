@@ -3,7 +3,6 @@
 // fixed metrics (a one-cell character 8 wide, a two-cell one 16, every text 16 high) so
 // that tests and the renderer's ops output are the same on every machine.
 
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -49,9 +48,6 @@ class RecordingSurface : public ReportSurface {
     void fillRect(int left, int top, int right, int bottom, Rgb colour) override;
     void nextPage() override;
 
-    // From now on, operations wholly outside this rectangle (right and bottom excluded)
-    // are not recorded.
-    void setClip(int left, int top, int right, int bottom);
 
     // Op::line() of every recorded operation, in order.
     std::vector<std::string> lines() const;
@@ -59,12 +55,6 @@ class RecordingSurface : public ReportSurface {
     std::vector<Op> ops;
 
   private:
-    bool outsideClip(int left, int top, int right, int bottom) const;
-
-    struct Clip {
-        int left, top, right, bottom;
-    };
-    std::optional<Clip> m_clip;
     Rgb m_textColour = Colour::Black;
     PenStyle m_penStyle = PenStyle::Solid;
     Rgb m_penColour = Colour::Black;

@@ -76,8 +76,7 @@ void QtSurface::moveTo(int x, int y) {
 
 void QtSurface::lineTo(int x, int y) {
     const QPoint to(x, y);
-    if (!outsideClip(std::min(m_current.x(), x), std::min(m_current.y(), y),
-                     std::max(m_current.x(), x) + 1, std::max(m_current.y(), y) + 1))
+    if (!lineOutsideClip(m_current.x(), m_current.y(), x, y))
         m_painter.drawLine(m_current, to);
     m_current = to;
 }
@@ -91,13 +90,4 @@ void QtSurface::fillRect(int left, int top, int right, int bottom, Rgb colour) {
 void QtSurface::nextPage() {
     if (auto* paged = dynamic_cast<QPagedPaintDevice*>(m_painter.device()))
         paged->newPage();
-}
-
-void QtSurface::setClip(int left, int top, int right, int bottom) {
-    m_clip = Clip{left, top, right, bottom};
-}
-
-bool QtSurface::outsideClip(int left, int top, int right, int bottom) const {
-    return m_clip && (right <= m_clip->left || left >= m_clip->right || bottom <= m_clip->top ||
-                      top >= m_clip->bottom);
 }

@@ -8,8 +8,6 @@
 #include <QPen>
 #include <QPoint>
 
-#include <optional>
-
 #include "surface/report_surface.h"
 
 class QPainter;
@@ -37,22 +35,10 @@ class QtSurface : public ReportSurface {
     // A new page on a QPdfWriter or QPrinter; nothing elsewhere.
     void nextPage() override;
 
-    // From now on, operations wholly outside this rectangle (right and bottom excluded)
-    // are skipped before any text layout, so a repaint costs what is visible.
-    void setClip(int left, int top, int right, int bottom);
-
   private:
-    // Right and bottom excluded.
-    bool outsideClip(int left, int top, int right, int bottom) const;
-
-    struct Clip {
-        int left, top, right, bottom;
-    };
-
     QPainter& m_painter;
     QFontMetrics m_metrics;
     int m_cellWidth; // advance of "8", for estimating a text's box from its cells
-    std::optional<Clip> m_clip;
     QColor m_textColour = Qt::black;
     QPen m_pen;
     QPoint m_current;
