@@ -27,11 +27,6 @@ public:
 
 std::string text(const char* field, size_t size) { return {field, strnlen(field, size)}; }
 
-template <size_t N>
-Json amounts(const uint32_t (&values)[N]) {
-    return Json(std::vector<uint32_t>(values, values + N));
-}
-
 template <size_t N, size_t S>
 Json predictions(const char (&ura)[N][S]) {
     Json list = Json::array();
@@ -46,9 +41,11 @@ Json draw(const NumInfo& record, bool evaluated) {
     Json out;
     out["kaisu"] = text(record.kaisu, sizeof record.kaisu);
     out["num4"] = text(record.num4, sizeof record.num4);
-    out["num4kgk"] = amounts(record.num4kgk);
+    // Element by element: the packed fields are not aligned for a reference.
+    out["num4kgk"] = {record.num4kgk[0], record.num4kgk[1], record.num4kgk[2], record.num4kgk[3]};
     out["num3"] = text(record.num3, sizeof record.num3);
-    out["num3kgk"] = amounts(record.num3kgk);
+    out["num3kgk"] = {record.num3kgk[0], record.num3kgk[1], record.num3kgk[2], record.num3kgk[3],
+                      record.num3kgk[4]};
     out["num3ura"] = evaluated ? predictions(record.num3ura) : Json();
     out["num4ura"] = evaluated ? predictions(record.num4ura) : Json();
     out["num3atr"] = evaluated ? grades(record.num3atr) : Json();

@@ -91,7 +91,7 @@ TEST_F(FortuneTest, SevenDrawsEvaluateOnlyTheNextDraw) {
         SCOPED_TRACE(i);
         EXPECT_EQ(pnuminfotop[i].num3ura[0][0], 0);
         EXPECT_EQ(pnuminfotop[i].num4atr[6], 0);
-        EXPECT_EQ(pnuminfotop[i].idx, i);
+        EXPECT_EQ(int{pnuminfotop[i].idx}, i);
     }
     const NumInfo& next = pnuminfotop[7];
     EXPECT_EQ(pnuminfoslt, &pnuminfotop[7]);
@@ -423,7 +423,7 @@ void expectMatchesModel(int game) {
     for (int i = 0; i < tkaisu; ++i) {
         const NumInfo& d = pnuminfotop[i];
         numbers.emplace_back(game == 3 ? d.num3 : d.num4);
-        prizes.push_back(game == 3 ? d.num3kgk[0] : d.num4kgk[0]);
+        prizes.push_back(uint32_t{game == 3 ? d.num3kgk[0] : d.num4kgk[0]});
     }
     const ModelResult model = runModel(numbers, prizes, k);
     for (int pos = 7; pos < tkaisu; ++pos) {

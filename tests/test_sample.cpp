@@ -28,8 +28,8 @@ TEST_F(SampleTest, ShippedHistoryLoadsWithRealisticPrizes) {
     std::vector<uint32_t> n3, n4;
     for (int i = 0; i < tkaisu; ++i) {
         EXPECT_EQ(pnuminfotop[i].num3kgk[0] % 100, 0u);
-        n3.push_back(pnuminfotop[i].num3kgk[0]);
-        n4.push_back(pnuminfotop[i].num4kgk[0]);
+        n3.push_back(uint32_t{pnuminfotop[i].num3kgk[0]});
+        n4.push_back(uint32_t{pnuminfotop[i].num4kgk[0]});
     }
     std::sort(n3.begin(), n3.end());
     std::sort(n4.begin(), n4.end());
