@@ -381,7 +381,7 @@ void finishTable(GameState& s) {
 } // namespace
 
 void SubUraSet(int game, int j) {
-    const GameState& s = stateOf(game);
+    GameState& s = stateOf(game);
     Candidates candidates{};
 
     pick(s, s.byAmount, 0, 1, candidates);

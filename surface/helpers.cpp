@@ -14,7 +14,19 @@ int columnWidth(ReportSurface& surface, int n) {
     return surface.textExtent(std::string(static_cast<size_t>(std::max(n, 0)), '8')).cx;
 }
 
-// Writes each entry to the place that sortPlace gives it.
+// Both sorts are ten passes of a bubble sort that swaps neighbours only when the first
+// key is smaller: a stable sort, larger keys first. The place of entry i is then the
+// number of keys that beat it; counting them has no branches, and the sorts run about
+// twenty times a draw in the fortune pass.
+int sortPlace(const std::array<uint32_t, 10>& keys, int i) {
+    const uint32_t key = keys[i];
+    int place = 0;
+    for (int j = 0; j < 10; ++j)
+        place += static_cast<int>(keys[j] > key) + static_cast<int>((keys[j] == key) & (j < i));
+    return place;
+}
+
+// Writes each entry to its place.
 template <typename Entry>
 void sortByKeys(std::array<Entry, 10>& table, const std::array<uint32_t, 10>& keys) {
     const std::array<Entry, 10> input = table;
@@ -152,16 +164,6 @@ int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int
         surface.fillRect(barLeft, y + 1, barLeft + capped * 5, y + h1 - 1, colour);
     }
     return barLeft + std::max(5 * w1, 150);
-}
-
-int sortPlace(const std::array<uint32_t, 10>& keys, int i) {
-    // Counting beats instead of swapping: no branches, and the sorts run about twenty
-    // times for every draw evaluated.
-    const uint32_t key = keys[i];
-    int place = 0;
-    for (int j = 0; j < 10; ++j)
-        place += static_cast<int>(keys[j] > key) + static_cast<int>((keys[j] == key) & (j < i));
-    return place;
 }
 
 void SubSortl(std::array<AmountEntry, 10>& table) {

@@ -60,17 +60,12 @@ void SubSortl(std::array<AmountEntry, 10>& table);
 // set, then in input order; then place = position.
 void SubSorts(std::array<CountEntry, 10>& table, int game);
 
-// The ten passes of a bubble sort that both sorts specify, swapping neighbours only when
-// the first key is smaller, amount to a stable sort, larger keys first. These give the
-// same order without sorting, for code that needs only some places.
-//
-// The place of entry i among the keys: larger keys first, equal keys in input order.
-int sortPlace(const std::array<uint32_t, 10>& keys, int i);
 // When set, SubSorts keeps equal counts in input order (only the rate-of-rates report).
 extern int32_t juninashif;
 
 // The key SubSorts orders an entry of game 3 or 4 by: its count, then the all-draws
-// appearances of its digit.
+// appearances of its digit. Code that keeps its own rankings of a table built in digit
+// order gets SubSorts' order from it: larger key first, equal keys by the lower digit.
 inline uint32_t SubSortsKey(int digit, uint16_t count, int game) {
     const NumUra* ura = game == 3 ? numura3 : numura4;
     const uint32_t syuall = juninashif == 0 && digit >= 0 && digit < 10 ? ura[digit].syuall : 0;
