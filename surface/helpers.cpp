@@ -16,8 +16,7 @@ int columnWidth(ReportSurface& surface, int n) {
 
 // Both sorts are ten passes of a bubble sort that swaps neighbours only when the first
 // key is smaller: a stable sort, larger keys first. The place of entry i is then the
-// number of keys that beat it; counting them has no branches, and the sorts run about
-// twenty times a draw in the fortune pass.
+// number of keys that beat it, counted without a branch.
 int sortPlace(const std::array<uint32_t, 10>& keys, int i) {
     const uint32_t key = keys[i];
     int place = 0;
