@@ -184,17 +184,6 @@ TEST_F(FortuneTest, RecentWindowsHoldTwelveAndSevenDraws) {
     EXPECT_EQ(numura3[9].syusai, 3);  // twelve draws: all still recent
 }
 
-TEST_F(FortuneTest, RealHistoryAveragesDoNotWrap) {
-    if (realDataPath().empty())
-        GTEST_SKIP() << "the real history is not beside the project";
-    copyIn(realDataPath(), "NUMBERS.DAT");
-    ASSERT_EQ(InitRtn(), 1);
-    InitTblMak();
-    // The Numbers 4 straight prizes add up to 6,747,765,500 yen over 7,054 draws.
-    EXPECT_EQ(num4strkgkave, 956587u);
-    EXPECT_EQ(num3strkgkave, 93878u);
-}
-
 TEST_F(FortuneTest, PredictionColours) {
     RecordingSurface surface;
     struct Case {
@@ -475,12 +464,15 @@ TEST_F(FortuneTest, TieHeavyHistoryMatchesTheModel) {
     expectMatchesModel(4);
 }
 
-TEST_F(FortuneTest, RealHistoryMatchesTheModel) {
+TEST_F(FortuneTest, RealHistoryMatchesTheModelAndItsAveragesDoNotWrap) {
     if (realDataPath().empty())
         GTEST_SKIP() << "the real history is not beside the project";
     copyIn(realDataPath(), "NUMBERS.DAT");
     ASSERT_EQ(InitRtn(), 1);
     InitTblMak();
+    // The Numbers 4 straight prizes add up to 6,747,765,500 yen over 7,054 draws.
+    EXPECT_EQ(num4strkgkave, 956587u);
+    EXPECT_EQ(num3strkgkave, 93878u);
     expectMatchesModel(3);
     expectMatchesModel(4);
 }
