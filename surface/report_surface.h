@@ -18,6 +18,7 @@ inline constexpr Rgb Blue{0, 0, 255};
 inline constexpr Rgb Green{0, 180, 0};
 inline constexpr Rgb BrightGreen{0, 220, 0};
 inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb Magenta{255, 0, 255};
 inline constexpr Rgb Grey{120, 120, 120};
 inline constexpr Rgb White{255, 255, 255};
 } // namespace Colour
@@ -51,6 +52,12 @@ public:
     void setClip(int left, int top, int right, int bottom) {
         m_clip = {left, top, right, bottom};
         m_clipped = true;
+    }
+
+    // False when the band of rows from top to bottom (excluded) lies wholly outside the
+    // clip: long lists skip the work of building rows that cannot be seen.
+    bool rowsVisible(int top, int bottom) const {
+        return !m_clipped || (bottom > m_clip.top && top < m_clip.bottom);
     }
 
 protected:

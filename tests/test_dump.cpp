@@ -1,9 +1,6 @@
 // kazuyomi-report dump, run as a user runs it: in a directory holding NUMBERS.DAT.
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
@@ -13,33 +10,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct DumpRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 class DumpTest : public CoreTest {
 protected:
-    DumpRun dump(const std::string& args = {}) {
-        DumpRun run;
-        const std::string command =
-            std::string(KAZUYOMI_REPORT_EXE) + " dump " + args + " 2>stderr.txt";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return run;
-        std::array<char, 65536> buffer;
-        size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = readFile("stderr.txt");
-        return run;
-    }
+    ReportRun dump(const std::string& args = {}) { return runReport("dump " + args); }
 
     Json dumpJson(const std::string& args, int expectedStatus) {
-        const DumpRun run = dump(args);
+        const ReportRun run = dump(args);
         EXPECT_EQ(run.status, expectedStatus) << run.err;
         return Json::parse(run.out, nullptr, false);
     }
@@ -157,7 +133,7 @@ TEST_F(DumpTest, InvalidArgumentsShowMessageFour) {
     writeFile("NUMBERS.DAT", compact(10));
     for (const char* args : {"--base 11", "--base 0", "--base x", "--base", "--full"}) {
         SCOPED_TRACE(args);
-        const DumpRun run = dump(args);
+        const ReportRun run = dump(args);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.empty());
         EXPECT_NE(run.err.find("入力値が不正です。再入力してください。"), std::string::npos);

@@ -17,22 +17,7 @@
 
 namespace {
 
-struct Draw {
-    std::string num3;
-    uint32_t straight3;
-    std::string num4;
-    uint32_t straight4;
-};
-
-// A compact-form NUMBERS.DAT of the draws.
-std::string compactFile(const std::vector<Draw>& draws) {
-    std::string out = "E1,\r\nV" + std::to_string(draws.size()) + ",\r\n";
-    for (size_t i = 0; i < draws.size(); ++i)
-        out += "D" + std::to_string(i + 1) + "," + draws[i].num4 + "," +
-               std::to_string(draws[i].straight4) + "," + draws[i].num3 + "," +
-               std::to_string(draws[i].straight3) + ",\r\n";
-    return out;
-}
+using Draw = FixtureDraw;
 
 class FortuneTest : public CoreTest {
 protected:
@@ -195,6 +180,11 @@ TEST_F(FortuneTest, PredictionColours) {
         {"123", "312", 3, R"(text 0 0 "x" rgb 0,0,255)"},
         {"123", "129", 3, R"(text 0 0 "x" rgb 0,180,0)"},
         {"123", "456", 3, R"(text 0 0 "x" rgb 0,0,0)"},
+        {"321", "123", 3, R"(text 0 0 "x" rgb 0,0,255)"},
+        {"321", "124", 3, R"(text 0 0 "x" rgb 0,180,0)"},
+        {"321", "145", 3, R"(text 0 0 "x" rgb 0,0,0)"},
+        {"121", "112", 3, R"(text 0 0 "x" rgb 0,0,255)"},  // each digit matches once
+        {"122", "112", 3, R"(text 0 0 "x" rgb 0,180,0)"},
         {"1234", "4321", 4, R"(text 0 0 "x" rgb 0,0,255)"},
         {"1234", "1239", 4, R"(text 0 0 "x" rgb 0,180,0)"},
         {"1234", "1299", 4, R"(text 0 0 "x" rgb 0,0,0)"},

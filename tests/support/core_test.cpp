@@ -1,14 +1,21 @@
 #include "tests/support/core_test.h"
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
+#include "shell/dialog.h"
+#include "shell/numbers_window.h"
+#include "shell/report_params.h"
+#include "shell/report_window.h"
 #include "surface/helpers.h"
 
 namespace fs = std::filesystem;
@@ -27,11 +34,44 @@ void resetGlobals() {
     std::memset(glura43bgu, 0, sizeof glura43bgu);
     std::memset(glura44bgu, 0, sizeof glura44bgu);
     juninashif = 0;
+    dspsts = 0;
+    ikiuchicnt = 0;
+    dlgokflg = 0;
+    glusesentru = 0;
+    hWindow = nullptr;
+    gllogfont = LogFont{};
+    ReportParams{.copies = 0xffff}.restore();
+}
+
+std::string compactFile(const std::vector<FixtureDraw>& draws) {
+    std::string out = "E1,\r\nV" + std::to_string(draws.size()) + ",\r\n";
+    for (size_t i = 0; i < draws.size(); ++i)
+        out += "D" + std::to_string(i + 1) + "," + draws[i].num4 + "," +
+               std::to_string(draws[i].straight4) + "," + draws[i].num3 + "," +
+               std::to_string(draws[i].straight3) + ",\r\n";
+    return out;
 }
 
 std::string realDataPath() {
     fs::path path = fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / "NUMBERS.DAT";
     return fs::exists(path) ? path.string() : std::string();
+}
+
+ReportRun runReport(const std::string& args) {
+    ReportRun run;
+    const std::string command = std::string(KAZUYOMI_REPORT_EXE) + " " + args + " 2>stderr.txt";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 65536> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err("stderr.txt", std::ios::binary);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    return run;
 }
 
 void CoreTest::SetUp() {

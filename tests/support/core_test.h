@@ -5,17 +5,37 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/headless/scripted_message_box.h"
 
 // Frees the draw array and puts every global of the core back to its start value.
 void resetGlobals();
 
+// One draw of a fixture file: the two winning numbers and their straight prizes.
+struct FixtureDraw {
+    std::string num3;
+    uint32_t straight3;
+    std::string num4;
+    uint32_t straight4;
+};
+// A compact-form NUMBERS.DAT of the draws, numbered from 1.
+std::string compactFile(const std::vector<FixtureDraw>& draws);
+
 // The real published history as a full-form NUMBERS.DAT, or "" when it is not beside
 // the project.
 std::string realDataPath();
+
+// kazuyomi-report run in the working directory, as a user runs it.
+struct ReportRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+ReportRun runReport(const std::string& args);
 
 class CoreTest : public ::testing::Test {
 protected:

@@ -1,0 +1,26 @@
+#pragma once
+// The seam behind the modal dialogs: the GUI builds a window from the dialog's
+// template, tests set control texts and press buttons by control id.
+
+#include <string>
+#include <string_view>
+
+class TDialog;
+
+// The controls of the dialog that is running, by control id.
+class DialogControls {
+  public:
+    virtual ~DialogControls() = default;
+    virtual std::string getText(int id) = 0;
+    virtual void setText(int id, std::string_view text) = 0;
+    virtual void setFocus(int id) = 0;
+    // Closes the dialog; execute() returns result.
+    virtual void endDialog(int result) = 0;
+};
+
+class DialogHost {
+  public:
+    virtual ~DialogHost() = default;
+    // Shows the dialog modally over the main window until it ends.
+    virtual int execute(TDialog& dialog) = 0;
+};

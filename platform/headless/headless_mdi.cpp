@@ -1,0 +1,62 @@
+#include "platform/headless/headless_mdi.h"
+
+#include "shell/dialog.h"
+
+void HeadlessReportWindow::setScroller(int ux, int uy, int rx, int ry) {
+    unitX = ux;
+    unitY = uy;
+    rangeX = rx;
+    rangeY = ry;
+}
+
+void HeadlessReportWindow::scrollTo(int x, int y) {
+    scrollX = x;
+    scrollY = y;
+}
+
+void HeadlessReportWindow::drawOnClient(const LogFont&,
+                                        const std::function<void(ReportSurface&)>& draw) {
+    created = RecordingSurface();
+    draw(created);
+}
+
+RecordingSurface HeadlessReportWindow::paint() {
+    RecordingSurface surface;
+    child.Paint(surface);
+    return surface;
+}
+
+void HeadlessMdi::createChild() {
+    windows.push_back(std::make_unique<HeadlessReportWindow>());
+    windows.back()->child.EvCreate();
+}
+
+TNumbersMDIChild* HeadlessMdi::activeChild() {
+    return windows.empty() ? nullptr : &windows.back()->child;
+}
+
+int ScriptedDialogHost::execute(TDialog& dialog) {
+    ++runs;
+    texts.clear();
+    for (const DialogControl& c : dialog.resource.controls)
+        if (c.id >= 0)
+            texts[c.id] = c.text;
+    lastTitle = dialog.resource.title;
+    focus = 0;
+    open = true;
+    m_result = 0;
+    dialog.controls = this;
+    dialog.SetupWindow();
+    if (script)
+        script(dialog, *this);
+    // A script that leaves the dialog open ends it with the close box.
+    if (open)
+        dialog.EvClose();
+    dialog.controls = nullptr;
+    return m_result;
+}
+
+void ScriptedDialogHost::endDialog(int result) {
+    open = false;
+    m_result = result;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The headless MDI client and dialog host: report windows kept in a list with their
+// drawings recorded, dialogs driven by a test script through their control ids.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dialog_host.h"
+#include "platform/headless/recording_surface.h"
+#include "platform/mdi_host.h"
+#include "shell/report_window.h"
+
+class HeadlessReportWindow : public ReportWindowHost {
+  public:
+    HeadlessReportWindow() : child(*this) {}
+
+    void setTitle(std::string_view text) override { title = text; }
+    void setScroller(int ux, int uy, int rx, int ry) override;
+    void scrollTo(int x, int y) override;
+    void drawOnClient(const LogFont& font,
+                      const std::function<void(ReportSurface&)>& draw) override;
+
+    // A repaint, recorded.
+    RecordingSurface paint();
+
+    TNumbersMDIChild child;
+    std::string title;
+    int unitX = 0, unitY = 0, rangeX = 0, rangeY = 0, scrollX = -1, scrollY = -1;
+    RecordingSurface created;  // the drawing at creation
+};
+
+class HeadlessMdi : public MdiHost {
+  public:
+    void createChild() override;
+    TNumbersMDIChild* activeChild() override;
+    void closeChildren() override { windows.clear(); }
+    void cascadeChildren() override { ++cascades; }
+    void tileChildren() override { ++tiles; }
+    void arrangeIcons() override { ++arranges; }
+    void closeFrame() override { frameClosed = true; }
+
+    std::vector<std::unique_ptr<HeadlessReportWindow>> windows;  // the last one is active
+    int cascades = 0, tiles = 0, arranges = 0;
+    bool frameClosed = false;
+};
+
+class ScriptedDialogHost : public DialogHost, public DialogControls {
+  public:
+    // Runs with the dialog open and set up; it sets texts and presses buttons.
+    using Script = std::function<void(TDialog&, ScriptedDialogHost&)>;
+
+    int execute(TDialog& dialog) override;
+    std::string getText(int id) override { return texts[id]; }
+    void setText(int id, std::string_view text) override { texts[id] = text; }
+    void setFocus(int id) override { focus = id; }
+    void endDialog(int result) override;
+
+    Script script;
+    std::map<int, std::string> texts;
+    int focus = 0;
+    bool open = false;
+    int runs = 0;
+    std::string lastTitle;
+
+  private:
+    int m_result = 0;
+};

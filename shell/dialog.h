@@ -1,0 +1,34 @@
+#pragma once
+// TDialog: the platform-free part of a modal parameter dialog. A host shows its
+// template, calls SetupWindow once, Command for every button, and EvClose for the Esc
+// key or the close box.
+
+#include "platform/dialog_host.h"
+#include "resources/dialogs.h"
+
+extern int dlgokflg;  // 1 when the last parameter dialog ended with OK, 0 when cancelled
+
+// The one value every dialog ends with; the handlers read dlgokflg, not the result.
+inline constexpr int kDialogEnded = 1;
+
+class TDialog {
+  public:
+    explicit TDialog(const DialogTemplate& resource) : resource(resource) {}
+    virtual ~TDialog() = default;
+
+    virtual void SetupWindow() {}
+    virtual void Command(int id) = 0;
+    // Esc or the close box: counts as Cancel.
+    void EvClose();
+
+    const DialogTemplate& resource;
+    DialogControls* controls = nullptr;  // set by the host while the dialog runs
+
+  protected:
+    // Stores nothing, sets dlgokflg to 0 and ends the dialog.
+    void Cancel();
+    // dlgokflg = 1 and the dialog ends.
+    void EndOk();
+    // Message 4 with the stop icon; the dialog stays open, the focus on the field.
+    void Invalid(int fieldId);
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The display kinds of the report windows: one row per report, data only.
+
+#include <cstdint>
+#include <string_view>
+
+#include "surface/report_surface.h"
+
+class TNumbersMDIChild;
+
+// The parameter dialog a report command runs before opening its window.
+enum class ReportDialog { None, Range, Dialog1, Dialog6, Dialog7, Dialog8, Dialog11, Dialog13, Dialog14, Dialog15 };
+// The page extent a report takes in single printing: the lists page by height, the
+// reports that draw one column per draw by width.
+enum class PageExtent { None, Height, Width };
+
+using ReportMethod = void (TNumbersMDIChild::*)(ReportSurface&, int mode);
+using PagedReportMethod = void (TNumbersMDIChild::*)(ReportSurface&, int32_t extent, int mode);
+
+struct DisplayKind {
+    uint16_t kind;
+    uint16_t commandId;
+    std::string_view title;
+    ReportDialog dialog;
+    uint16_t copies;  // CopyBits
+    uint8_t rangeX;   // scroller range in units; 0 where the report sets it
+    uint8_t rangeY;
+    uint8_t lines;    // height when batch-printed; 0 where the report sets it
+    PageExtent extent;
+    // The report method (one of the two, by extent); null until the report is built.
+    ReportMethod method;
+    PagedReportMethod pagedMethod;
+
+    bool built() const { return method != nullptr || pagedMethod != nullptr; }
+};
+
+// The row of kind 1 to 36, or null.
+const DisplayKind* displayKind(uint16_t kind);
+// The row whose report command is id, or null.
+const DisplayKind* displayKindOfCommand(uint16_t id);

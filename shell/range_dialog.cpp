@@ -1,0 +1,47 @@
+#include "shell/range_dialog.h"
+
+#include <string>
+
+#include "data/numinfo.h"
+#include "shell/report_params.h"
+#include "surface/helpers.h"
+
+std::optional<uint16_t> parseRange(std::string_view text) {
+    text = text.substr(0, 8);
+    if (text.empty())
+        return tkaisu;
+    uint32_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    if (value > tkaisu)
+        return std::nullopt;
+    return static_cast<uint16_t>(value);
+}
+
+void NumSyuEntDlg::SetupWindow() {
+    controls->setText(IDC_DLG4_COUNT, SubLtoa(tkaisu));
+}
+
+void NumSyuEntDlg::Command(int id) {
+    if (id == IDC_DLG4_OK)
+        IDDDLG4Ok();
+    else if (id == IDC_DLG4_CANCEL)
+        IDDDLG4Can();
+}
+
+void NumSyuEntDlg::IDDDLG4Ok() {
+    const std::optional<uint16_t> range = parseRange(controls->getText(IDC_DLG4_RANGE));
+    if (!range) {
+        Invalid(IDC_DLG4_RANGE);
+        return;
+    }
+    numsyuksu = *range;
+    EndOk();
+}
+
+void NumSyuEntDlg::IDDDLG4Can() {
+    Cancel();
+}

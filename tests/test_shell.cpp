@@ -1,0 +1,305 @@
+// The shell without a screen: start-up, the command table and its enablers, the range
+// dialog, and report windows that each keep their own parameters.
+
+#include <string>
+#include <vector>
+
+#include "data/numinfo.h"
+#include "platform/headless/headless_mdi.h"
+#include "shell/display_kinds.h"
+#include "shell/numbers_window.h"
+#include "shell/range_dialog.h"
+#include "tests/support/core_test.h"
+
+namespace {
+
+std::vector<FixtureDraw> draws(int count) {
+    std::vector<FixtureDraw> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back({std::to_string(100 + i * 37 % 900), 90000,
+                       std::to_string(1000 + i * 731 % 9000), 800000});
+    return out;
+}
+
+class ShellTest : public CoreTest {
+protected:
+    // Starts the shell as the program does: the draws load before any window exists.
+    NumbersWindow& start() {
+        window = std::make_unique<NumbersWindow>(mdi, dialogs);
+        window->EvCreate();
+        window->SetupWindow();
+        return *window;
+    }
+    NumbersWindow& startWith(int count) {
+        writeFile("NUMBERS.DAT", compactFile(draws(count)));
+        return start();
+    }
+    bool enabled(uint16_t id) {
+        TCommandEnabler ce{id};
+        window->CommandEnable(ce);
+        return ce.enabled;
+    }
+    // The range dialog answered with a text and OK.
+    void answerRange(const std::string& text) {
+        dialogs.script = [text](TDialog& dialog, ScriptedDialogHost& host) {
+            host.setText(IDC_DLG4_RANGE, text);
+            dialog.Command(IDC_DLG4_OK);
+        };
+    }
+    // Data rows of a kind 10 drawing: the texts ending in "回" below the headings.
+    static int listRows(const RecordingSurface& surface) {
+        int rows = 0;
+        for (const Op& op : surface.ops)
+            if (const auto* t = std::get_if<TextOp>(&op.what); t && t->y >= 64 && t->text.ends_with("回"))
+                ++rows;
+        return rows;
+    }
+
+    HeadlessMdi mdi;
+    ScriptedDialogHost dialogs;
+    std::unique_ptr<NumbersWindow> window;
+};
+
+TEST_F(ShellTest, LoadsBeforeAnyWindowAndEvaluates) {
+    writeFile("NUMBERS.DAT", compactFile(draws(9)));
+    window = std::make_unique<NumbersWindow>(mdi, dialogs);
+    EXPECT_EQ(hWindow, nullptr);
+    EXPECT_EQ(tkaisu, 9);
+    EXPECT_NE(pnuminfotop[8].num3ura[0][0], 0);  // the evaluation ran
+    EXPECT_EQ(cursor.begins, 1);
+    EXPECT_EQ(cursor.depth, 0);
+    window->EvCreate();
+    window->SetupWindow();
+    EXPECT_EQ(hWindow, window.get());
+    EXPECT_STREQ(gllogfont.lfFaceName, "IPAGothic");
+}
+
+TEST_F(ShellTest, MissingFileShowsMessageOneAndGreysTheDataCommands) {
+    start();
+    EXPECT_EQ(messages.numbers(), std::vector<int>{1});
+    EXPECT_TRUE(glmnuenbf & kMnuNoData);
+    window->Command(105);
+    EXPECT_TRUE(mdi.windows.empty());
+}
+
+TEST_F(ShellTest, EnablersFollowTheStateFlags) {
+    struct Case {
+        uint16_t id;
+        bool withData, noData, baseMoved;
+    } cases[] = {
+        {105, true, false, true},    // automatic fortune 3: data
+        {106, true, false, true},    // automatic fortune 4: data
+        {120, true, false, true},    // results list: data
+        {117, true, true, true},     // exit: never greyed
+        {24361, true, true, true},   // the window commands are the platform's
+        {24362, true, true, true},
+        {24364, true, true, true},
+        {24365, true, true, true},
+        {197, false, false, false},  // direct entry: not built yet
+        {118, false, false, false},  // printing: not built yet
+        {103, false, false, false},  // averages: not built yet
+    };
+    startWith(8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        glmnuenbf = 0;
+        EXPECT_EQ(enabled(c.id), c.withData);
+        glmnuenbf = kMnuNoData;
+        EXPECT_EQ(enabled(c.id), c.noData);
+        glmnuenbf = kMnuBaseMoved;
+        EXPECT_EQ(enabled(c.id), c.baseMoved);
+    }
+}
+
+TEST_F(ShellTest, CommandTableRunsBuiltCommandsOnly) {
+    for (const Command& c : commandTable()) {
+        SCOPED_TRACE(c.id);
+        EXPECT_NE(c.handler, nullptr);
+        const DisplayKind* row = displayKindOfCommand(c.id);
+        if (row) {
+            EXPECT_TRUE(row->built());
+        }
+    }
+}
+
+TEST_F(ShellTest, ReportCommandsWithoutADialogOpenTheirWindow) {
+    startWith(8);
+    struct Case {
+        uint16_t id, kind;
+        const char* title;
+    } cases[] = {{105, 6, "オート占い３"}, {106, 7, "オート占い４"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        window->Command(c.id);
+        ASSERT_FALSE(mdi.windows.empty());
+        const HeadlessReportWindow& w = *mdi.windows.back();
+        EXPECT_EQ(w.child.kind, c.kind);
+        EXPECT_EQ(dspsts, c.kind);
+        EXPECT_EQ(w.child.baseCount, 8);
+        EXPECT_EQ(w.title, c.title);
+        EXPECT_EQ(w.unitX, 16);
+        EXPECT_EQ(w.unitY, 16);
+        EXPECT_EQ(w.rangeX, 35);
+        EXPECT_EQ(w.rangeY, 22);
+        EXPECT_EQ(w.scrollX, 0);
+        EXPECT_EQ(w.scrollY, 0);
+        EXPECT_FALSE(w.created.ops.empty());
+    }
+    EXPECT_EQ(dialogs.runs, 0);
+}
+
+TEST_F(ShellTest, RangeDialogThenListWindow) {
+    startWith(12);
+    answerRange("5");
+    window->Command(120);
+    EXPECT_EQ(dialogs.lastTitle, "範囲指定");
+    EXPECT_EQ(dialogs.texts[IDC_DLG4_COUNT], "12");
+    ASSERT_EQ(mdi.windows.size(), 1u);
+    HeadlessReportWindow& w = *mdi.windows[0];
+    EXPECT_EQ(w.child.kind, 10);
+    EXPECT_EQ(w.title, "占い結果一覧");
+    EXPECT_EQ(w.child.params.numsyuksu, 5);
+    EXPECT_EQ(w.rangeX, 33);
+    EXPECT_EQ(w.rangeY, 12 + 5);
+    EXPECT_EQ(listRows(w.created), 5);
+    EXPECT_EQ(dlgokflg, 1);
+}
+
+TEST_F(ShellTest, CurrentCountIsWrittenWithCommas) {
+    writeFile("NUMBERS.DAT", compactFile(draws(1234)));
+    start();
+    window->Command(120);  // no script: the close box
+    EXPECT_EQ(dialogs.texts[IDC_DLG4_COUNT], "1,234");
+}
+
+TEST_F(ShellTest, CancelEscAndCloseBoxOpenNothing) {
+    startWith(8);
+    using Script = ScriptedDialogHost::Script;
+    const Script endings[] = {
+        [](TDialog& d, ScriptedDialogHost&) { d.Command(IDC_DLG4_CANCEL); },
+        [](TDialog& d, ScriptedDialogHost& h) {
+            h.setText(IDC_DLG4_RANGE, "3");
+            d.EvClose();  // Esc or the close box, with a valid entry typed
+        },
+    };
+    for (const Script& ending : endings) {
+        answerRange("4");
+        window->Command(120);  // an OK first, so dlgokflg is 1 before the cancel
+        ASSERT_EQ(mdi.windows.size(), 1u);
+        dspsts = 99;
+        numsyuksu = 4;
+        dialogs.script = ending;
+        window->Command(120);
+        EXPECT_EQ(mdi.windows.size(), 1u);
+        EXPECT_EQ(dlgokflg, 0);
+        EXPECT_EQ(dspsts, 99);
+        EXPECT_EQ(numsyuksu, 4);
+        mdi.closeChildren();
+    }
+}
+
+TEST_F(ShellTest, InvalidRangeKeepsTheDialogOpen) {
+    startWith(10);
+    numsyuksu = 7;
+    bool openAfterInvalid = false;
+    int focus = 0;
+    dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+        host.setText(IDC_DLG4_RANGE, "11");
+        dialog.Command(IDC_DLG4_OK);
+        openAfterInvalid = host.open;
+        focus = host.focus;
+        EXPECT_EQ(numsyuksu, 7);
+        EXPECT_EQ(host.getText(IDC_DLG4_RANGE), "11");  // kept as typed
+        host.setText(IDC_DLG4_RANGE, "10");
+        dialog.Command(IDC_DLG4_OK);
+    };
+    window->Command(120);
+    EXPECT_TRUE(openAfterInvalid);
+    EXPECT_EQ(focus, IDC_DLG4_RANGE);
+    EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{4, 0}}));
+    EXPECT_EQ(numsyuksu, 10);
+    EXPECT_EQ(mdi.windows.size(), 1u);
+}
+
+TEST_F(ShellTest, RangeFieldRule) {
+    startWith(10);
+    struct Case {
+        const char* text;
+        int range;  // -1: invalid
+    } cases[] = {
+        {"", 10},        {"0", 0},         {"10", 10},       {"3", 3},
+        {"11", -1},      {"abc", -1},      {"-1", -1},       {"1,0", -1},
+        {" 5", -1},      {"5 ", -1},       {"１", -1},       {"+5", -1},
+        {"00000010", 10}, {"000000109", 10},  // only the first eight characters count
+        {"99999999", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<uint16_t> range = parseRange(c.text);
+        EXPECT_EQ(range ? int{*range} : -1, c.range);
+    }
+}
+
+TEST_F(ShellTest, EveryWindowRepaintsWithItsOwnRange) {
+    startWith(20);
+    answerRange("3");
+    window->Command(120);
+    answerRange("");
+    window->Command(120);
+    ASSERT_EQ(mdi.windows.size(), 2u);
+    HeadlessReportWindow& three = *mdi.windows[0];
+    HeadlessReportWindow& all = *mdi.windows[1];
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(listRows(three.paint()), 3);
+        EXPECT_EQ(numsyuksu, 3);
+        EXPECT_EQ(listRows(all.paint()), 20);
+        EXPECT_EQ(numsyuksu, 20);
+    }
+    // A repaint draws what the creation drew.
+    EXPECT_EQ(three.paint().lines(), three.created.lines());
+}
+
+TEST_F(ShellTest, AWindowRestoresOnlyTheCopiesOfItsKind) {
+    startWith(8);
+    window->Command(105);
+    numsyuksu = 5;
+    dlg13useslt = 'x';
+    mdi.windows[0]->paint();
+    EXPECT_EQ(numsyuksu, 5);
+    EXPECT_EQ(dlg13useslt, 'x');
+}
+
+TEST_F(ShellTest, WindowCommandsAndExit) {
+    startWith(8);
+    window->Command(105);
+    window->Command(24361);
+    window->Command(24362);
+    window->Command(24364);
+    EXPECT_EQ(mdi.cascades, 1);
+    EXPECT_EQ(mdi.tiles, 1);
+    EXPECT_EQ(mdi.arranges, 1);
+    window->Command(24365);
+    EXPECT_TRUE(mdi.windows.empty());
+    window->Command(105);
+    window->Command(117);
+    EXPECT_TRUE(mdi.frameClosed);
+    EXPECT_TRUE(window->CanClose());
+    EXPECT_TRUE(mdi.windows.empty());
+    EXPECT_EQ(pnuminfotop, nullptr);
+}
+
+TEST_F(ShellTest, DisplayKindsTableIsComplete) {
+    for (uint16_t kind = 1; kind <= 36; ++kind) {
+        SCOPED_TRACE(kind);
+        const DisplayKind* row = displayKind(kind);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->kind, kind);
+        EXPECT_EQ(displayKindOfCommand(row->commandId), row);
+        EXPECT_FALSE(row->title.empty());
+        EXPECT_EQ(row->pagedMethod != nullptr && row->extent == PageExtent::None, false);
+    }
+    EXPECT_EQ(displayKind(0), nullptr);
+    EXPECT_EQ(displayKind(37), nullptr);
+}
+
+} // namespace
