@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev libgl-dev qt6-qpa-plugins
+  qt6-base-dev libgl-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   fonts-ipafont-gothic
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,0 +1,142 @@
+#include "platform/qt/qt_dialog.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include <map>
+#include <utility>
+
+#include "shell/dialog.h"
+
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Dialog units to pixels: x in quarters of the font's average character width, y in
+// eighths of its height, rounded as the dialog manager does.
+class DialogUnits {
+  public:
+    explicit DialogUnits(const QFont& font) {
+        const QFontMetrics metrics(font);
+        const int letters = metrics.horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        m_baseX = (letters / 26 + 1) / 2;
+        m_baseY = metrics.height();
+    }
+    int x(int units) const { return (units * m_baseX + 2) / 4; }
+    int y(int units) const { return (units * m_baseY + 4) / 8; }
+
+  private:
+    int m_baseX;
+    int m_baseY;
+};
+
+} // namespace
+
+class TemplateDialog : public QDialog {
+  public:
+    TemplateDialog(TDialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog) {
+        const DialogTemplate& resource = dialog.resource;
+        setWindowTitle(toQString(resource.title));
+        setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        const DialogUnits units(font());
+        for (const DialogControl& c : resource.controls) {
+            QWidget* widget = makeControl(c);
+            widget->setGeometry(units.x(c.x), units.y(c.y), units.x(c.cx), units.y(c.cy));
+            if (c.id >= 0)
+                m_controls[c.id] = widget;
+        }
+        setFixedSize(units.x(resource.cx), units.y(resource.cy));
+    }
+
+    QWidget* control(int id) const {
+        const auto it = m_controls.find(id);
+        return it == m_controls.end() ? nullptr : it->second;
+    }
+
+    // Esc and the close box end here: the dialog decides, as for its Cancel button.
+    void reject() override { m_dialog.EvClose(); }
+
+  private:
+    QWidget* makeControl(const DialogControl& c) {
+        const QString text = toQString(c.text);
+        switch (c.kind) {
+        case ControlKind::Static:
+        case ControlKind::StaticRight: {
+            auto* label = new QLabel(text, this);
+            label->setAlignment(
+                Qt::AlignTop |
+                (c.kind == ControlKind::StaticRight ? Qt::AlignRight : Qt::AlignLeft));
+            return label;
+        }
+        case ControlKind::Edit:
+            return new QLineEdit(text, this);
+        case ControlKind::DefaultButton:
+        case ControlKind::Button: {
+            auto* button = new QPushButton(text, this);
+            button->setDefault(c.kind == ControlKind::DefaultButton);
+            const int id = c.id;
+            connect(button, &QPushButton::clicked, this, [this, id] { m_dialog.Command(id); });
+            return button;
+        }
+        }
+        return new QWidget(this);
+    }
+
+    TDialog& m_dialog;
+    std::map<int, QWidget*> m_controls;
+};
+
+int QtDialogHost::execute(TDialog& dialog) {
+    TemplateDialog window(dialog, m_owner);
+    // A dialog opened from a dialog gives the controls back to its caller when it ends.
+    TemplateDialog* const caller = std::exchange(m_open, &window);
+    dialog.controls = this;
+    dialog.SetupWindow();
+    const int result = window.exec();
+    dialog.controls = nullptr;
+    m_open = caller;
+    return result;
+}
+
+std::string QtDialogHost::getText(int id) {
+    QWidget* widget = m_open ? m_open->control(id) : nullptr;
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        text = edit->text();
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        text = label->text();
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+        text = button->text();
+    return text.toStdString();
+}
+
+void QtDialogHost::setText(int id, std::string_view text) {
+    QWidget* widget = m_open ? m_open->control(id) : nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(toQString(text));
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(toQString(text));
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+        button->setText(toQString(text));
+}
+
+void QtDialogHost::setFocus(int id) {
+    QWidget* widget = m_open ? m_open->control(id) : nullptr;
+    if (!widget)
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->selectAll();
+}
+
+void QtDialogHost::endDialog(int result) {
+    if (m_open)
+        m_open->done(result);
+}

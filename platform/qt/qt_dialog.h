@@ -1,0 +1,29 @@
+#pragma once
+// The modal dialogs as QDialogs built from their templates: one widget per control at
+// the template's position, converted from dialog units with the dialog font.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/dialog_host.h"
+
+class TemplateDialog;
+
+class QtDialogHost : public DialogHost, public DialogControls {
+  public:
+    // The window the dialogs are modal to, the main window once it exists.
+    void setOwner(QWidget* owner) { m_owner = owner; }
+
+    int execute(TDialog& dialog) override;
+
+    // The controls of the dialog that is open; unknown ids read "" and ignore the rest.
+    std::string getText(int id) override;
+    void setText(int id, std::string_view text) override;
+    // Focuses the control and selects its text, as a dialog does for a field.
+    void setFocus(int id) override;
+    void endDialog(int result) override;
+
+  private:
+    QPointer<QWidget> m_owner;
+    TemplateDialog* m_open = nullptr;
+};

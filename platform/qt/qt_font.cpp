@@ -1,0 +1,26 @@
+#include "platform/qt/qt_font.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+QFont qFontFromLogFont(const LogFont& logFont) {
+    QFont font(QString::fromUtf8(
+        logFont.lfFaceName,
+        static_cast<qsizetype>(strnlen(logFont.lfFaceName, sizeof logFont.lfFaceName))));
+    if (logFont.lfHeight != 0)
+        font.setPixelSize(std::abs(logFont.lfHeight));
+    // The record's weights share Qt's scale; 0 means "don't care".
+    if (logFont.lfWeight > 0)
+        font.setWeight(static_cast<QFont::Weight>(std::clamp(logFont.lfWeight, 1, 1000)));
+    font.setItalic(logFont.lfItalic != 0);
+    font.setUnderline(logFont.lfUnderline != 0);
+    font.setStrikeOut(logFont.lfStrikeOut != 0);
+    if ((logFont.lfPitchAndFamily & 3) == 1) {
+        font.setFixedPitch(true);
+        font.setStyleHint(QFont::TypeWriter);
+    }
+    return font;
+}

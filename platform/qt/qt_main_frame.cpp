@@ -1,0 +1,170 @@
+#include "platform/qt/qt_main_frame.h"
+
+#include <QCloseEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/qt/qt_report_view.h"
+#include "resources/menu.h"
+#include "shell/numbers_window.h"
+
+QMainWindow* mdiframe = nullptr;
+
+namespace {
+
+constexpr int kMenuLevels = 8;
+
+// The menu builder assumes this shape: the bar holds popups only, and an item is at
+// most one level below the popup before it.
+constexpr bool menuIsWellFormed() {
+    int open = 0; // depth of the items the last popup opened
+    for (const MenuItem& item : kMenu1) {
+        if (item.depth == 0 ? !item.popup : item.depth > open || item.depth >= kMenuLevels)
+            return false;
+        open = item.popup ? item.depth + 1 : item.depth;
+    }
+    return true;
+}
+static_assert(menuIsWellFormed());
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QIcon appIcon() {
+    return QIcon(QStringLiteral(":/resources/icon.svg"));
+}
+
+void MdiClient::createChild() {
+    auto* view = new ReportView;
+    // Created first, so that the new window is sized to its report and placed for that size.
+    view->child.EvCreate();
+    QMdiSubWindow* window = addSubWindow(view);
+    window->setWindowIcon(appIcon());
+    window->show();
+}
+
+TNumbersMDIChild* MdiClient::activeChild() {
+    // The current window stays current while a dialog or message box has the focus.
+    QMdiSubWindow* window = currentSubWindow();
+    auto* view = window ? dynamic_cast<ReportView*>(window->widget()) : nullptr;
+    return view ? &view->child : nullptr;
+}
+
+void MdiClient::closeChildren() {
+    closeAllSubWindows();
+}
+
+void MdiClient::cascadeChildren() {
+    cascadeSubWindows();
+}
+
+void MdiClient::tileChildren() {
+    tileSubWindows();
+}
+
+void MdiClient::arrangeIcons() {
+    // Left to right along the bottom edge, a row higher when a row is full.
+    const QSize area = viewport()->size();
+    int x = 0;
+    int bottom = area.height();
+    int rowHeight = 0;
+    for (QMdiSubWindow* window : subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        window->move(x, bottom - size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+    }
+}
+
+void MdiClient::closeFrame() {
+    window()->close();
+}
+
+NumbersFrame::NumbersFrame(NumbersWindow& window, MdiClient* client) : m_window(window) {
+    setWindowTitle(QStringLiteral("カズヨミ"));
+    setWindowIcon(appIcon());
+    buildMenu();
+    setCentralWidget(client);
+    mdiframe = this;
+}
+
+NumbersFrame::~NumbersFrame() {
+    if (mdiframe == this)
+        mdiframe = nullptr;
+}
+
+void NumbersFrame::buildMenu() {
+    // popups[d]: the popup that holds the items of depth d + 1.
+    std::array<QMenu*, kMenuLevels> popups{};
+    for (const MenuItem& item : kMenu1) {
+        const QString text = toQString(item.text);
+        if (item.popup) {
+            QMenu* menu =
+                item.depth == 0 ? menuBar()->addMenu(text) : popups[item.depth - 1]->addMenu(text);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { enableItems(menu); });
+            popups[item.depth] = menu;
+        } else if (text.isEmpty()) {
+            popups[item.depth - 1]->addSeparator();
+        } else {
+            QAction* action = popups[item.depth - 1]->addAction(text);
+            const uint16_t id = item.id;
+            action->setData(id);
+            connect(action, &QAction::triggered, this, [this, id] { m_window.Command(id); });
+        }
+    }
+}
+
+void NumbersFrame::enableItems(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        // Separators and popups carry no command id.
+        if (!action->data().isValid())
+            continue;
+        TCommandEnabler ce{static_cast<uint16_t>(action->data().toUInt())};
+        m_window.CommandEnable(ce);
+        action->setEnabled(ce.enabled);
+    }
+}
+
+void NumbersFrame::closeEvent(QCloseEvent* event) {
+    if (m_window.CanClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+TNumbers::TNumbers(int& argc, char** argv) : QApplication(argc, argv) {
+    setWindowIcon(appIcon());
+    if (m_qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTranslator);
+}
+
+TNumbers::~TNumbers() = default;
+
+void TNumbers::InitMainWindow() {
+    auto* client = new MdiClient;
+    m_window = std::make_unique<NumbersWindow>(*client, m_dialogs);
+    m_frame = std::make_unique<NumbersFrame>(*m_window, client);
+    messages.setOwner(m_frame.get());
+    m_dialogs.setOwner(m_frame.get());
+    m_frame->showMaximized();
+    m_window->EvCreate();
+    m_window->SetupWindow();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The application and its main window: the MDI client that holds the report windows,
+// and the frame around it with the menu of MENU_1.
+
+#include <QApplication>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTranslator>
+
+#include <memory>
+
+#include "platform/mdi_host.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_wait_cursor.h"
+
+class NumbersWindow;
+class QMenu;
+
+extern QMainWindow* mdiframe; // the main frame; null while there is none
+
+// The program's icon (resources/icon.svg).
+QIcon appIcon();
+
+// The MDI client window. It exists before the frame, so that NumbersWindow can load
+// the draws before any window shows.
+class MdiClient : public QMdiArea, public MdiHost {
+  public:
+    void createChild() override;
+    TNumbersMDIChild* activeChild() override;
+    void closeChildren() override;
+    void cascadeChildren() override;
+    void tileChildren() override;
+    void arrangeIcons() override;
+    void closeFrame() override;
+};
+
+class NumbersFrame : public QMainWindow {
+  public:
+    // Caption, icon and menu; client becomes the central widget, owned by the frame.
+    NumbersFrame(NumbersWindow& window, MdiClient* client);
+    ~NumbersFrame() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildMenu();
+    // Runs the enabler of every command in the menu that is about to open.
+    void enableItems(QMenu* menu);
+
+    NumbersWindow& m_window;
+};
+
+class TNumbers : public QApplication {
+  public:
+    // Loads Qt's own translation for the desktop's locale, for the standard buttons.
+    TNumbers(int& argc, char** argv);
+    ~TNumbers() override;
+
+    // The client and its data first (message boxes without an owner), then the frame,
+    // shown maximised, then the client's creation and set-up.
+    void InitMainWindow();
+
+    // Installed by main; the frame becomes their owner.
+    QtMessageBox messages;
+    QtWaitCursor waitCursor;
+
+  private:
+    QTranslator m_qtTranslator;
+    QtDialogHost m_dialogs;
+    std::unique_ptr<NumbersWindow> m_window;
+    std::unique_ptr<NumbersFrame> m_frame;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// ReportView: the client of one report window. It hosts the window's TNumbersMDIChild,
+// scrolls by the report's whole units and repaints through a QtSurface.
+
+#include <QAbstractScrollArea>
+#include <QFont>
+
+#include "shell/report_window.h"
+
+class ReportView : public QAbstractScrollArea, public ReportWindowHost {
+  public:
+    explicit ReportView(QWidget* parent = nullptr);
+
+    void setTitle(std::string_view title) override;
+    void setScroller(int unitX, int unitY, int rangeX, int rangeY) override;
+    void scrollTo(int x, int y) override;
+    // The window is not shown yet: the drawing measures but paints nothing. The font
+    // made here is the window's for good.
+    void drawOnClient(const LogFont& font,
+                      const std::function<void(ReportSurface&)>& draw) override;
+
+    // The whole report, so that a new window shows as much of it as fits.
+    QSize sizeHint() const override;
+
+    TNumbersMDIChild child;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    void updateScrollBars();
+
+    QFont m_font;
+    int m_unitX = 1;
+    int m_unitY = 1;
+    int m_rangeX = 0;
+    int m_rangeY = 0;
+};

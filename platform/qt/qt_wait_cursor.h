@@ -1,0 +1,10 @@
+#pragma once
+// The wait cursor as the application's override cursor; nested uses stack in Qt.
+
+#include "platform/wait_cursor.h"
+
+class QtWaitCursor : public WaitCursorBackend {
+  public:
+    void begin() override;
+    void end() override;
+};

@@ -1,0 +1,480 @@
+// The window program offscreen: the menu built from MENU_1 and its enablers, report
+// windows in the MDI client, the dialogs built from their templates and the message boxes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_main_frame.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_report_view.h"
+#include "resources/menu.h"
+#include "resources/messages.h"
+#include "scripts/sample_history.h"
+#include "shell/dialog.h"
+#include "shell/numbers_window.h"
+#include "shell/range_dialog.h"
+#include "shell/report_params.h"
+#include "tests/support/core_test.h"
+
+namespace {
+
+constexpr int kDraws = 20;
+
+// Runs action on the modal window the next call opens; a window the action leaves
+// open fails the test and is closed, so that the call returns.
+template <class Window> void whenModal(std::function<void(Window&)> action) {
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QPointer<Window> window = qobject_cast<Window*>(modal);
+        if (!window) {
+            ADD_FAILURE() << "no such modal window open";
+            if (modal)
+                modal->close();
+            return;
+        }
+        action(*window);
+        if (window && window->isVisible()) {
+            ADD_FAILURE() << "the window is still open";
+            window->done(0);
+        }
+    });
+}
+
+void pressKey(QWidget& widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+QPushButton* buttonLabelled(QWidget& window, const QString& text) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// The frame and its client, started in the program's order.
+class QtShellTest : public CoreTest {
+  protected:
+    void start(bool withData) {
+        if (withData)
+            writeFile("NUMBERS.DAT", syntheticHistory(kDraws, kSampleSeed));
+        client = new MdiClient;
+        window = std::make_unique<NumbersWindow>(*client, dialogs);
+        frame = std::make_unique<NumbersFrame>(*window, client);
+        dialogs.setOwner(frame.get());
+        frame->showMaximized();
+        window->EvCreate();
+        window->SetupWindow();
+    }
+
+    void TearDown() override {
+        frame.reset();
+        window.reset();
+        hWindow = nullptr;
+        CoreTest::TearDown();
+    }
+
+    // Every command item, after each menu ran its enablers as it does when it opens.
+    std::map<uint16_t, QAction*> openAllMenus() {
+        std::map<uint16_t, QAction*> items;
+        std::function<void(QMenu*)> open = [&](QMenu* menu) {
+            emit menu->aboutToShow();
+            for (QAction* action : menu->actions()) {
+                if (action->menu())
+                    open(action->menu());
+                else if (action->data().isValid())
+                    items[static_cast<uint16_t>(action->data().toUInt())] = action;
+            }
+        };
+        for (QAction* action : frame->menuBar()->actions())
+            open(action->menu());
+        return items;
+    }
+
+    ReportView* view(int index) {
+        const QList<QMdiSubWindow*> windows = client->subWindowList();
+        return index < windows.size() ? dynamic_cast<ReportView*>(windows[index]->widget())
+                                      : nullptr;
+    }
+
+    // Resizes report window index to about columns by rows units of the report font;
+    // returns the whole units it then shows.
+    QSize showUnits(int index, int columns, int rows) {
+        const QFontMetrics metrics(qFontFromLogFont(kSystemReportFont));
+        const QSize unit(metrics.horizontalAdvance(QStringLiteral("第")), metrics.height());
+        QMdiSubWindow* sub = client->subWindowList()[index];
+        const QWidget* viewport = view(index)->viewport();
+        sub->resize(sub->size() - viewport->size() +
+                    QSize(columns * unit.width() + 5, rows * unit.height() + 5));
+        QApplication::processEvents();
+        return {viewport->width() / unit.width(), viewport->height() / unit.height()};
+    }
+
+    static void deleteClosedWindows() {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QtDialogHost dialogs;
+    MdiClient* client = nullptr;
+    std::unique_ptr<NumbersWindow> window;
+    std::unique_ptr<NumbersFrame> frame;
+};
+
+TEST_F(QtShellTest, MenuIsBuiltFromTheTable) {
+    start(false);
+    EXPECT_EQ(frame->windowTitle(), "カズヨミ");
+    EXPECT_FALSE(frame->windowIcon().isNull());
+    EXPECT_TRUE(QFile::exists(":/resources/icon.svg"));
+    EXPECT_EQ(mdiframe, frame.get());
+
+    struct Built {
+        int depth;
+        QString text;
+        uint16_t id;
+        bool popup;
+    };
+    std::vector<Built> built;
+    std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions,
+                                                                int depth) {
+        for (QAction* action : actions) {
+            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+            const bool popup = action->menu() != nullptr;
+            const uint16_t id =
+                popup || action->isSeparator() ? 0 : static_cast<uint16_t>(action->data().toUInt());
+            built.push_back({depth, action->isSeparator() ? QString() : action->text(), id, popup});
+            if (popup)
+                walk(action->menu()->actions(), depth + 1);
+        }
+    };
+    walk(frame->menuBar()->actions(), 0);
+
+    ASSERT_EQ(built.size(), kMenu1.size());
+    for (size_t i = 0; i < kMenu1.size(); ++i) {
+        const MenuItem& item = kMenu1[i];
+        SCOPED_TRACE(std::to_string(i) + " " + std::string(item.text));
+        EXPECT_EQ(built[i].depth, item.depth);
+        EXPECT_EQ(built[i].text.toStdString(), item.text);
+        EXPECT_EQ(built[i].id, item.id);
+        EXPECT_EQ(built[i].popup, item.popup);
+    }
+}
+
+TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
+    struct Case {
+        bool withData;
+        uint16_t id;
+        bool enabled;
+    } cases[] = {
+        {false, 105, false},
+        {false, 106, false},
+        {false, 120, false},
+        {false, 117, true},
+        {false, 24361, true},
+        {false, 24362, true},
+        {false, 24364, true},
+        {false, 24365, true},
+        {true, 105, true},
+        {true, 106, true},
+        {true, 120, true},
+        {true, 117, true},
+        // No handler yet: greyed whatever the state.
+        {false, 197, false},
+        {true, 197, false},
+        {true, 112, false},
+    };
+    for (bool withData : {false, true}) {
+        SCOPED_TRACE(withData ? "with data" : "without NUMBERS.DAT");
+        start(withData);
+        std::map<uint16_t, QAction*> items = openAllMenus();
+        for (const Case& c : cases) {
+            if (c.withData != withData)
+                continue;
+            SCOPED_TRACE(c.id);
+            ASSERT_TRUE(items.count(c.id));
+            EXPECT_EQ(items[c.id]->isEnabled(), c.enabled);
+        }
+        frame.reset();
+        window.reset();
+        resetGlobals();
+    }
+}
+
+TEST_F(QtShellTest, AutoFortuneOpensAScrollingReportWindow) {
+    start(true);
+    openAllMenus()[105]->trigger();
+    ASSERT_EQ(client->subWindowList().size(), 1);
+    QMdiSubWindow* sub = client->subWindowList()[0];
+    EXPECT_EQ(sub->windowTitle(), "オート占い３");
+    EXPECT_FALSE(sub->windowIcon().isNull());
+    ReportView* report = view(0);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(client->activeChild(), &report->child);
+    EXPECT_EQ(report->child.kind, 6);
+
+    // Kind 6 is 35 units by 22; make the window smaller than that.
+    const QSize visible = showUnits(0, 10, 6);
+    const int columns = visible.width();
+    const int rows = visible.height();
+    ASSERT_LT(columns, 35);
+    ASSERT_LT(rows, 22);
+    const QScrollBar* h = report->horizontalScrollBar();
+    const QScrollBar* v = report->verticalScrollBar();
+    EXPECT_EQ(h->maximum(), 35 - columns);
+    EXPECT_EQ(v->maximum(), 22 - rows);
+    EXPECT_EQ(h->pageStep(), columns);
+    EXPECT_EQ(v->pageStep(), rows);
+    EXPECT_EQ(v->singleStep(), 1);
+
+    const QImage top = report->viewport()->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < top.height(); ++y)
+        for (int x = 0; x < top.width(); ++x)
+            inked += top.pixelColor(x, y) != Qt::white;
+    EXPECT_GT(inked, 50);
+    report->verticalScrollBar()->setValue(v->maximum());
+    EXPECT_NE(report->viewport()->grab().toImage(), top);
+}
+
+TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
+    start(true);
+    whenModal<QDialog>([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "範囲指定");
+        QLineEdit* edit = dialog.findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        edit->setText("5");
+        pressKey(*edit, Qt::Key_Return);
+    });
+    window->Command(120);
+    EXPECT_EQ(dlgokflg, 1);
+    EXPECT_EQ(numsyuksu, 5);
+    ASSERT_EQ(client->subWindowList().size(), 1);
+    EXPECT_EQ(client->subWindowList()[0]->windowTitle(), "占い結果一覧");
+    ASSERT_TRUE(view(0));
+    EXPECT_EQ(view(0)->child.kind, 10);
+    // The list's range is every draw plus its headings, whatever numsyuksu says.
+    const int rows = showUnits(0, 40, 10).height();
+    ASSERT_LT(rows, kDraws);
+    EXPECT_EQ(view(0)->verticalScrollBar()->maximum(), kDraws + 5 - rows);
+
+    whenModal<QDialog>([](QDialog& dialog) { pressKey(dialog, Qt::Key_Escape); });
+    window->Command(120);
+    EXPECT_EQ(dlgokflg, 0);
+    EXPECT_EQ(client->subWindowList().size(), 1);
+}
+
+TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
+    start(true);
+    for (uint16_t id : {105, 106, 105})
+        window->Command(id);
+    ASSERT_EQ(client->subWindowList().size(), 3);
+    for (QMdiSubWindow* sub : client->subWindowList())
+        sub->showMinimized();
+    // Three icons side by side in a wide client; in a narrow one the third starts a row
+    // above the first.
+    const QSize icon = client->subWindowList()[0]->size();
+    struct Case {
+        int clientWidth;
+        std::array<QPoint, 3> cells; // column, row from the bottom
+    } cases[] = {
+        {4 * icon.width(), {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0)}},
+        {2 * icon.width() + 10, {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)}},
+    };
+    frame->showNormal();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clientWidth);
+        frame->resize(frame->size() - client->viewport()->size() + QSize(c.clientWidth, 400));
+        for (QMdiSubWindow* sub : client->subWindowList())
+            sub->move(37, 41);
+        window->Command(24364);
+        for (int i = 0; i < 3; ++i) {
+            const QMdiSubWindow* sub = client->subWindowList()[i];
+            ASSERT_EQ(sub->size(), icon);
+            EXPECT_EQ(sub->pos(), QPoint(c.cells[i].x() * icon.width(),
+                                         400 - (c.cells[i].y() + 1) * icon.height()))
+                << i;
+        }
+    }
+
+    window->Command(24365);
+    deleteClosedWindows();
+    EXPECT_TRUE(client->subWindowList().isEmpty());
+    EXPECT_EQ(client->activeChild(), nullptr);
+
+    // Exit closes the frame, which frees the draws.
+    window->Command(117);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(pnuminfotop, nullptr);
+}
+
+class QtDialogTest : public CoreTest {
+  protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        writeFile("NUMBERS.DAT", syntheticHistory(kDraws, kSampleSeed));
+        ASSERT_EQ(InitRtn(), 1);
+    }
+
+    QtDialogHost host;
+    NumSyuEntDlg dialog;
+};
+
+TEST_F(QtDialogTest, IsBuiltFromItsTemplateAndSetUpBeforeShowing) {
+    whenModal<QDialog>([](QDialog& window) {
+        EXPECT_EQ(window.windowTitle(), "範囲指定");
+        EXPECT_EQ(window.minimumSize(), window.maximumSize());
+        EXPECT_FALSE(window.windowFlags() & Qt::WindowContextHelpButtonHint);
+        QLabel* count = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->alignment() & Qt::AlignRight)
+                count = label;
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->text(), QString::number(kDraws));
+        QPushButton* ok = buttonLabelled(window, "ＯＫ");
+        QPushButton* cancel = buttonLabelled(window, "ｷｬﾝｾﾙ");
+        ASSERT_TRUE(ok && cancel);
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(cancel->isDefault());
+        EXPECT_LT(ok->geometry().right(), cancel->geometry().left());
+        for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(window.rect().contains(control->geometry()))
+                << control->metaObject()->className();
+        pressKey(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(host.execute(dialog), kDialogEnded);
+    EXPECT_EQ(dialog.controls, nullptr);
+}
+
+TEST_F(QtDialogTest, EndsAsItsButtonsEscapeAndCloseBoxSay) {
+    struct Case {
+        const char* name;
+        std::function<void(QDialog&)> end;
+        int okflg;
+    } cases[] = {
+        {"OK", [](QDialog& d) { buttonLabelled(d, "ＯＫ")->click(); }, 1},
+        {"Enter", [](QDialog& d) { pressKey(*d.findChild<QLineEdit*>(), Qt::Key_Return); }, 1},
+        {"Cancel", [](QDialog& d) { buttonLabelled(d, "ｷｬﾝｾﾙ")->click(); }, 0},
+        {"Esc", [](QDialog& d) { pressKey(d, Qt::Key_Escape); }, 0},
+        {"close box", [](QDialog& d) { d.close(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dlgokflg = -1;
+        numsyuksu = 0;
+        whenModal<QDialog>([&c](QDialog& window) {
+            window.findChild<QLineEdit*>()->setText("12");
+            c.end(window);
+        });
+        EXPECT_EQ(host.execute(dialog), kDialogEnded);
+        EXPECT_EQ(dlgokflg, c.okflg);
+        EXPECT_EQ(numsyuksu, c.okflg ? 12 : 0);
+    }
+}
+
+TEST_F(QtDialogTest, InvalidEntryKeepsTheDialogOpenWithTheFieldSelected) {
+    whenModal<QDialog>([this](QDialog& window) {
+        QLineEdit* edit = window.findChild<QLineEdit*>();
+        edit->setText("１２");
+        buttonLabelled(window, "ＯＫ")->click();
+        EXPECT_EQ(messages.numbers(), std::vector<int>{4});
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), "１２");
+        pressKey(window, Qt::Key_Escape);
+    });
+    host.execute(dialog);
+    EXPECT_EQ(dlgokflg, 0);
+}
+
+TEST(QtMessageBoxTest, ShowsTheKindsIconAndButtons) {
+    using B = QMessageBox;
+    struct Case {
+        int kind;
+        B::Icon icon;
+        B::StandardButtons buttons;
+        std::optional<B::StandardButton> press; // none: Esc
+        MsgAnswer answer;
+    } cases[] = {
+        {0, B::Critical, B::Ok, std::nullopt, MsgAnswer::Ok},
+        {1, B::Critical, B::Ok | B::Cancel, std::nullopt, MsgAnswer::Cancel},
+        {1, B::Critical, B::Ok | B::Cancel, B::Ok, MsgAnswer::Ok},
+        {2, B::Information, B::Yes | B::No | B::Cancel, std::nullopt, MsgAnswer::Cancel},
+        {2, B::Information, B::Yes | B::No | B::Cancel, B::No, MsgAnswer::No},
+        {2, B::Information, B::Yes | B::No | B::Cancel, B::Yes, MsgAnswer::Yes},
+        {3, B::Information, B::Ok | B::Cancel, std::nullopt, MsgAnswer::Cancel},
+    };
+    QWidget owner;
+    QtMessageBox messages;
+    messages.setOwner(&owner);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        whenModal<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), "カズヨミ");
+            EXPECT_EQ(box.text(), "入力値が不正です。再入力してください。");
+            EXPECT_EQ(box.icon(), c.icon);
+            EXPECT_EQ(box.standardButtons(), c.buttons);
+            EXPECT_EQ(box.parentWidget(), &owner);
+            if (c.press)
+                box.button(*c.press)->click();
+            else
+                pressKey(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(messages.show(4, c.kind, messageText(4)), c.answer);
+    }
+}
+
+TEST(QtFontTest, MakesTheFontOfTheRecord) {
+    LogFont bold = kSystemReportFont;
+    bold.lfHeight = 20;
+    bold.lfWeight = 700;
+    bold.lfItalic = 1;
+    bold.lfPitchAndFamily = 0x22; // variable pitch
+    struct Case {
+        const LogFont& record;
+        int pixelSize;
+        QFont::Weight weight;
+        bool italic;
+        bool fixedPitch;
+    } cases[] = {
+        {kSystemReportFont, 16, QFont::Normal, false, true},
+        {bold, 20, QFont::Bold, true, false},
+    };
+    for (const Case& c : cases) {
+        const QFont font = qFontFromLogFont(c.record);
+        EXPECT_EQ(font.family(), "IPAGothic");
+        EXPECT_EQ(font.pixelSize(), c.pixelSize);
+        EXPECT_EQ(font.weight(), c.weight);
+        EXPECT_EQ(font.italic(), c.italic);
+        EXPECT_EQ(font.fixedPitch(), c.fixedPitch);
+    }
+}
+
+} // namespace
