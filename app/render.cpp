@@ -1,0 +1,225 @@
+#include "app/render.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "fortune/fortune.h"
+#include "platform/headless/headless_mdi.h"
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_surface.h"
+#include "shell/display_kinds.h"
+#include "shell/numbers_window.h"
+#include "shell/range_dialog.h"
+#include "surface/msgbox.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+enum class Format { Ops, Png, Pdf };
+
+struct Request {
+    const DisplayKind* kind = nullptr;
+    std::optional<std::string> range;  // the range dialog's field
+    Format format = Format::Ops;
+    std::string output;  // "" for standard output
+};
+
+std::optional<Request> parse(const std::string& kindText, const std::vector<std::string>& args) {
+    Request r;
+    int kind = 0;
+    const char* end = kindText.data() + kindText.size();
+    if (std::from_chars(kindText.data(), end, kind).ptr != end)
+        return std::nullopt;
+    r.kind = displayKind(static_cast<uint16_t>(kind));
+    if (!r.kind || !r.kind->built())
+        return std::nullopt;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (i + 1 >= args.size())
+            return std::nullopt;
+        const std::string& value = args[++i];
+        if (args[i - 1] == "--range" && r.kind->dialog == ReportDialog::Range && !r.range)
+            r.range = value;
+        else if (args[i - 1] == "--format" && value == "ops")
+            r.format = Format::Ops;
+        else if (args[i - 1] == "--format" && value == "png")
+            r.format = Format::Png;
+        else if (args[i - 1] == "--format" && value == "pdf")
+            r.format = Format::Pdf;
+        else if (args[i - 1] == "-o" && !value.empty())
+            r.output = value;
+        else
+            return std::nullopt;
+    }
+    return r;
+}
+
+Json rgb(Rgb c) {
+    return Json::array({c.r, c.g, c.b});
+}
+
+std::string opsText(const std::vector<Op>& ops) {
+    std::string out;
+    for (const Op& op : ops) {
+        Json j;
+        if (const auto* t = std::get_if<TextOp>(&op.what))
+            j = {{"op", "text"}, {"x", t->x}, {"y", t->y}, {"text", t->text}, {"rgb", rgb(t->rgb)}};
+        else if (const auto* l = std::get_if<LineOp>(&op.what))
+            j = {{"op", "line"}, {"x1", l->x1}, {"y1", l->y1}, {"x2", l->x2}, {"y2", l->y2},
+                 {"style", l->style == PenStyle::Dot ? "dot" : "solid"}, {"rgb", rgb(l->rgb)}};
+        else if (const auto* f = std::get_if<FillOp>(&op.what))
+            j = {{"op", "fill"}, {"left", f->left}, {"top", f->top}, {"right", f->right},
+                 {"bottom", f->bottom}, {"rgb", rgb(f->rgb)}};
+        else
+            j = {{"op", "page"}};
+        out += j.dump() + "\n";
+    }
+    return out;
+}
+
+// Measures what a report draws in a font without drawing it: the size of a PNG that
+// holds the whole report, which may reach beyond its scroll range.
+class BoundsSurface : public ReportSurface {
+  public:
+    explicit BoundsSurface(const QFont& font) : m_metrics(font) {}
+    void textOut(int x, int y, std::string_view text) override {
+        grow(x + textExtent(text).cx, y + m_metrics.height());
+    }
+    void setTextColor(Rgb) override {}
+    TextExtent textExtent(std::string_view text) override {
+        return {m_metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))),
+                m_metrics.height()};
+    }
+    void selectPen(PenStyle, Rgb) override {}
+    void moveTo(int x, int y) override { grow(x + 1, y + 1); }
+    void lineTo(int x, int y) override { grow(x + 1, y + 1); }
+    void fillRect(int, int, int right, int bottom, Rgb) override { grow(right, bottom); }
+    void nextPage() override {}
+
+    int right = 1, bottom = 1;
+
+  private:
+    void grow(int x, int y) {
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    QFontMetrics m_metrics;
+};
+
+bool writeOutput(const std::string& path, const std::string& bytes) {
+    if (path.empty()) {
+        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::cout.flush();
+        return bool(std::cout);
+    }
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return bool(file);
+}
+
+// Qt's font database needs an application; the renderer never opens a window. Qt's
+// own notices (a missing runtime directory, say) would mix with the messages.
+std::unique_ptr<QGuiApplication> guiApplication() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << text.toStdString() << '\n';
+    });
+    static int argc = 1;
+    static char name[] = "kazuyomi-report";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::string renderPng(HeadlessReportWindow& window) {
+    const QFont font = qFontFromLogFont(window.child.font);
+    BoundsSurface bounds(font);
+    window.child.Draw(bounds, 0, kModeCreate);
+    QImage image(bounds.right, bounds.bottom, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QtSurface surface(painter, font);
+        window.child.Draw(surface, 0, kModeCreate);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+std::string renderPdf(HeadlessReportWindow& window) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle("カズヨミ");
+        QPainter painter(&writer);
+        QtSurface surface(painter, defaultReportFont());
+        const DisplayKind* row = displayKind(window.child.kind);
+        const int32_t extent = row->extent == PageExtent::Height  ? writer.height()
+                               : row->extent == PageExtent::Width ? writer.width()
+                                                                  : 0;
+        window.child.params.restore();
+        window.child.Draw(surface, extent, kModePrint);
+    }
+    return bytes.toStdString();
+}
+
+} // namespace
+
+int runRender(const std::string& kindText, const std::vector<std::string>& args) {
+    std::optional<Request> request = parse(kindText, args);
+    if (!request) {
+        SubMsgBox(4, 0);
+        return 2;
+    }
+    std::unique_ptr<QGuiApplication> app;
+    if (request->format != Format::Ops)
+        app = guiApplication();
+    if (InitRtn() != 1)
+        return 1;
+    InitTblMak();
+    if (request->kind->dialog == ReportDialog::Range) {
+        const std::optional<uint16_t> range = parseRange(request->range.value_or(""));
+        if (!range) {
+            SubMsgBox(4, 0);
+            return 2;
+        }
+        numsyuksu = *range;
+    }
+
+    gllogfont = kSystemReportFont;
+    dspsts = request->kind->kind;
+    HeadlessReportWindow window;
+    window.child.EvCreate();
+
+    std::string bytes;
+    if (request->format == Format::Ops)
+        bytes = opsText(window.created.ops);
+    else if (request->format == Format::Png)
+        bytes = renderPng(window);
+    else
+        bytes = renderPdf(window);
+    return writeOutput(request->output, bytes) ? 0 : 1;
+}
