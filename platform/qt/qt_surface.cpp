@@ -1,5 +1,6 @@
 #include "platform/qt/qt_surface.h"
 
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
@@ -36,6 +37,7 @@ QFont defaultReportFont() {
 QtSurface::QtSurface(QPainter& painter, const QFont& font)
     : m_painter(painter), m_metrics(font, painter.device()),
       m_cellWidth(m_metrics.horizontalAdvance(QLatin1Char('8'))),
+      m_rawFont(QRawFont::fromFont(QFont(font, painter.device()))),
       m_pen(makePen(PenStyle::Solid, Colour::Black)) {
     m_painter.save();
     m_painter.setFont(font);
@@ -50,11 +52,48 @@ void QtSurface::textOut(int x, int y, std::string_view text) {
     if (outsideClip(x, y, x + cp932Cells(text) * m_cellWidth, y + m_metrics.height()))
         return;
     const QString s = toQString(text);
+    const QPoint baseline(x, y + m_metrics.ascent());
+    QGlyphRun run;
+    int width = 0;
+    const bool laidOut = layOut(s, run, width);
+    if (!laidOut)
+        width = m_metrics.horizontalAdvance(s);
     // Opaque, as a GDI text out: the cell behind the text is painted first.
-    m_painter.fillRect(QRect(x, y, m_metrics.horizontalAdvance(s), m_metrics.height()), Qt::white);
+    m_painter.fillRect(QRect(x, y, width, m_metrics.height()), Qt::white);
     m_painter.setPen(m_textColour);
-    m_painter.drawText(QPoint(x, y + m_metrics.ascent()), s);
+    if (laidOut)
+        m_painter.drawGlyphRun(baseline, run);
+    else
+        m_painter.drawText(baseline, s);
     m_painter.setPen(m_pen);
+}
+
+// The report texts are short runs of a fixed-pitch font without kerning or ligatures:
+// glyphs placed side by side by their advances draw exactly what a text layout draws,
+// without shaping every text again. A character the font lacks needs the layout's
+// font fallback, so such a text is left to drawText.
+bool QtSurface::layOut(const QString& text, QGlyphRun& run, int& width) {
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    qreal x = 0;
+    for (const char32_t c : text.toUcs4()) {
+        auto cached = m_glyphs.constFind(c);
+        if (cached == m_glyphs.constEnd()) {
+            const QList<quint32> glyph = m_rawFont.glyphIndexesForString(QString::fromUcs4(&c, 1));
+            if (glyph.size() != 1 || glyph[0] == 0)
+                return false;
+            const QList<QPointF> advance = m_rawFont.advancesForGlyphIndexes(glyph);
+            cached = m_glyphs.insert(c, {glyph[0], advance.value(0).x()});
+        }
+        indexes.push_back(cached->index);
+        positions.push_back(QPointF(x, 0));
+        x += cached->advance;
+    }
+    run.setRawFont(m_rawFont);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    width = qRound(x);
+    return true;
 }
 
 void QtSurface::setTextColor(Rgb colour) {

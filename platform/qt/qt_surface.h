@@ -5,11 +5,14 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPen>
 #include <QPoint>
+#include <QRawFont>
 
 #include "surface/report_surface.h"
 
+class QGlyphRun;
 class QPainter;
 
 // IPAGothic 12 pt, fixed pitch: its full-width glyphs are exactly twice its half-width
@@ -36,9 +39,18 @@ class QtSurface : public ReportSurface {
     void nextPage() override;
 
   private:
+    struct Glyph {
+        quint32 index;
+        qreal advance;
+    };
+    // The text's glyphs side by side; false when the font lacks one of its characters.
+    bool layOut(const QString& text, QGlyphRun& run, int& width);
+
     QPainter& m_painter;
     QFontMetrics m_metrics;
     int m_cellWidth; // advance of "8", for estimating a text's box from its cells
+    QRawFont m_rawFont;
+    QHash<char32_t, Glyph> m_glyphs;
     QColor m_textColour = Qt::black;
     QPen m_pen;
     QPoint m_current;

@@ -151,6 +151,33 @@ TEST_F(QtSurfaceTest, DefaultFontIsFixedPitchWithDoubleWidthKanji) {
     EXPECT_EQ(surface.textExtent("ｷｬﾝｾﾙ").cx, 5 * digit);
 }
 
+TEST_F(QtSurfaceTest, TextLooksAsATextLayoutDrawsIt) {
+    // Glyphs placed by their advances must match drawText, kanji, kana and digits alike;
+    // a character the font lacks still draws through the layout's font fallback.
+    const char* texts[] = {"7,101回", "第8回の占い結果", "ナンバーズ３", "ｷｬﾝｾﾙ", "占1 ０１２", "\u2603x"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        QImage ours(300, 40, QImage::Format_RGB32);
+        QImage layout(300, 40, QImage::Format_RGB32);
+        ours.fill(Qt::white);
+        layout.fill(Qt::white);
+        {
+            QPainter painter(&ours);
+            QtSurface surface(painter, defaultReportFont());
+            surface.setTextColor(Colour::Blue);
+            surface.textOut(3, 5, text);
+        }
+        {
+            QPainter painter(&layout);
+            painter.setFont(defaultReportFont());
+            painter.setPen(QColor(0, 0, 255));
+            painter.drawText(QPoint(3, 5 + QFontMetrics(defaultReportFont(), &layout).ascent()),
+                             QString::fromUtf8(text));
+        }
+        EXPECT_EQ(ours, layout);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
