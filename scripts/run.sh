@@ -9,4 +9,8 @@ for f in NUMBERS.DAT NUMBERS.ENV; do
   [ -e "$work/$f" ] || cp "$src/samples/$f" "$work/$f"
 done
 cd "$work"
-exec "$src/build/kazuyomi-report" dump "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found: starting without a visible window (QT_QPA_PLATFORM=offscreen)." >&2
+  export QT_QPA_PLATFORM=offscreen
+fi
+exec "$src/build/kazuyomi"
