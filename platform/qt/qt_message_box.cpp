@@ -7,18 +7,29 @@
 
 namespace {
 
+struct ButtonAnswer {
+    MsgAnswer answer;
+    QMessageBox::StandardButton button;
+};
+constexpr ButtonAnswer kButtonAnswers[] = {
+    {MsgAnswer::Ok, QMessageBox::Ok},
+    {MsgAnswer::Cancel, QMessageBox::Cancel},
+    {MsgAnswer::Yes, QMessageBox::Yes},
+    {MsgAnswer::No, QMessageBox::No},
+};
+
 QMessageBox::StandardButton standardButton(MsgAnswer answer) {
-    switch (answer) {
-    case MsgAnswer::Ok:
-        return QMessageBox::Ok;
-    case MsgAnswer::Cancel:
-        return QMessageBox::Cancel;
-    case MsgAnswer::Yes:
-        return QMessageBox::Yes;
-    case MsgAnswer::No:
-        return QMessageBox::No;
-    }
+    for (const ButtonAnswer& b : kButtonAnswers)
+        if (b.answer == answer)
+            return b.button;
     return QMessageBox::Ok;
+}
+
+MsgAnswer answerOf(int button) {
+    for (const ButtonAnswer& b : kButtonAnswers)
+        if (b.button == button)
+            return b.answer;
+    return MsgAnswer::Ok;
 }
 
 } // namespace
@@ -39,14 +50,5 @@ MsgAnswer QtMessageBox::show(int, int kind, std::string_view text) {
     box.setDefaultButton(standardButton(buttons.buttons[0]));
     box.setEscapeButton(hasCancel ? QMessageBox::Cancel : QMessageBox::Ok);
 
-    switch (box.exec()) {
-    case QMessageBox::Cancel:
-        return MsgAnswer::Cancel;
-    case QMessageBox::Yes:
-        return MsgAnswer::Yes;
-    case QMessageBox::No:
-        return MsgAnswer::No;
-    default:
-        return MsgAnswer::Ok;
-    }
+    return answerOf(box.exec());
 }
