@@ -12,7 +12,6 @@
 #include "shell/report_window.h"
 
 NumbersWindow* hWindow = nullptr;
-char glusesentru = 0;
 LogFont gllogfont{};
 
 namespace {

@@ -12,7 +12,6 @@ class MdiHost;
 class NumbersWindow;
 
 extern NumbersWindow* hWindow;  // owner of the message boxes; null before the window exists
-extern char glusesentru;        // 1 when the last data dialog changed and reloaded the draws
 extern LogFont gllogfont;       // the report font description
 
 // The platform's enabler of one menu item while its menu opens.
@@ -65,10 +64,10 @@ class NumbersWindow {
     DialogHost& m_dialogs;
 };
 
-// One row of the command table.
+// One row of the command table; a menu item without a row is greyed.
 struct Command {
     uint16_t id;
-    void (NumbersWindow::*handler)();                // null: its feature is not built yet
+    void (NumbersWindow::*handler)();
     void (NumbersWindow::*enabler)(TCommandEnabler&);  // null: never greyed
 };
 std::span<const Command> commandTable();

@@ -37,7 +37,6 @@ void resetGlobals() {
     dspsts = 0;
     ikiuchicnt = 0;
     dlgokflg = 0;
-    glusesentru = 0;
     hWindow = nullptr;
     gllogfont = LogFont{};
     ReportParams{.copies = 0xffff}.restore();
