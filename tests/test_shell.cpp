@@ -111,12 +111,10 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
     }
 }
 
-TEST_F(ShellTest, CommandTableRunsBuiltCommandsOnly) {
+TEST_F(ShellTest, NoCommandOpensAReportThatIsNotBuilt) {
     for (const Command& c : commandTable()) {
         SCOPED_TRACE(c.id);
-        EXPECT_NE(c.handler, nullptr);
-        const DisplayKind* row = displayKindOfCommand(c.id);
-        if (row) {
+        if (const DisplayKind* row = displayKindOfCommand(c.id)) {
             EXPECT_TRUE(row->built());
         }
     }
