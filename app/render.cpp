@@ -22,6 +22,7 @@
 #include "platform/headless/headless_mdi.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_text.h"
 #include "shell/display_kinds.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
@@ -102,7 +103,7 @@ class BoundsSurface : public ReportSurface {
     }
     void setTextColor(Rgb) override {}
     TextExtent textExtent(std::string_view text) override {
-        return {m_metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))),
+        return {m_metrics.horizontalAdvance(toQString(text)),
                 m_metrics.height()};
     }
     void selectPen(PenStyle, Rgb) override {}

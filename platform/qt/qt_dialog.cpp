@@ -10,13 +10,10 @@
 #include <map>
 #include <utility>
 
+#include "platform/qt/qt_text.h"
 #include "shell/dialog.h"
 
 namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Dialog units to pixels: x in quarters of the font's average character width, y in
 // eighths of its height, rounded as the dialog manager does.

@@ -1,15 +1,14 @@
 #include "platform/qt/qt_font.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/qt/qt_text.h"
+
 QFont qFontFromLogFont(const LogFont& logFont) {
-    QFont font(QString::fromUtf8(
-        logFont.lfFaceName,
-        static_cast<qsizetype>(strnlen(logFont.lfFaceName, sizeof logFont.lfFaceName))));
+    QFont font(toQString(
+        std::string_view(logFont.lfFaceName, strnlen(logFont.lfFaceName, sizeof logFont.lfFaceName))));
     if (logFont.lfHeight != 0)
         font.setPixelSize(std::abs(logFont.lfHeight));
     // The record's weights share Qt's scale; 0 means "don't care".

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "platform/qt/qt_report_view.h"
+#include "platform/qt/qt_text.h"
 #include "resources/menu.h"
 #include "shell/numbers_window.h"
 
@@ -33,10 +34,6 @@ constexpr bool menuIsWellFormed() {
     return true;
 }
 static_assert(menuIsWellFormed());
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

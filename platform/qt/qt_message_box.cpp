@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "platform/qt/qt_text.h"
 #include "resources/messages.h"
 
 namespace {
@@ -39,7 +40,7 @@ MsgAnswer QtMessageBox::show(int, int kind, std::string_view text) {
     QMessageBox box(buttons.icon == MsgIcon::Stop ? QMessageBox::Critical
                                                   : QMessageBox::Information,
                     QStringLiteral("カズヨミ"),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    toQString(text),
                     QMessageBox::NoButton, m_owner);
     bool hasCancel = false;
     for (int i = 0; i < buttons.buttonCount; ++i) {

@@ -10,11 +10,12 @@
 
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_text.h"
 
 ReportView::ReportView(QWidget* parent) : QAbstractScrollArea(parent), child(*this) {}
 
 void ReportView::setTitle(std::string_view title) {
-    setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    setWindowTitle(toQString(title));
 }
 
 void ReportView::setScroller(int unitX, int unitY, int rangeX, int rangeY) {

@@ -7,16 +7,13 @@
 
 #include <algorithm>
 
+#include "platform/qt/qt_text.h"
 #include "surface/cp932.h"
 
 namespace {
 
 QColor toQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
-}
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QPen makePen(PenStyle style, Rgb colour) {
