@@ -20,17 +20,16 @@ protected:
         return Json::parse(run.out, nullptr, false);
     }
 
+    // The first draws of a fixed ten-draw history.
     static std::string compact(int draws) {
-        std::string out = "E1,\r\nV" + std::to_string(draws) + ",\r\n";
-        const char* num3[] = {"555", "555", "555", "555", "555", "123", "134", "901", "246", "357"};
-        const char* num4[] = {"0000", "0000", "0000", "0000", "0000",
-                              "1234", "1256", "9012", "2468", "3579"};
-        const char* straight3[] = {"100000", "100000", "100000", "100000", "100000",
-                                   "90000",  "60000",  "80000",  "70000",  "95000"};
-        for (int i = 0; i < draws; ++i)
-            out += "D" + std::to_string(i + 1) + "," + num4[i] + ",500000," + num3[i] + "," +
-                   straight3[i] + ",\r\n";
-        return out;
+        const std::vector<FixtureDraw> history{
+            {"555", 100000, "0000", 500000}, {"555", 100000, "0000", 500000},
+            {"555", 100000, "0000", 500000}, {"555", 100000, "0000", 500000},
+            {"555", 100000, "0000", 500000}, {"123", 90000, "1234", 500000},
+            {"134", 60000, "1256", 500000},  {"901", 80000, "9012", 500000},
+            {"246", 70000, "2468", 500000},  {"357", 95000, "3579", 500000},
+        };
+        return compactFile({history.begin(), history.begin() + draws});
     }
 };
 

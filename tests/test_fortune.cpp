@@ -63,13 +63,6 @@ TEST_F(FortuneTest, CandidateSetGradeIsTheBestOfItsNumbers) {
 }
 
 // Seven draws: exactly one evaluation (j = 6), whose results go to the spare record.
-std::vector<Draw> sevenDraws() {
-    std::vector<Draw> draws(5, {"555", 100000, "0000", 500000});
-    draws.push_back({"123", 90000, "1234", 800000});
-    draws.push_back({"134", 60000, "1256", 700000});
-    return draws;
-}
-
 TEST_F(FortuneTest, SevenDrawsEvaluateOnlyTheNextDraw) {
     load(sevenDraws());
     for (int i = 0; i < 7; ++i) {

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::vector<FixtureDraw> sevenDraws() {
-    std::vector<FixtureDraw> draws(5, {"555", 100000, "0000", 500000});
-    draws.push_back({"123", 90000, "1234", 800000});
-    draws.push_back({"134", 60000, "1256", 700000});
-    return draws;
-}
-
 class ReportTest : public CoreTest {
 protected:
     void load(const std::string& file) {

@@ -42,6 +42,13 @@ void resetGlobals() {
     ReportParams{.copies = 0xffff}.restore();
 }
 
+std::vector<FixtureDraw> sevenDraws() {
+    std::vector<FixtureDraw> draws(5, {"555", 100000, "0000", 500000});
+    draws.push_back({"123", 90000, "1234", 800000});
+    draws.push_back({"134", 60000, "1256", 700000});
+    return draws;
+}
+
 std::string compactFile(const std::vector<FixtureDraw>& draws) {
     std::string out = "E1,\r\nV" + std::to_string(draws.size()) + ",\r\n";
     for (size_t i = 0; i < draws.size(); ++i)

@@ -24,6 +24,9 @@ struct FixtureDraw {
 };
 // A compact-form NUMBERS.DAT of the draws, numbered from 1.
 std::string compactFile(const std::vector<FixtureDraw>& draws);
+// Five draws of 555 / 0000, then 123 / 1234 and 134 / 1256: the smallest history the
+// fortune pass evaluates, worked by hand in the tests.
+std::vector<FixtureDraw> sevenDraws();
 
 // The real published history as a full-form NUMBERS.DAT, or "" when it is not beside
 // the project.
