@@ -1,12 +1,11 @@
 #include "data/numbers_dat.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <string>
 
 #include "data/numinfo.h"
+#include "data/text_file.h"
 #include "platform/wait_cursor.h"
 #include "surface/msgbox.h"
 
@@ -25,10 +24,7 @@ void freeNumInfo() {
 
 namespace {
 
-constexpr const char* kDatName = "NUMBERS.DAT";
 constexpr size_t kMaxNumberDigits = 16;
-// A line is read into 255 characters: at most 254 of them and the NUL, as fgets does.
-constexpr size_t kLineBuffer = 255;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -49,81 +45,6 @@ char* readNumber(char* text, uint64_t& value) {
     value = number;
     return p;
 }
-
-// NUMBERS.DAT read whole and then split the way text-mode fgets into a 255-character
-// buffer would split it: carriage returns dropped, the first Ctrl-Z ends the text.
-class DatFile {
-  public:
-    DatFile() {
-        std::FILE* file = std::fopen(kDatName, "rb");
-        if (!file)
-            return;
-        m_open = true;
-        readAll(file);
-        std::fclose(file);
-        if (const void* eof = std::memchr(m_text.get(), '\x1a', m_size))
-            m_size = static_cast<const char*>(eof) - m_text.get();
-        dropCarriageReturns();
-    }
-
-    bool isOpen() const { return m_open; }
-
-    // Copies the next line, up to and including its LF but at most 254 characters, into
-    // line and ends it with a NUL; the rest of a longer line comes as the next line.
-    // Returns false when nothing is left.
-    bool nextLine(char* line) {
-        if (m_pos == m_size)
-            return false;
-        const char* from = m_text.get() + m_pos;
-        size_t length = std::min(m_size - m_pos, kLineBuffer - 1);
-        if (const void* lf = std::memchr(from, '\n', length))
-            length = static_cast<const char*>(lf) - from + 1;
-        std::memcpy(line, from, length);
-        line[length] = '\0';
-        m_pos += length;
-        return true;
-    }
-
-  private:
-    // A read error ends the text where it happened.
-    void readAll(std::FILE* file) {
-        long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
-        std::rewind(file);
-        // One byte more than the size, so that the read that finds the end needs no growth.
-        size_t capacity = size > 0 ? static_cast<size_t>(size) + 1 : 4096;
-        m_text = std::make_unique_for_overwrite<char[]>(capacity);
-        while (size_t got = std::fread(m_text.get() + m_size, 1, capacity - m_size, file)) {
-            m_size += got;
-            if (m_size < capacity)
-                continue;
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-            std::memcpy(larger.get(), m_text.get(), m_size);
-            m_text = std::move(larger);
-            capacity *= 2;
-        }
-    }
-
-    // Moves whole runs between carriage returns: a byte-by-byte pass costs more than the
-    // parsing of the lines.
-    void dropCarriageReturns() {
-        char* out = m_text.get();
-        const char* in = m_text.get();
-        const char* end = in + m_size;
-        while (in < end) {
-            const char* cr = static_cast<const char*>(std::memchr(in, '\r', end - in));
-            const char* runEnd = cr ? cr : end;
-            std::memmove(out, in, runEnd - in);
-            out += runEnd - in;
-            in = cr ? cr + 1 : end;
-        }
-        m_size = out - m_text.get();
-    }
-
-    std::unique_ptr<char[]> m_text;
-    size_t m_size = 0;
-    size_t m_pos = 0;
-    bool m_open = false;
-};
 
 // What one reading of the file has seen so far. InitRtn and SubRedfil share the line
 // rules and differ only at the count line and in how many draw lines they take.
@@ -287,7 +208,7 @@ Step readLine(char* line, Reading& reading) {
 
 // Reads the lines of an open file until the end, a line that ends the reading, or a line
 // that fails. Returns false when a line failed.
-bool readLines(DatFile& file, Reading& reading) {
+bool readLines(TextLines& file, Reading& reading) {
     char line[kLineBuffer];
     while (file.nextLine(line)) {
         Step step = readLine(line, reading);
@@ -304,11 +225,13 @@ bool readLines(DatFile& file, Reading& reading) {
 int InitRtn() {
     Reading reading{false, 0};
     bool ok = true;
-    DatFile file;
-    if (!file.isOpen()) {
+    std::string bytes;
+    // A read error ends the text where it happened.
+    if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
         SubMsgBox(1, 0);
         ok = false;
     } else {
+        TextLines file(std::move(bytes));
         ok = readLines(file, reading);
     }
     // The count check runs whatever happened before, so an earlier failure or a missing
@@ -327,10 +250,10 @@ short SubRedfil(uint16_t L) {
     WaitCursor wait;
     Reading reading{true, L};
     bool ok = false;
-    DatFile file;
-    if (!file.isOpen()) {
+    std::string bytes;
+    if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
         SubMsgBox(1, 0);
-    } else if (readLines(file, reading)) {
+    } else if (TextLines file(std::move(bytes)); readLines(file, reading)) {
         // The reports read every record up to L: a gap, a duplicate or a short file would
         // leave some of them unfilled.
         ok = reading.countRead && reading.stored == L;

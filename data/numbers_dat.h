@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// The draw history, by bare name in the working directory.
+inline constexpr const char* kDatName = "NUMBERS.DAT";
+
 // Loads the whole of NUMBERS.DAT in the working directory into a new draw array.
 // Returns 1 on success. On failure returns 0 and sets kMnuNoData in glmnuenbf, after
 // message 1 (no file), 2 (format) or 5 (no memory); a failure before the end is

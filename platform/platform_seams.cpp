@@ -1,7 +1,10 @@
+#include "platform/file_calls.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "resources/messages.h"
 
@@ -9,6 +12,8 @@ namespace {
 StderrMessageBox stderrBox;
 MessageBoxBackend* currentBox = &stderrBox;
 WaitCursorBackend* currentCursor = nullptr;
+FileCalls posixCalls;
+FileCalls* currentCalls = &posixCalls;
 } // namespace
 
 void setMessageBoxBackend(MessageBoxBackend* backend) {
@@ -33,3 +38,16 @@ WaitCursor::~WaitCursor() {
     if (currentCursor)
         currentCursor->end();
 }
+
+int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t FileCalls::read(int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); }
+ssize_t FileCalls::write(int fd, const void* buffer, size_t size) {
+    return ::write(fd, buffer, size);
+}
+int FileCalls::fsync(int fd) { return ::fsync(fd); }
+int FileCalls::close(int fd) { return ::close(fd); }
+int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
+
+void setFileCalls(FileCalls* calls) { currentCalls = calls ? calls : &posixCalls; }
+
+FileCalls& fileCalls() { return *currentCalls; }

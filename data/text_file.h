@@ -1,0 +1,30 @@
+#pragma once
+// Reading the program's text files (NUMBERS.DAT, NUMBERS.ENV): a whole file by bare name,
+// then split into lines the way a text-mode fgets into a 255-character buffer splits it.
+
+#include <cstddef>
+#include <string>
+
+enum class FileRead { Ok, Missing, Failed };
+
+// Reads the whole file into bytes. Missing when it cannot be opened; Failed after a read
+// error, with the bytes read before it.
+FileRead readWholeFile(const char* name, std::string& bytes);
+
+// A line is read into 255 characters: at most 254 of them and the NUL.
+inline constexpr size_t kLineBuffer = 255;
+
+class TextLines {
+  public:
+    // Carriage returns are dropped and the first Ctrl-Z ends the text.
+    explicit TextLines(std::string bytes);
+
+    // Copies the next line, up to and including its LF but at most 254 characters, into
+    // line (kLineBuffer characters) and ends it with a NUL; the rest of a longer line comes
+    // as the next line. Returns the length copied, 0 when nothing is left.
+    size_t nextLine(char* line);
+
+  private:
+    std::string m_text;
+    size_t m_pos = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The seam behind the system calls that read and rewrite the data files, so that a test
+// can make any one of them fail, or stop the program there. The base class makes the
+// POSIX calls themselves.
+
+#include <sys/types.h>
+
+class FileCalls {
+  public:
+    virtual ~FileCalls() = default;
+    virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t read(int fd, void* buffer, size_t size);
+    virtual ssize_t write(int fd, const void* buffer, size_t size);
+    virtual int fsync(int fd);
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+};
+
+// Installs the calls used from now on; nullptr restores the POSIX ones. The object must
+// outlive its installation.
+void setFileCalls(FileCalls* calls);
+FileCalls& fileCalls();
