@@ -1,0 +1,139 @@
+#include "entry/dat_update.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <string_view>
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "data/text_file.h"
+#include "entry/replace_file.h"
+#include "surface/msgbox.h"
+
+namespace {
+
+constexpr const char* kTempName = "NUMTEMP.TMP";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr uint32_t kPastEveryDraw = 65536;
+
+bool isLoaded(uint16_t number) {
+    for (uint16_t i = 0; pnuminfotop && i < tkaisu; ++i)
+        if (std::strtoul(pnuminfotop[i].kaisu, nullptr, 10) == number)
+            return true;
+    return false;
+}
+
+// The digits between the D and the first comma, as the 16-bit draw number.
+uint16_t drawNumber(std::string_view line) {
+    unsigned long number = 0;
+    for (char c : line.substr(1)) {
+        if (c < '0' || c > '9')
+            break;
+        number = std::min(number * 10 + static_cast<unsigned long>(c - '0'), 65535ul);
+    }
+    return static_cast<uint16_t>(number);
+}
+
+// A full-form draw line cut to the compact form: its first three comma-terminated
+// fields, then its seventh and eighth.
+std::string compactLine(std::string_view line) {
+    std::string out;
+    int field = 0;
+    size_t start = 0;
+    for (size_t comma = line.find(','); comma != std::string_view::npos;
+         start = comma + 1, comma = line.find(',', start)) {
+        ++field;
+        if (field <= 3 || field == 7 || field == 8)
+            out += line.substr(start, comma + 1 - start);
+    }
+    return out;
+}
+
+class Merge {
+  public:
+    Merge(std::span<const DrawLine> lines, const MergeUse& use) : m_lines(lines), m_use(use) {}
+
+    bool run() {
+        std::string bytes;
+        if (!m_out.open() || readWholeFile(kDatName, bytes) != FileRead::Ok)
+            return false;
+        size_t newDraws = 0;
+        for (const DrawLine& l : m_lines)
+            newDraws += !isLoaded(l.number);
+
+        TextLines file(std::move(bytes));
+        char buffer[kLineBuffer];
+        while (size_t length = file.nextLine(buffer)) {
+            std::string_view line(buffer, length);
+            if (line.back() == '\n')
+                line.remove_suffix(1);
+            bool ok = true;
+            if (line.starts_with('V'))
+                ok = writeCount(line, newDraws);
+            else if (line.starts_with('D'))
+                ok = writeDraw(line);
+            else
+                ok = put(line);
+            if (!ok)
+                return false;
+        }
+        if (!writeNewBelow(kPastEveryDraw))
+            return false;
+        if (m_use.endMark && !m_out.write("\x1a"))
+            return false;
+        return m_out.commit();
+    }
+
+  private:
+    // Every line written ends with CR LF, also a last line that had no line end.
+    bool put(std::string_view line) { return m_out.write(line) && m_out.write(kLineEnd); }
+
+    bool writeCount(std::string_view line, size_t newDraws) {
+        if (usefilfmt != 1 && !put("E1,"))
+            return false;
+        if (m_use.copyCountWithoutNew && newDraws == 0)
+            return put(line);
+        return put("V" + std::to_string(tkaisu + newDraws) + ",");
+    }
+
+    // The remaining new lines numbered below limit, in order.
+    bool writeNewBelow(uint32_t limit) {
+        for (; m_next < m_lines.size() && m_lines[m_next].number < limit; ++m_next)
+            if (!put(m_lines[m_next].text))
+                return false;
+        return true;
+    }
+
+    bool writeDraw(std::string_view line) {
+        const uint16_t n = drawNumber(line);
+        if (!writeNewBelow(n))
+            return false;
+        if (m_next < m_lines.size() && m_lines[m_next].number == n) {
+            const DrawLine& replacement = m_lines[m_next++];
+            if (m_use.policy == DuplicatePolicy::Replace)
+                return put(replacement.text);
+        }
+        // In a compact file, which the merge always writes, a kept draw is compact too.
+        return usefilfmt == 1 ? put(line) : put(compactLine(line));
+    }
+
+    std::span<const DrawLine> m_lines;
+    const MergeUse& m_use;
+    ReplaceFile m_out{kDatName, kTempName};
+    size_t m_next = 0;
+};
+
+} // namespace
+
+DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use) {
+    try {
+        if (Merge(lines, use).run())
+            return DatUpdResult::Updated;
+    } catch (const std::bad_alloc&) {
+        SubMsgBox(5, 0);
+        return DatUpdResult::NoMemory;
+    }
+    SubMsgBox(6, 0);
+    return DatUpdResult::Failed;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// SubDatUpd: the one routine that rewrites NUMBERS.DAT, merging new draw lines into it in
+// draw-number order.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// One new draw: its number and its compact-form line without the line end.
+struct DrawLine {
+    uint16_t number;
+    std::string text;
+};
+
+enum class DuplicatePolicy {
+    Replace,  // the new line takes the place of the stored draw with the same number
+    Keep,     // the stored draw stays and the new line is dropped
+};
+
+// How a caller merges.
+struct MergeUse {
+    DuplicatePolicy policy;
+    bool copyCountWithoutNew;  // no new draw: the count line is copied as it was
+    bool endMark;              // one Ctrl-Z after the last line
+};
+inline constexpr MergeUse kDirectEntryMerge{DuplicatePolicy::Replace, true, true};
+inline constexpr MergeUse kImportMerge{DuplicatePolicy::Keep, false, false};
+
+enum class DatUpdResult { Updated, Failed, NoMemory };
+
+// Merges lines (ascending, numbers distinct) into NUMBERS.DAT against the loaded draws
+// (tkaisu, usefilfmt). A full-form file becomes a compact one. On Failed (message 6) and
+// NoMemory (message 5) NUMBERS.DAT is unchanged.
+DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use);

@@ -1,0 +1,82 @@
+#include "entry/replace_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+#include "platform/file_calls.h"
+
+namespace {
+// The size of the chunks the temporary file is written in.
+constexpr size_t kChunk = 2048;
+} // namespace
+
+ReplaceFile::~ReplaceFile() {
+    if (m_fd >= 0)
+        fileCalls().close(m_fd);
+    if (m_created && !m_renamed)
+        std::remove(m_temp);
+}
+
+bool ReplaceFile::open() {
+    m_fd = fileCalls().open(m_temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return false;
+    m_created = true;
+    // The new file keeps the permissions the user gave the old one.
+    struct stat info {};
+    if (::stat(m_target, &info) == 0)
+        ::fchmod(m_fd, info.st_mode & 07777);
+    m_buffer.reserve(kChunk);
+    return true;
+}
+
+bool ReplaceFile::write(std::string_view bytes) {
+    while (!m_failed && !bytes.empty()) {
+        const size_t take = std::min(bytes.size(), kChunk - m_buffer.size());
+        m_buffer.append(bytes.substr(0, take));
+        bytes.remove_prefix(take);
+        if (m_buffer.size() == kChunk)
+            m_failed = !writeBuffer();
+    }
+    return !m_failed;
+}
+
+bool ReplaceFile::writeBuffer() {
+    std::string_view rest = m_buffer;
+    while (!rest.empty()) {
+        const ssize_t put = fileCalls().write(m_fd, rest.data(), rest.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        rest.remove_prefix(static_cast<size_t>(put));
+    }
+    m_buffer.clear();
+    return true;
+}
+
+bool ReplaceFile::commit() {
+    FileCalls& calls = fileCalls();
+    if (m_fd < 0 || m_failed || !writeBuffer() || calls.fsync(m_fd) != 0) {
+        m_failed = true;
+        return false;
+    }
+    const int fd = std::exchange(m_fd, -1);
+    if (calls.close(fd) != 0 || calls.rename(m_temp, m_target) != 0) {
+        m_failed = true;
+        return false;
+    }
+    m_renamed = true;
+    // The rename itself reaches the disk with the directory; the file is whole either way.
+    const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}

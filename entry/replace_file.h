@@ -1,0 +1,37 @@
+#pragma once
+// A data file rewritten safely: the new contents go to a temporary file beside it, which
+// is flushed to disk and then renamed over the original in one step. The original is
+// never opened for writing, so whatever fails, or wherever the program is stopped, it is
+// afterwards either the old file or the new one, whole.
+
+#include <string>
+#include <string_view>
+
+class ReplaceFile {
+  public:
+    // Both by bare name in the working directory.
+    ReplaceFile(const char* target, const char* temp) : m_target(target), m_temp(temp) {}
+    // An unfinished temporary file is removed.
+    ~ReplaceFile();
+    ReplaceFile(const ReplaceFile&) = delete;
+    ReplaceFile& operator=(const ReplaceFile&) = delete;
+
+    // Creates or empties the temporary file. False when that fails.
+    bool open();
+    // Appends bytes, written out in chunks. False once a write has failed.
+    bool write(std::string_view bytes);
+    // Writes the rest, flushes the file to disk, closes it and renames it over the target.
+    // False when any of these failed; the target is then unchanged.
+    bool commit();
+
+  private:
+    bool writeBuffer();
+
+    const char* m_target;
+    const char* m_temp;
+    int m_fd = -1;
+    bool m_created = false;
+    bool m_failed = false;
+    bool m_renamed = false;
+    std::string m_buffer;
+};
