@@ -43,3 +43,80 @@ inline constexpr std::array kDialog4Controls{
     DialogControl{ControlKind::Button, IDC_DLG4_CANCEL, "ｷｬﾝｾﾙ", 100, 90, 44, 15},
 };
 inline constexpr DialogTemplate kDialog4{"DIALOG_4", "範囲指定", 190, 114, kDialog4Controls};
+
+// DIALOG_5: direct entry of one draw. The fields stand in their tab order.
+inline constexpr int IDC_DLG5_KAISU = 501;
+inline constexpr int IDC_DLG5_NUM3 = 502;
+inline constexpr int IDC_DLG5_KGK3 = 503;
+inline constexpr int IDC_DLG5_NUM4 = 504;
+inline constexpr int IDC_DLG5_KGK4 = 505;
+inline constexpr int IDC_DLG5_OK = 506;
+inline constexpr int IDC_DLG5_CANCEL = 507;
+
+inline constexpr std::array kDialog5Controls{
+    DialogControl{ControlKind::Static, -1, "各データを入力してください。", 10, 8, 224, 10},
+    DialogControl{ControlKind::Static, -1, "なお、数字は半角で入力し、カンマはつけないでください。",
+                  10, 20, 224, 10},
+    DialogControl{ControlKind::Static, -1, "回数", 10, 40, 24, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG5_KAISU, "", 36, 38, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回", 80, 40, 12, 10},
+    DialogControl{ControlKind::Static, -1, "ナンバーズ３", 92, 60, 64, 10},
+    DialogControl{ControlKind::Static, -1, "ナンバーズ４", 162, 60, 64, 10},
+    DialogControl{ControlKind::Static, -1, "当選番号", 10, 76, 80, 10},
+    DialogControl{ControlKind::Static, -1, "ストレート当選金額", 10, 94, 80, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG5_NUM3, "", 92, 74, 64, 13},
+    DialogControl{ControlKind::Edit, IDC_DLG5_KGK3, "", 92, 92, 64, 13},
+    DialogControl{ControlKind::Edit, IDC_DLG5_NUM4, "", 162, 74, 64, 13},
+    DialogControl{ControlKind::Edit, IDC_DLG5_KGK4, "", 162, 92, 64, 13},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG5_OK, "ＯＫ", 66, 118, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG5_CANCEL, "ｷｬﾝｾﾙ", 126, 118, 44, 15},
+};
+inline constexpr DialogTemplate kDialog5{"DIALOG_5", "当選データ入力", 240, 142, kDialog5Controls};
+
+// DIALOG_12: the base draw change.
+inline constexpr int IDC_DLG12_KIJUN = 1201;
+inline constexpr int IDC_DLG12_FILE = 1202;
+inline constexpr int IDC_DLG12_DRAW = 1203;
+inline constexpr int IDC_DLG12_OK = 1204;
+inline constexpr int IDC_DLG12_CANCEL = 1205;
+
+inline constexpr std::array kDialog12Controls{
+    DialogControl{ControlKind::Static, -1, "データの基準となる回数を変更します。", 10, 8, 210, 10},
+    DialogControl{ControlKind::Static, -1, "現在の基準は", 10, 24, 48, 10},
+    DialogControl{ControlKind::StaticRight, IDC_DLG12_KIJUN, "", 58, 24, 40, 10},
+    DialogControl{ControlKind::Static, -1, "回を最新データとして各情報を", 100, 24, 120, 10},
+    DialogControl{ControlKind::Static, -1, "表示しています。", 10, 36, 210, 10},
+    DialogControl{ControlKind::Static, -1, "ファイルには", 10, 52, 48, 10},
+    DialogControl{ControlKind::StaticRight, IDC_DLG12_FILE, "", 58, 52, 40, 10},
+    DialogControl{ControlKind::Static, -1, "回分のデータがあります。", 100, 52, 120, 10},
+    DialogControl{ControlKind::Static, -1, "第何回を最新として処理するかを入力してください。",
+                  10, 68, 210, 10},
+    DialogControl{ControlKind::Static, -1, "第", 10, 88, 10, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG12_DRAW, "", 22, 86, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回を最新データとする。", 66, 88, 120, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG12_OK, "ＯＫ", 60, 110, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG12_CANCEL, "ｷｬﾝｾﾙ", 120, 110, 44, 15},
+};
+inline constexpr DialogTemplate kDialog12{"DIALOG_12", "基準回数変更", 230, 134, kDialog12Controls};
+
+// DIALOG_18: the import locations of NUMBERS.ENV.
+inline constexpr int IDC_DLG18_IE2 = 1801;
+inline constexpr int IDC_DLG18_IE3 = 1802;
+inline constexpr int IDC_DLG18_NAV = 1803;
+inline constexpr int IDC_DLG18_LOG = 1804;
+inline constexpr int IDC_DLG18_OK = 1805;
+inline constexpr int IDC_DLG18_CANCEL = 1806;
+
+inline constexpr std::array kDialog18Controls{
+    DialogControl{ControlKind::Static, -1, "インターネットエクスプローラー（Ｖ２．０）", 10, 8, 260, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG18_IE2, "", 10, 19, 260, 13},
+    DialogControl{ControlKind::Static, -1, "インターネットエクスプローラー（Ｖ３．０）", 10, 38, 260, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG18_IE3, "", 10, 49, 260, 13},
+    DialogControl{ControlKind::Static, -1, "Ｎｅｔｓｃａｐｅ  Ｎａｖｉｇａｔｏｒ", 10, 68, 260, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG18_NAV, "", 10, 79, 260, 13},
+    DialogControl{ControlKind::Static, -1, "ＮＩＦＴＹのログファイル", 10, 98, 260, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG18_LOG, "", 10, 109, 260, 13},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG18_OK, "ＯＫ", 86, 132, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG18_CANCEL, "ｷｬﾝｾﾙ", 150, 132, 44, 15},
+};
+inline constexpr DialogTemplate kDialog18{"DIALOG_18", "パスの設定", 280, 156, kDialog18Controls};

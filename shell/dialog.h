@@ -19,7 +19,7 @@ class TDialog {
     virtual void SetupWindow() {}
     virtual void Command(int id) = 0;
     // Esc or the close box: counts as Cancel.
-    void EvClose();
+    virtual void EvClose();
 
     const DialogTemplate& resource;
     DialogControls* controls = nullptr;  // set by the host while the dialog runs

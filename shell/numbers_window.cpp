@@ -4,10 +4,12 @@
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
-#include "fortune/fortune.h"
+#include "entry/base_change.h"
+#include "entry/data_dialog.h"
+#include "entry/direct_entry.h"
+#include "entry/env_file.h"
 #include "platform/dialog_host.h"
 #include "platform/mdi_host.h"
-#include "platform/wait_cursor.h"
 #include "shell/range_dialog.h"
 #include "shell/report_window.h"
 
@@ -18,12 +20,15 @@ namespace {
 
 using W = NumbersWindow;
 
-// MENU_1's commands whose features exist; every other item is greyed.
-constexpr std::array<Command, 8> kCommands{{
+// MENU_1's commands whose features exist, in menu order; every other item is greyed.
+constexpr std::array<Command, 11> kCommands{{
+    {197, &W::IDMDatChg, &W::CeIDMDatChg},
+    {139, &W::IDMDatkijchg, &W::CeIDMDatkijchg},
+    {117, &W::IDMNumend, nullptr},
     {105, &W::IDMNum3ato, &W::CeIDMNum3ato},
     {106, &W::IDMNum4ato, &W::CeIDMNum4ato},
-    {117, &W::IDMNumend, nullptr},
     {120, &W::IDMNumchuysu, &W::CeIDMNumchuysu},
+    {147, &W::IDMDatSet, &W::CeIDMDatSet},
     {24361, &W::CmCascadeChildren, nullptr},
     {24362, &W::CmTileChildren, nullptr},
     {24364, &W::CmArrangeIcons, nullptr},
@@ -48,9 +53,7 @@ NumbersWindow::NumbersWindow(MdiHost& mdi, DialogHost& dialogs) : m_mdi(mdi), m_
 }
 
 void NumbersWindow::InitMain() {
-    WaitCursor wait;
-    if (InitRtn() == 1)
-        InitTblMak();
+    LoadHistory();
 }
 
 void NumbersWindow::EvCreate() {
@@ -97,8 +100,20 @@ void NumbersWindow::OpenRangeReport(uint16_t kind) {
         OpenReport(kind);
 }
 
+void NumbersWindow::RunDataDialog(DataDialog& dialog) {
+    m_dialogs.execute(dialog);
+    if (!dialog.reloadPending())
+        return;
+    m_mdi.closeChildren();
+    dialog.Reload();
+}
+
 void NumbersWindow::EnableWithData(TCommandEnabler& ce) {
     ce.Enable(!(glmnuenbf & kMnuNoData));
+}
+
+void NumbersWindow::EnableWithDataAndBase(TCommandEnabler& ce) {
+    ce.Enable(!(glmnuenbf & (kMnuNoData | kMnuBaseMoved)));
 }
 
 void NumbersWindow::IDMNum3ato() {
@@ -112,6 +127,18 @@ void NumbersWindow::IDMNumchuysu() {
 }
 void NumbersWindow::IDMNumend() {
     m_mdi.closeFrame();
+}
+void NumbersWindow::IDMDatChg() {
+    NumDatChgDlg dialog;
+    RunDataDialog(dialog);
+}
+void NumbersWindow::IDMDatkijchg() {
+    NumDatKijChgDlg dialog;
+    RunDataDialog(dialog);
+}
+void NumbersWindow::IDMDatSet() {
+    NumDatSetDlg dialog;
+    m_dialogs.execute(dialog);
 }
 void NumbersWindow::CmCascadeChildren() {
     m_mdi.cascadeChildren();
@@ -133,5 +160,14 @@ void NumbersWindow::CeIDMNum4ato(TCommandEnabler& ce) {
     EnableWithData(ce);
 }
 void NumbersWindow::CeIDMNumchuysu(TCommandEnabler& ce) {
+    EnableWithData(ce);
+}
+void NumbersWindow::CeIDMDatChg(TCommandEnabler& ce) {
+    EnableWithDataAndBase(ce);
+}
+void NumbersWindow::CeIDMDatkijchg(TCommandEnabler& ce) {
+    EnableWithData(ce);
+}
+void NumbersWindow::CeIDMDatSet(TCommandEnabler& ce) {
     EnableWithData(ce);
 }

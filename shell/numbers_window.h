@@ -7,6 +7,7 @@
 
 #include "shell/log_font.h"
 
+class DataDialog;
 class DialogHost;
 class MdiHost;
 class NumbersWindow;
@@ -42,6 +43,9 @@ class NumbersWindow {
     void IDMNum4ato();
     void IDMNumchuysu();
     void IDMNumend();
+    void IDMDatChg();
+    void IDMDatkijchg();
+    void IDMDatSet();
     void CmCascadeChildren();
     void CmTileChildren();
     void CmArrangeIcons();
@@ -51,14 +55,21 @@ class NumbersWindow {
     void CeIDMNum3ato(TCommandEnabler& ce);
     void CeIDMNum4ato(TCommandEnabler& ce);
     void CeIDMNumchuysu(TCommandEnabler& ce);
+    void CeIDMDatChg(TCommandEnabler& ce);
+    void CeIDMDatkijchg(TCommandEnabler& ce);
+    void CeIDMDatSet(TCommandEnabler& ce);
 
   private:
     // dspsts = kind and a new report window.
     void OpenReport(uint16_t kind);
     // The range dialog; the report opens only when it ended with OK.
     void OpenRangeReport(uint16_t kind);
-    // The rules of the enabler column.
+    // Runs a data dialog; when it changed the draws, the report windows resting on the old
+    // ones close before the draws are replaced.
+    void RunDataDialog(DataDialog& dialog);
+    // The rules of the enabler column: data, and data and base.
     static void EnableWithData(TCommandEnabler& ce);
+    static void EnableWithDataAndBase(TCommandEnabler& ce);
 
     MdiHost& m_mdi;
     DialogHost& m_dialogs;

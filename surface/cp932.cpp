@@ -1,5 +1,6 @@
 #include "surface/cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <iconv.h>
@@ -89,6 +90,18 @@ std::string_view cp932Prefix(std::string_view utf8, int cells) {
         end += c.length;
     }
     return utf8.substr(0, end);
+}
+
+std::string_view cp932BytePrefix(std::string_view bytes, size_t length) {
+    size_t end = 0;
+    while (end < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[end]);
+        const size_t size = (lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xfc) ? 2 : 1;
+        if (end + size > length)
+            break;
+        end += size;
+    }
+    return bytes.substr(0, std::min(end, bytes.size()));
 }
 
 std::optional<std::string> toCp932(std::string_view utf8) {

@@ -14,6 +14,10 @@ int cp932Cells(std::string_view utf8);
 // splitting a character.
 std::string_view cp932Prefix(std::string_view utf8, int cells);
 
+// The longest prefix of CP932 bytes of at most the given length that does not split a
+// double-byte character.
+std::string_view cp932BytePrefix(std::string_view bytes, size_t length);
+
 // Conversions through iconv "CP932"; nullopt when a character has no counterpart.
 std::optional<std::string> toCp932(std::string_view utf8);
 std::optional<std::string> fromCp932(std::string_view bytes);

@@ -95,7 +95,10 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {24362, true, true, true},
         {24364, true, true, true},
         {24365, true, true, true},
-        {197, false, false, false},  // direct entry: not built yet
+        {197, true, false, false},   // direct entry: data and base
+        {139, true, false, true},    // base change: data
+        {147, true, false, true},    // import paths: data
+        {145, false, false, false},  // imports: not built yet
         {118, false, false, false},  // printing: not built yet
         {103, false, false, false},  // averages: not built yet
     };

@@ -206,9 +206,11 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         {true, 106, true},
         {true, 120, true},
         {true, 117, true},
-        // No handler yet: greyed whatever the state.
         {false, 197, false},
-        {true, 197, false},
+        {true, 197, true},
+        // No handler yet: greyed whatever the state.
+        {false, 145, false},
+        {true, 145, false},
         {true, 112, false},
     };
     for (bool withData : {false, true}) {

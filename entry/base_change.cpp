@@ -1,0 +1,46 @@
+#include "entry/base_change.h"
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "fortune/fortune.h"
+#include "platform/wait_cursor.h"
+#include "surface/helpers.h"
+
+void NumDatKijChgDlg::SetupWindow() {
+    controls->setText(IDC_DLG12_KIJUN, SubLtoa(tkaisu));
+    controls->setText(IDC_DLG12_FILE, SubLtoa(chgtkaisu));
+}
+
+void NumDatKijChgDlg::Command(int id) {
+    if (id == IDC_DLG12_OK)
+        IDDDLG12Ok();
+    else if (id == IDC_DLG12_CANCEL)
+        IDDDLG12Can();
+}
+
+void NumDatKijChgDlg::IDDDLG12Ok() {
+    const std::optional<uint32_t> n = parseWholeNumber(controls->getText(IDC_DLG12_DRAW));
+    if (!n || *n == 0 || *n > chgtkaisu) {
+        Invalid(IDC_DLG12_DRAW);
+        return;
+    }
+    m_base = static_cast<uint16_t>(*n);
+    EndAndReload();
+}
+
+void NumDatKijChgDlg::IDDDLG12Can() {
+    CancelData();
+}
+
+void NumDatKijChgDlg::Reload() {
+    WaitCursor wait;
+    if (SubRedfil(m_base) == 1) {
+        if (tkaisu != chgtkaisu)
+            glmnuenbf |= kMnuBaseMoved;
+        else
+            glmnuenbf &= ~kMnuBaseMoved;
+        InitTblMak();
+    }
+    // Also after a failed read: the report windows are closed.
+    glusesentru = 1;
+}

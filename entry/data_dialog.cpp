@@ -1,0 +1,53 @@
+#include "entry/data_dialog.h"
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "fortune/fortune.h"
+#include "platform/wait_cursor.h"
+
+char glusesentru = 0;
+
+void LoadHistory() {
+    WaitCursor wait;
+    freeNumInfo();
+    if (InitRtn() == 1)
+        InitTblMak();
+}
+
+std::optional<uint32_t> parseWholeNumber(std::string_view text) {
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text.substr(start)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > UINT32_MAX)
+            return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}
+
+DataDialog::DataDialog(const DialogTemplate& resource) : TDialog(resource) {
+    glusesentru = 0;
+}
+
+void DataDialog::EvClose() {
+    CancelData();
+}
+
+void DataDialog::Reload() {
+    LoadHistory();
+    glusesentru = 1;
+}
+
+void DataDialog::EndAndReload() {
+    m_reload = true;
+    controls->endDialog(kDialogEnded);
+}
+
+void DataDialog::CancelData() {
+    glusesentru = 0;
+    controls->endDialog(kDialogEnded);
+}

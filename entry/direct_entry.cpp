@@ -1,0 +1,132 @@
+#include "entry/direct_entry.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "data/numinfo.h"
+#include "entry/dat_update.h"
+#include "platform/wait_cursor.h"
+#include "surface/helpers.h"
+#include "surface/msgbox.h"
+
+char dlg5reflg = 0;
+
+namespace {
+
+// The reader takes draw numbers of at most four digits.
+constexpr uint32_t kLastDrawNumber = 9999;
+
+// The winning numbers and amounts, in the order they are checked.
+struct FieldRule {
+    int id;
+    size_t taken;  // characters read from the field
+    size_t minDigits, maxDigits;
+    bool amount;   // yen, which the reader holds in 32 bits
+};
+constexpr std::array<FieldRule, 4> kFieldRules{{
+    {IDC_DLG5_NUM4, 5, 4, 4, false},
+    {IDC_DLG5_KGK4, 10, 1, 10, true},
+    {IDC_DLG5_NUM3, 3, 3, 3, false},
+    {IDC_DLG5_KGK3, 10, 1, 10, true},
+}};
+
+// The part of the field's text the rule takes, or nullopt when it is not valid. An amount
+// above 4,294,967,295 would make the file unreadable at the next load.
+std::optional<std::string> fieldValue(const FieldRule& rule, std::string_view text) {
+    // Digits are single bytes, so cutting bytes cuts the same digits as cutting characters,
+    // and anything else is invalid either way.
+    text = text.substr(0, rule.taken);
+    if (text.size() < rule.minDigits || text.size() > rule.maxDigits ||
+        text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    if (rule.amount && std::strtoull(std::string(text).c_str(), nullptr, 10) > UINT32_MAX)
+        return std::nullopt;
+    return std::string(text);
+}
+
+uint32_t latestStoredDraw() {
+    uint32_t latest = 0;
+    for (uint16_t i = 0; pnuminfotop && i < tkaisu; ++i)
+        latest = std::max<uint32_t>(latest, std::strtoul(pnuminfotop[i].kaisu, nullptr, 10));
+    return latest;
+}
+
+const NumInfo* storedDraw(uint16_t number) {
+    for (uint16_t i = 0; pnuminfotop && i < tkaisu; ++i)
+        if (std::strtoul(pnuminfotop[i].kaisu, nullptr, 10) == number)
+            return &pnuminfotop[i];
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<uint16_t> parseEntryDraw(std::string_view text) {
+    // 0, five digits or a gap after the latest draw would break the numbering every
+    // report labels its rows by.
+    const std::optional<uint32_t> number = parseWholeNumber(text);
+    if (!number || *number == 0 || *number > kLastDrawNumber || *number > latestStoredDraw() + 1)
+        return std::nullopt;
+    return static_cast<uint16_t>(*number);
+}
+
+NumDatChgDlg::NumDatChgDlg() : DataDialog(kDialog5) {
+    dlg5reflg = 0;
+}
+
+void NumDatChgDlg::Command(int id) {
+    if (id == IDC_DLG5_OK)
+        IDDDLG5Ok();
+    else if (id == IDC_DLG5_CANCEL)
+        IDDDLG5Can();
+}
+
+void NumDatChgDlg::IDDDLG5Ok() {
+    const std::optional<uint16_t> number = parseEntryDraw(controls->getText(IDC_DLG5_KAISU));
+    if (!number) {
+        Invalid(IDC_DLG5_KAISU);
+        return;
+    }
+    if (const NumInfo* stored = storedDraw(*number);
+        stored && !(dlg5reflg == 1 && m_confirmed == *number)) {
+        if (SubMsgBox(7, 1) != MsgAnswer::Ok) {
+            EndAndReload();
+            return;
+        }
+        controls->setText(IDC_DLG5_NUM3, stored->num3);
+        controls->setText(IDC_DLG5_KGK3, SubLtoa2(stored->num3kgk[0]));
+        controls->setText(IDC_DLG5_NUM4, stored->num4);
+        controls->setText(IDC_DLG5_KGK4, SubLtoa2(stored->num4kgk[0]));
+        controls->setFocus(IDC_DLG5_KGK3);
+        dlg5reflg = 1;
+        m_confirmed = *number;
+        return;
+    }
+    dlg5reflg = 0;
+
+    std::array<std::string, kFieldRules.size()> values;
+    for (size_t i = 0; i < kFieldRules.size(); ++i) {
+        std::optional<std::string> value =
+            fieldValue(kFieldRules[i], controls->getText(kFieldRules[i].id));
+        if (!value) {
+            Invalid(kFieldRules[i].id);
+            return;
+        }
+        values[i] = std::move(*value);
+    }
+    const DrawLine line{*number, "D" + std::to_string(*number) + "," + values[0] + "," +
+                                     values[1] + "," + values[2] + "," + values[3] + ","};
+    DatUpdResult result;
+    {
+        WaitCursor wait;
+        result = SubDatUpd({&line, 1}, kDirectEntryMerge);
+    }
+    if (result == DatUpdResult::NoMemory)
+        return;
+    EndAndReload();
+}
+
+void NumDatChgDlg::IDDDLG5Can() {
+    CancelData();
+}

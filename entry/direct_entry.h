@@ -1,0 +1,28 @@
+#pragma once
+// NumDatChgDlg (DIALOG_5): the result of one draw typed by hand and merged into
+// NUMBERS.DAT, replacing the stored draw of that number once the user has confirmed it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "entry/data_dialog.h"
+
+extern char dlg5reflg;  // 1: the user has confirmed that the stored draw is to be modified
+
+// The draw number field: an unsigned whole number of at most four digits, from 1 up to
+// one past the latest stored draw. nullopt otherwise.
+std::optional<uint16_t> parseEntryDraw(std::string_view text);
+
+class NumDatChgDlg : public DataDialog {
+  public:
+    NumDatChgDlg();
+
+    void Command(int id) override;
+    void IDDDLG5Ok();
+    void IDDDLG5Can();
+
+  private:
+    // The draw the confirmation was given for: another number asks again.
+    uint16_t m_confirmed = 0;
+};

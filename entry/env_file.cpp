@@ -1,0 +1,146 @@
+#include "entry/env_file.h"
+
+#include <new>
+#include <optional>
+#include <string_view>
+
+#include "data/text_file.h"
+#include "entry/replace_file.h"
+#include "surface/cp932.h"
+#include "surface/msgbox.h"
+
+namespace {
+
+constexpr const char* kEnvTempName = "NUMTEMP.TP2";
+// A stored location keeps at most this many characters.
+constexpr size_t kLocationLength = 127;
+
+// The keys in the order of the dialog's fields.
+struct EnvField {
+    char key;
+    int id;
+};
+constexpr std::array<EnvField, 4> kEnvFields{{
+    {'E', IDC_DLG18_IE2},
+    {'F', IDC_DLG18_IE3},
+    {'N', IDC_DLG18_NAV},
+    {'L', IDC_DLG18_LOG},
+}};
+
+// The field of a location line, or -1 for any other line.
+int fieldOf(std::string_view line) {
+    for (size_t i = 0; i < kEnvFields.size(); ++i)
+        if (line.starts_with(kEnvFields[i].key))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The line without its LF.
+std::string_view lineText(const char* buffer, size_t length) {
+    std::string_view line(buffer, length);
+    if (!line.empty() && line.back() == '\n')
+        line.remove_suffix(1);
+    return line;
+}
+
+} // namespace
+
+EnvRead readEnvLocations(std::vector<EnvLocation>& locations) {
+    locations.clear();
+    std::string bytes;
+    const FileRead read = readWholeFile(kEnvName, bytes);
+    if (read == FileRead::Missing) {
+        SubMsgBox(1, 0);
+        return EnvRead::Missing;
+    }
+    TextLines file(std::move(bytes));
+    char buffer[kLineBuffer];
+    while (size_t length = file.nextLine(buffer)) {
+        const std::string_view line = lineText(buffer, length);
+        if (fieldOf(line) < 0)
+            continue;
+        const size_t comma = line.find(',');
+        if (comma == std::string_view::npos) {
+            SubMsgBox(2, 0);
+            return EnvRead::Malformed;
+        }
+        locations.push_back({line[0], std::string(line.substr(1, comma - 1))});
+    }
+    if (read == FileRead::Failed) {
+        SubMsgBox(6, 0);
+        return EnvRead::Failed;
+    }
+    return EnvRead::Ok;
+}
+
+void NumDatSetDlg::SetupWindow() {
+    std::vector<EnvLocation> locations;
+    readEnvLocations(locations);
+    // A later line of a key overwrites the field.
+    for (const EnvLocation& l : locations)
+        m_read[fieldOf({&l.key, 1})] = l.location;
+    for (size_t i = 0; i < kEnvFields.size(); ++i) {
+        m_shown[i] = fromCp932(m_read[i]).value_or("");
+        controls->setText(kEnvFields[i].id, m_shown[i]);
+    }
+}
+
+void NumDatSetDlg::Command(int id) {
+    if (id == IDC_DLG18_OK)
+        IDDDLG18Ok();
+    else if (id == IDC_DLG18_CANCEL)
+        IDDDLG18Can();
+}
+
+void NumDatSetDlg::EvClose() {
+    IDDDLG18Can();
+}
+
+void NumDatSetDlg::IDDDLG18Ok() {
+    std::array<std::string, 4> values;
+    for (size_t i = 0; i < kEnvFields.size(); ++i) {
+        const std::string text = controls->getText(kEnvFields[i].id);
+        std::optional<std::string> bytes = text == m_shown[i] ? m_read[i] : toCp932(text);
+        // A character the file's code page lacks cannot be stored.
+        if (!bytes) {
+            Invalid(kEnvFields[i].id);
+            return;
+        }
+        values[i] = cp932BytePrefix(*bytes, kLocationLength);
+    }
+
+    try {
+        std::string bytes;
+        const FileRead read = readWholeFile(kEnvName, bytes);
+        ReplaceFile out(kEnvName, kEnvTempName);
+        if (read == FileRead::Missing) {
+            SubMsgBox(1, 0);
+        } else if (!out.open() || read == FileRead::Failed) {
+            SubMsgBox(6, 0);
+        } else {
+            TextLines file(std::move(bytes));
+            char buffer[kLineBuffer];
+            bool ok = true;
+            while (size_t length = file.nextLine(buffer)) {
+                const std::string_view line = lineText(buffer, length);
+                const int field = fieldOf(line);
+                // A location line becomes its key, the field's value and a comma.
+                ok = (field < 0 ? out.write(line)
+                                : out.write(line.substr(0, 1)) && out.write(values[field]) &&
+                                      out.write(",")) &&
+                     out.write("\r\n");
+                if (!ok)
+                    break;
+            }
+            if (!ok || !out.commit())
+                SubMsgBox(6, 0);
+        }
+    } catch (const std::bad_alloc&) {
+        SubMsgBox(5, 0);
+    }
+    controls->endDialog(kDialogEnded);
+}
+
+void NumDatSetDlg::IDDDLG18Can() {
+    controls->endDialog(kDialogEnded);
+}

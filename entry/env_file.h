@@ -1,0 +1,45 @@
+#pragma once
+// NUMBERS.ENV, the import locations: its reader, and NumDatSetDlg (DIALOG_18), which shows
+// the four locations and stores them back.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "shell/dialog.h"
+
+// The settings file, by bare name in the working directory.
+inline constexpr const char* kEnvName = "NUMBERS.ENV";
+
+// One location line: its key (E, F, N or L) and the location up to the first comma, in
+// the file's CP932 bytes.
+struct EnvLocation {
+    char key;
+    std::string location;
+};
+
+enum class EnvRead { Ok, Missing, Malformed, Failed };
+
+// The location lines of NUMBERS.ENV in file order; nothing is kept between readings.
+// Missing (message 1): no file. Malformed (message 2): a location line without a comma,
+// which ends the reading. Failed (message 6): a read error. The lines before a failure
+// are in locations.
+EnvRead readEnvLocations(std::vector<EnvLocation>& locations);
+
+class NumDatSetDlg : public TDialog {
+  public:
+    NumDatSetDlg() : TDialog(kDialog18) {}
+
+    void SetupWindow() override;
+    void Command(int id) override;
+    // Esc and the close box, as the Cancel button.
+    void EvClose() override;
+    void IDDDLG18Ok();
+    void IDDDLG18Can();
+
+  private:
+    // Per field: the location read, and the text it was shown as. A field left as shown
+    // keeps its bytes, also those that have no UTF-8 form.
+    std::array<std::string, 4> m_read;
+    std::array<std::string, 4> m_shown;
+};
