@@ -9,36 +9,12 @@
 #include "shell/display_kinds.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
-#include "tests/support/core_test.h"
+#include "tests/support/shell_test.h"
 
 namespace {
 
-std::vector<FixtureDraw> draws(int count) {
-    std::vector<FixtureDraw> out;
-    for (int i = 0; i < count; ++i)
-        out.push_back({std::to_string(100 + i * 37 % 900), 90000,
-                       std::to_string(1000 + i * 731 % 9000), 800000});
-    return out;
-}
-
-class ShellTest : public CoreTest {
+class ShellTest : public ShellFixture {
 protected:
-    // Starts the shell as the program does: the draws load before any window exists.
-    NumbersWindow& start() {
-        window = std::make_unique<NumbersWindow>(mdi, dialogs);
-        window->EvCreate();
-        window->SetupWindow();
-        return *window;
-    }
-    NumbersWindow& startWith(int count) {
-        writeFile("NUMBERS.DAT", compactFile(draws(count)));
-        return start();
-    }
-    bool enabled(uint16_t id) {
-        TCommandEnabler ce{id};
-        window->CommandEnable(ce);
-        return ce.enabled;
-    }
     // The range dialog answered with a text and OK.
     void answerRange(const std::string& text) {
         dialogs.script = [text](TDialog& dialog, ScriptedDialogHost& host) {
@@ -54,14 +30,10 @@ protected:
                 ++rows;
         return rows;
     }
-
-    HeadlessMdi mdi;
-    ScriptedDialogHost dialogs;
-    std::unique_ptr<NumbersWindow> window;
 };
 
 TEST_F(ShellTest, LoadsBeforeAnyWindowAndEvaluates) {
-    writeFile("NUMBERS.DAT", compactFile(draws(9)));
+    writeFile("NUMBERS.DAT", compactFile(fixtureDraws(9)));
     window = std::make_unique<NumbersWindow>(mdi, dialogs);
     EXPECT_EQ(hWindow, nullptr);
     EXPECT_EQ(tkaisu, 9);
@@ -167,7 +139,7 @@ TEST_F(ShellTest, RangeDialogThenListWindow) {
 }
 
 TEST_F(ShellTest, CurrentCountIsWrittenWithCommas) {
-    writeFile("NUMBERS.DAT", compactFile(draws(1234)));
+    writeFile("NUMBERS.DAT", compactFile(fixtureDraws(1234)));
     start();
     window->Command(120);  // no script: the close box
     EXPECT_EQ(dialogs.texts[IDC_DLG4_COUNT], "1,234");

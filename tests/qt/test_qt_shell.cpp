@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -29,6 +30,7 @@
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "entry/data_dialog.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_main_frame.h"
@@ -72,6 +74,27 @@ void pressKey(QWidget& widget, int key) {
     QApplication::sendEvent(&widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(&widget, &release);
+}
+
+// The platform activates a window shown a moment ago, and only then focuses its first
+// field; a user types after that.
+bool becomesActive(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return window.isActiveWindow();
+}
+
+// Types text key by key into widget, as the keyboard does; digits and letters only.
+void typeKeys(QWidget& widget, const QString& text) {
+    for (const QChar c : text) {
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &release);
+    }
 }
 
 QPushButton* buttonLabelled(QWidget& window, const QString& text) {
@@ -335,6 +358,73 @@ TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
     window->Command(117);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(pnuminfotop, nullptr);
+}
+
+TEST_F(QtShellTest, DirectEntryAddsTheNextDrawAndReloads) {
+    start(true);
+    const std::string before = readFile("NUMBERS.DAT");
+    ASSERT_EQ(before.back(), '\x1a');
+    const int next = kDraws + 1;
+
+    std::map<uint16_t, QAction*> items = openAllMenus();
+    items[105]->trigger();
+    items[106]->trigger();
+    ASSERT_EQ(client->subWindowList().size(), 2);
+    const QPointer<QMdiSubWindow> reports[] = {client->subWindowList()[0],
+                                               client->subWindowList()[1]};
+
+    // Typed field by field, Tab moving on in the template's order: the draw, then the
+    // Numbers 3 and Numbers 4 columns, then OK.
+    whenModal<QDialog>([next](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), kDialog5.title);
+        const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 5);
+        QPushButton* ok = buttonLabelled(dialog, "ＯＫ");
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(becomesActive(dialog));
+        const QString typed[] = {QString::number(next), "407", "85600", "0918", "1234500"};
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(dialog.focusWidget(), fields[i]);
+            typeKeys(*fields[i], typed[i]);
+            EXPECT_EQ(fields[i]->text(), typed[i]);
+            pressKey(*fields[i], Qt::Key_Tab);
+        }
+        EXPECT_EQ(dialog.focusWidget(), ok);
+        ok->click();
+    });
+    items[197]->trigger();
+
+    EXPECT_TRUE(messages.numbers().empty());
+    std::string expected = before.substr(0, before.size() - 1);
+    const std::string count = "\r\nV" + std::to_string(kDraws) + ",\r\n";
+    const size_t at = expected.find(count);
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, count.size(), "\r\nV" + std::to_string(next) + ",\r\n");
+    expected += "D" + std::to_string(next) + ",0918,1234500,407,85600,\r\n\x1a";
+    EXPECT_EQ(readFile("NUMBERS.DAT"), expected);
+
+    EXPECT_EQ(glusesentru, 1);
+    ASSERT_EQ(tkaisu, next);
+    ASSERT_TRUE(pnuminfotop);
+    const NumInfo& added = pnuminfotop[next - 1];
+    EXPECT_STREQ(added.kaisu, std::to_string(next).c_str());
+    EXPECT_STREQ(added.num3, "407");
+    EXPECT_EQ(added.num3kgk[0], 85600u);
+    EXPECT_STREQ(added.num4, "0918");
+    EXPECT_EQ(added.num4kgk[0], 1234500u);
+
+    // The reports drew from the draws just replaced: none may outlive the reload.
+    for (const QPointer<QMdiSubWindow>& sub : reports)
+        EXPECT_TRUE(!sub || !sub->isVisible());
+    deleteClosedWindows();
+    EXPECT_TRUE(client->subWindowList().isEmpty());
+    EXPECT_EQ(client->activeChild(), nullptr);
+
+    // The rebuilt tables serve a report on the longer history.
+    openAllMenus()[105]->trigger();
+    ASSERT_EQ(client->subWindowList().size(), 1);
+    EXPECT_EQ(client->subWindowList()[0]->windowTitle(), "オート占い３");
 }
 
 class QtDialogTest : public CoreTest {

@@ -12,6 +12,9 @@
 
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
+#include "entry/data_dialog.h"
+#include "entry/direct_entry.h"
+#include "platform/file_calls.h"
 #include "shell/dialog.h"
 #include "shell/numbers_window.h"
 #include "shell/report_params.h"
@@ -37,6 +40,8 @@ void resetGlobals() {
     dspsts = 0;
     ikiuchicnt = 0;
     dlgokflg = 0;
+    glusesentru = 0;
+    dlg5reflg = 0;
     hWindow = nullptr;
     gllogfont = LogFont{};
     ReportParams{.copies = 0xffff}.restore();
@@ -94,6 +99,7 @@ void CoreTest::SetUp() {
 void CoreTest::TearDown() {
     setMessageBoxBackend(nullptr);
     setWaitCursorBackend(nullptr);
+    setFileCalls(nullptr);
     resetGlobals();
     fs::current_path(m_oldDir);
     fs::remove_all(dir);

@@ -1,0 +1,617 @@
+// Keeping the history: the merge into NUMBERS.DAT, its safety wherever a step fails or
+// the program stops, direct entry, and the base draw change.
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <new>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "entry/base_change.h"
+#include "entry/dat_update.h"
+#include "entry/data_dialog.h"
+#include "entry/direct_entry.h"
+#include "platform/file_calls.h"
+#include "tests/support/shell_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A compact draw line, its winning numbers and prizes following from n.
+std::string draw(int n, int prize = 90000) {
+    return "D" + std::to_string(n) + "," + std::to_string(1000 + n) + "," +
+           std::to_string(prize * 9) + "," + std::to_string(100 + n) + "," +
+           std::to_string(prize) + ",";
+}
+
+// The same draw in the full form: all twelve fields.
+std::string fullDraw(int n) {
+    return "D" + std::to_string(n) + "," + std::to_string(1000 + n) + ",810000,33700,421800,16800," +
+           std::to_string(100 + n) + ",90000,15000,52500,7500,9000,";
+}
+
+DrawLine line(int n, int prize = 90000) {
+    return {static_cast<uint16_t>(n), draw(n, prize)};
+}
+
+// Each part a line ending in CR LF.
+std::string lines(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& p : parts)
+        out += p + "\r\n";
+    return out;
+}
+
+// Makes one chosen call of the file seam (counted from 0) fail, write short, or stop the
+// program there, and records every call.
+class FaultyCalls : public FileCalls {
+  public:
+    enum class Fault { None, Fail, Short, Stop };
+
+    FaultyCalls(Fault fault = Fault::None, size_t at = 0) : m_fault(fault), m_at(at) {}
+
+    int open(const char* path, int flags, mode_t mode) override {
+        if (hit("open " + std::string(path)))
+            return -1;
+        const int fd = FileCalls::open(path, flags, mode);
+        m_paths[fd] = path;
+        return fd;
+    }
+    ssize_t read(int fd, void* buffer, size_t size) override {
+        return hit("read " + m_paths[fd]) ? -1 : FileCalls::read(fd, buffer, size);
+    }
+    ssize_t write(int fd, const void* buffer, size_t size) override {
+        const bool shortWrite = m_fault == Fault::Short && calls.size() == m_at;
+        if (hit("write " + m_paths[fd]))
+            return -1;
+        return FileCalls::write(fd, buffer, shortWrite ? size / 2 : size);
+    }
+    int fsync(int fd) override { return hit("fsync " + m_paths[fd]) ? -1 : FileCalls::fsync(fd); }
+    int close(int fd) override { return hit("close " + m_paths[fd]) ? -1 : FileCalls::close(fd); }
+    int rename(const char* from, const char* to) override {
+        return hit("rename " + std::string(from)) ? -1 : FileCalls::rename(from, to);
+    }
+
+    std::vector<std::string> calls;
+
+  private:
+    // True when the call is to fail.
+    bool hit(std::string what) {
+        const bool chosen = calls.size() == m_at;
+        calls.push_back(std::move(what));
+        if (chosen && m_fault == Fault::Stop)
+            _exit(0);
+        if (chosen && m_fault == Fault::Fail) {
+            errno = EIO;
+            return true;
+        }
+        return false;
+    }
+
+    Fault m_fault;
+    size_t m_at;
+    std::map<int, std::string> m_paths;
+};
+
+class EntryTest : public ShellFixture {
+protected:
+    void load(const std::string& file) {
+        writeFile("NUMBERS.DAT", file);
+        ASSERT_EQ(InitRtn(), 1);
+    }
+    bool loads() {
+        freeNumInfo();
+        return InitRtn() == 1;
+    }
+};
+
+TEST_F(EntryTest, MergeWritesTheLinesInDrawOrder) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::vector<DrawLine> add;
+        const MergeUse& use;
+        std::string after;
+    } cases[] = {
+        {"after the last draw, behind a trailing comment",
+         lines({"E1,", "V2,", draw(1), draw(2), "// end"}), {line(3)}, kDirectEntryMerge,
+         lines({"E1,", "V3,", draw(1), draw(2), "// end", draw(3)}) + "\x1a"},
+        {"before the first draw line",
+         lines({"E1,", "V2,", draw(2), draw(3)}), {line(1)}, kDirectEntryMerge,
+         lines({"E1,", "V3,", draw(1), draw(2), draw(3)}) + "\x1a"},
+        {"a replaced draw stays in place and the count line is copied",
+         lines({"E1,", "V3,as typed", draw(1), draw(2), draw(3)}), {line(2, 70000)},
+         kDirectEntryMerge,
+         lines({"E1,", "V3,as typed", draw(1), draw(2, 70000), draw(3)}) + "\x1a"},
+        {"an import keeps stored draws and counts its new ones",
+         lines({"E1,", "V3,as typed", draw(1), draw(3), draw(5)}),
+         {line(2), line(3, 70000), line(4), line(6)}, kImportMerge,
+         lines({"E1,", "V6,", draw(1), draw(2), draw(3), draw(4), draw(5), draw(6)})},
+        {"an import without a new draw rewrites the count line",
+         lines({"E1,", "V2,as typed", draw(1), draw(2)}), {line(2, 70000)}, kImportMerge,
+         lines({"E1,", "V2,", draw(1), draw(2)})},
+        {"a full-form file becomes a compact one",
+         lines({"// full", "V2,", fullDraw(1), fullDraw(2)}), {line(3)}, kDirectEntryMerge,
+         lines({"// full", "E1,", "V3,", draw(1), draw(2), draw(3)}) + "\x1a"},
+        {"a draw an import keeps is cut to the compact form too",
+         lines({"V2,", fullDraw(1), fullDraw(2)}), {line(1, 70000)}, kImportMerge,
+         lines({"E1,", "V2,", draw(1), draw(2)})},
+        {"direct entry ends with exactly one Ctrl-Z, whatever followed the old one",
+         lines({"E1,", "V1,", draw(1)}) + "\x1a" + "D9,junk\r\n\x1a", {line(2)}, kDirectEntryMerge,
+         lines({"E1,", "V2,", draw(1), draw(2)}) + "\x1a"},
+        {"an import drops the Ctrl-Z", lines({"E1,", "V1,", draw(1)}) + "\x1a", {line(2)},
+         kImportMerge, lines({"E1,", "V2,", draw(1), draw(2)})},
+        {"a last line without a line end gets one",
+         lines({"E1,", "V1,"}) + draw(1), {line(2)}, kDirectEntryMerge,
+         lines({"E1,", "V2,", draw(1), draw(2)}) + "\x1a"},
+        {"LF line ends and Shift-JIS comments",
+         "// \x83\x65\x83\x58\x83\x67\nE1,\nV1,\n" + draw(1) + "\n", {line(2)}, kImportMerge,
+         lines({"// \x83\x65\x83\x58\x83\x67", "E1,", "V2,", draw(1), draw(2)})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetGlobals();
+        load(c.before);
+        EXPECT_EQ(SubDatUpd(c.add, c.use), DatUpdResult::Updated);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), c.after);
+        EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_TRUE(loads());
+    }
+}
+
+TEST_F(EntryTest, MergeThatCannotOpenLeavesEverythingAsItWas) {
+    const std::string before = compactFile(fixtureDraws(3));
+    const DrawLine add = line(4);
+
+    load(before);
+    fs::create_directory("NUMTEMP.TMP");  // cannot be opened for writing, also by root
+    EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Failed);
+    EXPECT_EQ(messages.numbers(), std::vector<int>{6});
+    EXPECT_EQ(readFile("NUMBERS.DAT"), before);
+    fs::remove("NUMTEMP.TMP");
+
+    messages.shown.clear();
+    fs::remove("NUMBERS.DAT");  // gone since it was loaded
+    EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Failed);
+    EXPECT_EQ(messages.numbers(), std::vector<int>{6});
+    EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
+    EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
+}
+
+// Large enough that the temporary file is written in several chunks.
+class MergeSafetyTest : public EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        before = compactFile(fixtureDraws(300));
+        load(before);
+        FaultyCalls record;
+        setFileCalls(&record);
+        ASSERT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        setFileCalls(nullptr);
+        calls = record.calls;
+        after = readFile("NUMBERS.DAT");
+        ASSERT_NE(after, before);
+    }
+    void restore() {
+        writeFile("NUMBERS.DAT", before);
+        ASSERT_TRUE(loads());
+        messages.shown.clear();
+    }
+
+    const DrawLine add = line(301);
+    std::string before, after;
+    std::vector<std::string> calls;
+};
+
+TEST_F(MergeSafetyTest, AFailedStepLeavesTheOldFileWhole) {
+    ASSERT_GE(std::count(calls.begin(), calls.end(), "write NUMTEMP.TMP"), 3);
+    for (size_t k = 0; k < calls.size(); ++k) {
+        SCOPED_TRACE(calls[k]);
+        restore();
+        FaultyCalls faulty(FaultyCalls::Fault::Fail, k);
+        setFileCalls(&faulty);
+        const DatUpdResult result = SubDatUpd({&add, 1}, kDirectEntryMerge);
+        setFileCalls(nullptr);
+        if (calls[k] == "close NUMBERS.DAT") {
+            // Closing the file that was read changes nothing written.
+            EXPECT_EQ(result, DatUpdResult::Updated);
+            EXPECT_EQ(readFile("NUMBERS.DAT"), after);
+        } else {
+            EXPECT_EQ(result, DatUpdResult::Failed);
+            EXPECT_EQ(messages.numbers(), std::vector<int>{6});
+            EXPECT_EQ(readFile("NUMBERS.DAT"), before);
+        }
+        EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
+        EXPECT_TRUE(loads());
+    }
+}
+
+TEST_F(MergeSafetyTest, AShortWriteIsContinued) {
+    for (size_t k = 0; k < calls.size(); ++k) {
+        if (calls[k] != "write NUMTEMP.TMP")
+            continue;
+        SCOPED_TRACE(k);
+        restore();
+        FaultyCalls faulty(FaultyCalls::Fault::Short, k);
+        setFileCalls(&faulty);
+        EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        setFileCalls(nullptr);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), after);
+    }
+}
+
+TEST_F(MergeSafetyTest, StoppedAnywhereTheFileIsTheOldOrTheNewOne) {
+    const size_t rename = std::find(calls.begin(), calls.end(), "rename NUMTEMP.TMP") - calls.begin();
+    ASSERT_LT(rename, calls.size());
+    for (size_t k = 0; k <= calls.size(); ++k) {
+        SCOPED_TRACE(k < calls.size() ? calls[k] : "after the last call");
+        restore();
+        // The child stops dead at call k, as a killed program does: no clean-up runs.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FaultyCalls stop(FaultyCalls::Fault::Stop, k);
+            setFileCalls(&stop);
+            SubDatUpd({&add, 1}, kDirectEntryMerge);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), k <= rename ? before : after);
+        EXPECT_TRUE(loads());
+        // A temporary file left behind does not disturb the next merge.
+        restore();
+        EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), after);
+    }
+}
+
+// Seven draws in NUMBERS.DAT and a report window open on them.
+class DirectEntryTest : public EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        original = compactFile(fixtureDraws(7));
+        restart();
+    }
+    void restart() {
+        mdi.windows.clear();
+        writeFile("NUMBERS.DAT", original);
+        startWith7();
+        messages.shown.clear();
+    }
+    void startWith7() {
+        start();
+        window->Command(105);
+        ASSERT_EQ(mdi.windows.size(), 1u);
+    }
+    // Types the fields of a draw into the open dialog.
+    static void type(ScriptedDialogHost& host, const std::vector<std::pair<int, std::string>>& fields) {
+        for (const auto& [id, text] : fields)
+            host.setText(id, text);
+    }
+    // The dialog run with the fields typed and OK pressed once.
+    void enter(const std::vector<std::pair<int, std::string>>& fields) {
+        dialogs.script = [fields](TDialog& dialog, ScriptedDialogHost& host) {
+            type(host, fields);
+            dialog.Command(IDC_DLG5_OK);
+        };
+        window->Command(197);
+    }
+    // The history was read again and the report windows closed.
+    void expectReloaded() {
+        EXPECT_EQ(glusesentru, 1);
+        EXPECT_TRUE(mdi.windows.empty());
+    }
+
+    std::string original;
+};
+
+TEST_F(DirectEntryTest, FieldRules) {
+    struct Case {
+        const char* kaisu;
+        const char* num3;
+        const char* kgk3;
+        const char* num4;
+        const char* kgk4;
+        int invalid;       // the field the focus goes to, 0 when the entry is taken
+        const char* line;  // the line written
+    } cases[] = {
+        {"8", "123", "90000", "1234", "800000", 0, "D8,1234,800000,123,90000,"},
+        {"  8", "123", "90000", "1234", "800000", 0, "D8,1234,800000,123,90000,"},
+        {"0008", "123", "90000", "1234", "800000", 0, "D8,1234,800000,123,90000,"},
+        {"8", "1234", "90000", "1234", "800000", 0, "D8,1234,800000,123,90000,"},
+        {"8", "000", "0", "0000", "0", 0, "D8,0000,0,000,0,"},
+        {"8", "123", "00090000", "1234", "4294967295", 0, "D8,1234,4294967295,123,00090000,"},
+        {"8", "123", "90000", "1234", "12345678901", 0, "D8,1234,1234567890,123,90000,"},
+        // The draw number: nothing else is looked at.
+        {"", "", "", "", "", IDC_DLG5_KAISU, nullptr},
+        {"0", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
+        {"9", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},  // a gap after 7
+        {"10000", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
+        {"+8", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
+        {"-8", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
+        {"8 ", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
+        {"8a", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
+        {"８", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
+        // The winning numbers and amounts.
+        {"8", "123", "90000", "12345", "800000", IDC_DLG5_NUM4, nullptr},
+        {"8", "123", "90000", "123", "800000", IDC_DLG5_NUM4, nullptr},
+        {"8", "123", "90000", "12a4", "800000", IDC_DLG5_NUM4, nullptr},
+        {"8", "123", "90000", "1234", "", IDC_DLG5_KGK4, nullptr},
+        {"8", "123", "90000", "1234", "1,000", IDC_DLG5_KGK4, nullptr},
+        {"8", "123", "90000", "1234", "4294967296", IDC_DLG5_KGK4, nullptr},
+        {"8", "12", "90000", "1234", "800000", IDC_DLG5_NUM3, nullptr},
+        {"8", "１２３", "90000", "1234", "800000", IDC_DLG5_NUM3, nullptr},
+        {"8", "123", "１０００", "1234", "800000", IDC_DLG5_KGK3, nullptr},
+        {"8", "123", "-1", "1234", "800000", IDC_DLG5_KGK3, nullptr},
+        // Checked in the order Numbers 4 number, amount, Numbers 3 number, amount.
+        {"8", "12", "", "12345", "", IDC_DLG5_NUM4, nullptr},
+        {"8", "12", "", "1234", "", IDC_DLG5_KGK4, nullptr},
+        {"8", "12", "", "1234", "800000", IDC_DLG5_NUM3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kaisu) + "/" + c.num3 + "/" + c.kgk3 + "/" + c.num4 + "/" + c.kgk4);
+        restart();
+        bool stayedOpen = false;
+        dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+            type(host, {{IDC_DLG5_KAISU, c.kaisu}, {IDC_DLG5_NUM3, c.num3}, {IDC_DLG5_KGK3, c.kgk3},
+                        {IDC_DLG5_NUM4, c.num4}, {IDC_DLG5_KGK4, c.kgk4}});
+            dialog.Command(IDC_DLG5_OK);
+            stayedOpen = host.open;
+        };
+        window->Command(197);
+        if (c.invalid) {
+            EXPECT_TRUE(stayedOpen);
+            EXPECT_EQ(messages.numbers(), std::vector<int>{4});
+            EXPECT_EQ(dialogs.focus, c.invalid);
+            EXPECT_EQ(readFile("NUMBERS.DAT"), original);
+            EXPECT_EQ(mdi.windows.size(), 1u);
+        } else {
+            EXPECT_FALSE(stayedOpen);
+            EXPECT_TRUE(messages.shown.empty());
+            const std::string expected = compactFile(fixtureDraws(7)).replace(6, 1, "8") +
+                                         c.line + std::string("\r\n\x1a");
+            EXPECT_EQ(readFile("NUMBERS.DAT"), expected);
+            EXPECT_EQ(tkaisu, 8);
+            expectReloaded();
+        }
+    }
+}
+
+TEST_F(DirectEntryTest, AStoredDrawIsShownThenReplacedInPlace) {
+    const FixtureDraw stored = fixtureDraws(7)[2];
+    int asks = 0;
+    dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+        type(host, {{IDC_DLG5_KAISU, "3"}});
+        dialog.Command(IDC_DLG5_OK);
+        EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{7, 1}}));
+        EXPECT_TRUE(host.open);
+        EXPECT_EQ(host.texts[IDC_DLG5_NUM3], stored.num3);
+        EXPECT_EQ(host.texts[IDC_DLG5_KGK3], "90000");
+        EXPECT_EQ(host.texts[IDC_DLG5_NUM4], stored.num4);
+        EXPECT_EQ(host.texts[IDC_DLG5_KGK4], "800000");
+        EXPECT_EQ(host.focus, IDC_DLG5_KGK3);
+        EXPECT_EQ(dlg5reflg, 1);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), original);
+        asks = static_cast<int>(messages.shown.size());
+
+        host.setText(IDC_DLG5_KGK3, "91000");
+        dialog.Command(IDC_DLG5_OK);  // not asked again
+    };
+    window->Command(197);
+    EXPECT_EQ(asks, 1);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    std::vector<FixtureDraw> changed = fixtureDraws(7);
+    changed[2].straight3 = 91000;
+    EXPECT_EQ(readFile("NUMBERS.DAT"), compactFile(changed) + "\x1a");
+    EXPECT_EQ(pnuminfotop[2].num3kgk[0], 91000u);
+    EXPECT_EQ(dlg5reflg, 0);
+    expectReloaded();
+}
+
+TEST_F(DirectEntryTest, TheQuestionIsAskedAgainAfterARejectedEntryOrForAnotherDraw) {
+    const FixtureDraw stored = fixtureDraws(7)[2];
+    messages.answers = {MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok};
+    dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+        type(host, {{IDC_DLG5_KAISU, "3"}});
+        dialog.Command(IDC_DLG5_OK);
+        host.setText(IDC_DLG5_NUM4, "12");
+        dialog.Command(IDC_DLG5_OK);
+        EXPECT_EQ(messages.numbers(), (std::vector<int>{7, 4}));
+        EXPECT_EQ(host.focus, IDC_DLG5_NUM4);
+        // Asked again, and the stored values come back.
+        dialog.Command(IDC_DLG5_OK);
+        EXPECT_EQ(messages.numbers(), (std::vector<int>{7, 4, 7}));
+        EXPECT_EQ(host.texts[IDC_DLG5_NUM4], stored.num4);
+        // Confirmed for draw 3, not for draw 2: draw 2 asks before it is overwritten.
+        host.setText(IDC_DLG5_KAISU, "2");
+        dialog.Command(IDC_DLG5_OK);
+        EXPECT_EQ(messages.numbers(), (std::vector<int>{7, 4, 7, 7}));
+        EXPECT_EQ(host.texts[IDC_DLG5_NUM4], fixtureDraws(7)[1].num4);
+        EXPECT_TRUE(host.open);
+        dialog.Command(IDC_DLG5_CANCEL);
+    };
+    window->Command(197);
+    EXPECT_EQ(readFile("NUMBERS.DAT"), original);
+}
+
+TEST_F(DirectEntryTest, CancelToTheQuestionKeepsTheFileAndStillReloads) {
+    messages.answers = {MsgAnswer::Cancel};
+    const int loadsBefore = cursor.begins;
+    enter({{IDC_DLG5_KAISU, "3"}});
+    EXPECT_EQ(messages.numbers(), std::vector<int>{7});
+    EXPECT_EQ(readFile("NUMBERS.DAT"), original);
+    EXPECT_GT(cursor.begins, loadsBefore);
+    expectReloaded();
+}
+
+TEST_F(DirectEntryTest, CancelAndTheCloseBoxChangeNothing) {
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+        restart();
+        dialogs.script = [closeBox](TDialog& dialog, ScriptedDialogHost& host) {
+            type(host, {{IDC_DLG5_KAISU, "8"}, {IDC_DLG5_NUM3, "123"}, {IDC_DLG5_KGK3, "1"},
+                        {IDC_DLG5_NUM4, "1234"}, {IDC_DLG5_KGK4, "1"}});
+            closeBox ? dialog.EvClose() : dialog.Command(IDC_DLG5_CANCEL);
+        };
+        window->Command(197);
+        EXPECT_EQ(glusesentru, 0);
+        EXPECT_EQ(mdi.windows.size(), 1u);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), original);
+        EXPECT_EQ(tkaisu, 7);
+    }
+}
+
+TEST_F(DirectEntryTest, AFailedMergeEndsTheDialogAndReloadsTheUnchangedFile) {
+    fs::create_directory("NUMTEMP.TMP");
+    enter({{IDC_DLG5_KAISU, "8"}, {IDC_DLG5_NUM3, "123"}, {IDC_DLG5_KGK3, "1"},
+           {IDC_DLG5_NUM4, "1234"}, {IDC_DLG5_KGK4, "1"}});
+    EXPECT_EQ(messages.numbers(), std::vector<int>{6});
+    EXPECT_EQ(readFile("NUMBERS.DAT"), original);
+    EXPECT_EQ(tkaisu, 7);
+    expectReloaded();
+}
+
+// Memory runs out while the file is read for the merge.
+class NoMemoryCalls : public FileCalls {
+  public:
+    ssize_t read(int, void*, size_t) override { throw std::bad_alloc(); }
+};
+
+TEST_F(DirectEntryTest, NoMemoryKeepsTheDialogOpenForAnotherTry) {
+    NoMemoryCalls noMemory;
+    dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+        type(host, {{IDC_DLG5_KAISU, "8"}, {IDC_DLG5_NUM3, "123"}, {IDC_DLG5_KGK3, "1"},
+                    {IDC_DLG5_NUM4, "1234"}, {IDC_DLG5_KGK4, "1"}});
+        setFileCalls(&noMemory);
+        dialog.Command(IDC_DLG5_OK);
+        setFileCalls(nullptr);
+        EXPECT_EQ(messages.numbers(), std::vector<int>{5});
+        EXPECT_TRUE(host.open);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), original);
+        EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
+        dialog.Command(IDC_DLG5_OK);
+        EXPECT_FALSE(host.open);
+    };
+    window->Command(197);
+    EXPECT_EQ(tkaisu, 8);
+    expectReloaded();
+}
+
+TEST_F(DirectEntryTest, GreyedWithoutDataOrWithTheBaseMovedBack) {
+    for (uint8_t flags : {kMnuNoData, kMnuBaseMoved}) {
+        SCOPED_TRACE(int{flags});
+        glmnuenbf = flags;
+        EXPECT_FALSE(enabled(197));
+        window->Command(197);
+        EXPECT_EQ(dialogs.runs, 0);
+    }
+    // A missing NUMBERS.DAT at start leaves no way into the dialog.
+    fs::remove("NUMBERS.DAT");
+    resetGlobals();
+    start();
+    EXPECT_FALSE(enabled(197));
+    window->Command(197);
+    EXPECT_EQ(dialogs.runs, 0);
+}
+
+class BaseChangeTest : public EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        startWith(1200);
+        window->Command(105);
+        messages.shown.clear();
+    }
+    // Runs the dialog with the draw typed and OK; returns the two numbers it showed.
+    std::pair<std::string, std::string> change(const std::string& text) {
+        std::pair<std::string, std::string> shown;
+        dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+            shown = {host.texts[IDC_DLG12_KIJUN], host.texts[IDC_DLG12_FILE]};
+            host.setText(IDC_DLG12_DRAW, text);
+            dialog.Command(IDC_DLG12_OK);
+        };
+        window->Command(139);
+        return shown;
+    }
+};
+
+TEST_F(BaseChangeTest, AnEarlierBaseAndBackToTheLastDraw) {
+    EXPECT_EQ(change("1000"), (std::pair<std::string, std::string>{"1,200", "1,200"}));
+    EXPECT_EQ(tkaisu, 1000);
+    EXPECT_EQ(chgtkaisu, 1200);
+    EXPECT_STREQ(pnuminfotop[999].kaisu, "1000");
+    EXPECT_NE(pnuminfotop[999].num3ura[0][0], 0);  // evaluated again
+    EXPECT_TRUE(glmnuenbf & kMnuBaseMoved);
+    EXPECT_TRUE(mdi.windows.empty());
+    EXPECT_EQ(glusesentru, 1);
+    EXPECT_FALSE(enabled(197));
+    EXPECT_TRUE(enabled(139));
+    EXPECT_TRUE(enabled(105));
+    EXPECT_TRUE(messages.shown.empty());
+
+    window->Command(105);
+    EXPECT_EQ(change("1200"), (std::pair<std::string, std::string>{"1,000", "1,200"}));
+    EXPECT_EQ(tkaisu, 1200);
+    EXPECT_FALSE(glmnuenbf & kMnuBaseMoved);
+    EXPECT_TRUE(mdi.windows.empty());
+    EXPECT_TRUE(enabled(197));
+
+    change("1");
+    EXPECT_EQ(tkaisu, 1);
+    EXPECT_STREQ(pnuminfotop[0].kaisu, "1");
+}
+
+TEST_F(BaseChangeTest, InvalidDrawsKeepTheDialogOpen) {
+    for (const char* text : {"", "0", "1201", "-1", "1,000", "10a"}) {
+        SCOPED_TRACE(text);
+        messages.shown.clear();
+        bool stayedOpen = false;
+        dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+            host.setText(IDC_DLG12_DRAW, text);
+            dialog.Command(IDC_DLG12_OK);
+            stayedOpen = host.open;
+        };
+        window->Command(139);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(messages.numbers(), std::vector<int>{4});
+        EXPECT_EQ(dialogs.focus, IDC_DLG12_DRAW);
+        EXPECT_EQ(tkaisu, 1200);
+        EXPECT_EQ(mdi.windows.size(), 1u);
+    }
+}
+
+TEST_F(BaseChangeTest, CancelChangesNothing) {
+    dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
+        host.setText(IDC_DLG12_DRAW, "1000");
+        dialog.Command(IDC_DLG12_CANCEL);
+    };
+    window->Command(139);
+    EXPECT_EQ(tkaisu, 1200);
+    EXPECT_EQ(glusesentru, 0);
+    EXPECT_EQ(mdi.windows.size(), 1u);
+}
+
+TEST_F(BaseChangeTest, AFailedReadGreysTheDataCommands) {
+    // The file lost draws since it was loaded.
+    writeFile("NUMBERS.DAT", compactFile(fixtureDraws(900)));
+    change("1000");
+    EXPECT_EQ(messages.numbers(), std::vector<int>{2});
+    EXPECT_TRUE(glmnuenbf & kMnuNoData);
+    EXPECT_TRUE(mdi.windows.empty());
+    EXPECT_EQ(glusesentru, 1);
+    EXPECT_FALSE(enabled(139));
+    EXPECT_FALSE(enabled(105));
+}
+
+} // namespace
