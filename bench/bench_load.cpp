@@ -1,5 +1,5 @@
-// Loading and evaluating a history at 999 and at 9,999 draws, the most a file can
-// hold (a draw number has at most four digits).
+// Loading, evaluating and rewriting a history at 999 and at 9,999 draws, the most a
+// file can hold (a draw number has at most four digits).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "entry/dat_update.h"
 #include "fortune/fortune.h"
 #include "platform/headless/scripted_message_box.h"
 #include "scripts/sample_history.h"
@@ -59,8 +60,28 @@ void BM_InitTblMak(benchmark::State& state) {
     freeNumInfo();
 }
 
+// Direct entry correcting the middle draw: the whole file is rewritten, flushed to disk
+// and renamed into place, and stays the same size from one run to the next.
+void BM_SubDatUpd(benchmark::State& state) {
+    enterHistory(static_cast<int>(state.range(0)));
+    setMessageBoxBackend(&messages);
+    freeNumInfo();
+    if (InitRtn() != 1)
+        state.SkipWithError("load failed");
+    const NumInfo& middle = pnuminfotop[tkaisu / 2];
+    const DrawLine line{static_cast<uint16_t>(tkaisu / 2 + 1),
+                        std::string("D") + middle.kaisu + "," + middle.num4 + "," +
+                            std::to_string(middle.num4kgk[0]) + "," + middle.num3 + "," +
+                            std::to_string(middle.num3kgk[0]) + ","};
+    for (auto _ : state)
+        if (SubDatUpd({&line, 1}, kDirectEntryMerge) != DatUpdResult::Updated)
+            state.SkipWithError("merge failed");
+    freeNumInfo();
+}
+
 BENCHMARK(BM_InitRtn)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InitTblMak)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SubDatUpd)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
