@@ -77,8 +77,11 @@ void NumDatSetDlg::SetupWindow() {
     std::vector<EnvLocation> locations;
     readEnvLocations(locations);
     // A later line of a key overwrites the field.
-    for (const EnvLocation& l : locations)
-        m_read[fieldOf({&l.key, 1})] = l.location;
+    for (const EnvLocation& l : locations) {
+        const int field = fieldOf({&l.key, 1});
+        m_read[field] = l.location;
+        m_known[field] = true;
+    }
     for (size_t i = 0; i < kEnvFields.size(); ++i) {
         m_shown[i] = fromCp932(m_read[i]).value_or("");
         controls->setText(kEnvFields[i].id, m_shown[i]);
@@ -98,9 +101,12 @@ void NumDatSetDlg::EvClose() {
 
 void NumDatSetDlg::IDDDLG18Ok() {
     std::array<std::string, 4> values;
+    std::array<bool, 4> keepLines{};
     for (size_t i = 0; i < kEnvFields.size(); ++i) {
         const std::string text = controls->getText(kEnvFields[i].id);
-        std::optional<std::string> bytes = text == m_shown[i] ? m_read[i] : toCp932(text);
+        const bool untouched = text == m_shown[i];
+        keepLines[i] = untouched && !m_known[i];
+        std::optional<std::string> bytes = untouched ? m_read[i] : toCp932(text);
         // A character the file's code page lacks cannot be stored.
         if (!bytes) {
             Invalid(kEnvFields[i].id);
@@ -123,11 +129,13 @@ void NumDatSetDlg::IDDDLG18Ok() {
             bool ok = true;
             while (size_t length = file.nextLine(buffer)) {
                 const std::string_view line = lineText(buffer, length);
+                // A location line becomes its key, the field's value and a comma; every
+                // other line, and one the dialog never got to read, stays as it was.
                 const int field = fieldOf(line);
-                // A location line becomes its key, the field's value and a comma.
-                ok = (field < 0 ? out.write(line)
-                                : out.write(line.substr(0, 1)) && out.write(values[field]) &&
-                                      out.write(",")) &&
+                const bool replace = field >= 0 && !keepLines[field];
+                ok = (replace ? out.write(line.substr(0, 1)) && out.write(values[field]) &&
+                                    out.write(",")
+                              : out.write(line)) &&
                      out.write("\r\n");
                 if (!ok)
                     break;

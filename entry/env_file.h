@@ -42,4 +42,7 @@ class NumDatSetDlg : public TDialog {
     // keeps its bytes, also those that have no UTF-8 form.
     std::array<std::string, 4> m_read;
     std::array<std::string, 4> m_shown;
+    // Whether a location was read for the field at all: a reading that stopped early
+    // leaves the later keys unknown, and their lines must not be emptied.
+    std::array<bool, 4> m_known{};
 };

@@ -1,0 +1,356 @@
+// NUMBERS.ENV and its dialog: the locations shown, stored back in place with the comments
+// kept, cut to their stored length, and the file left whole whenever storing fails.
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "entry/env_file.h"
+#include "platform/file_calls.h"
+#include "platform/headless/headless_mdi.h"
+#include "tests/support/core_test.h"
+#include "tests/support/faulty_calls.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Shift-JIS bytes spelled out, so that the fixtures do not lean on the converter.
+const std::string kData = "\x83\x66\x81\x5B\x83\x5E";  // データ
+const std::string kA = "\x82\xA0";                     // あ
+const std::string kHyo = "\x95\x5C";                   // 表: its second byte is a backslash
+const std::string kKana = "\xB1";                      // ｱ: one byte
+const std::string kNihon = "\x93\xFA\x96\x7B";         // 日本
+// 纊 from the NEC-selected rows: through UTF-8 it comes back as FA 5C, not these bytes.
+const std::string kKanji = "\xED\x40";
+// A row CP932 leaves unassigned: no UTF-8 form at all.
+const std::string kBroken = "\x85\x40";
+
+const char* const kTemp = "NUMTEMP.TP2";
+
+// The fields in the order E, F, N, L.
+using Fields = std::array<std::string, 4>;
+constexpr std::array<int, 4> kFieldIds{IDC_DLG18_IE2, IDC_DLG18_IE3, IDC_DLG18_NAV,
+                                       IDC_DLG18_LOG};
+// Stands for Esc or the close box where a test names the button pressed.
+constexpr int kCloseBox = -1;
+
+std::string repeat(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += part;
+    return out;
+}
+
+// Every kind of line at once: keys out of order, comments in ASCII and Shift-JIS, a
+// lower-case e that is no key, an empty line, CR LF and LF-only ends, and a last line
+// without an end.
+const std::string kMixed = "; import locations\r\n"
+                           "Nc:\\nav,\r\n"
+                           "; " + kNihon + "\n"
+                           "Ec:\\ie2\\" + kData + ",\n"
+                           "e is no key\r\n"
+                           "\r\n"
+                           "Lc:\\log,\r\n"
+                           "x comment\n"
+                           "Fd:\\" + kHyo + ",";
+const Fields kMixedShown{"c:\\ie2\\データ", "d:\\表", "c:\\nav", "c:\\log"};
+
+// kMixed as stored with the locations given, every line ended by CR LF.
+std::string mixedStored(const Fields& f) {
+    return "; import locations\r\n"
+           "N" + f[2] + ",\r\n"
+           "; " + kNihon + "\r\n"
+           "E" + f[0] + ",\r\n"
+           "e is no key\r\n"
+           "\r\n"
+           "L" + f[3] + ",\r\n"
+           "x comment\r\n"
+           "F" + f[1] + ",\r\n";
+}
+const Fields kMixedBytes{"c:\\ie2\\" + kData, "d:\\" + kHyo, "c:\\nav", "c:\\log"};
+
+class EnvFileTest : public CoreTest {
+  protected:
+    void TearDown() override {
+        setFileCalls(nullptr);
+        CoreTest::TearDown();
+    }
+
+    // Opens the dialog, keeps its fields as set up in `shown`, types the texts, runs
+    // beforePress (with the dialog set up: file calls installed there miss the opening
+    // read) and presses the button.
+    void run(const std::map<int, std::string>& typed, int button,
+             const std::function<void()>& beforePress = {}) {
+        host.script = [&](TDialog& dialog, ScriptedDialogHost& h) {
+            for (size_t i = 0; i < kFieldIds.size(); ++i)
+                shown[i] = h.getText(kFieldIds[i]);
+            for (const auto& [id, text] : typed)
+                h.setText(id, text);
+            if (beforePress)
+                beforePress();
+            if (button == kCloseBox)
+                dialog.EvClose();
+            else
+                dialog.Command(button);
+            setFileCalls(nullptr);
+            openAfterPress = h.open;
+        };
+        NumDatSetDlg dialog;
+        host.execute(dialog);
+    }
+
+    ScriptedDialogHost host;
+    Fields shown;
+    bool openAfterPress = true;
+};
+
+TEST_F(EnvFileTest, ShowsAndStoresTheLocationsInPlace) {
+    using Typed = std::map<int, std::string>;
+    const struct Case {
+        const char* name;
+        std::string file;
+        Fields shown;
+        Typed typed;
+        std::string stored;
+    } cases[] = {
+        {"untouched, only the line ends change", kMixed, kMixedShown, {}, mixedStored(kMixedBytes)},
+        {"edited fields change only their locations", kMixed, kMixedShown,
+         {{IDC_DLG18_IE2, "c:\\あ"}, {IDC_DLG18_NAV, ""}, {IDC_DLG18_LOG, "e:\\ｱ"}},
+         mixedStored({"c:\\" + kA, kMixedBytes[1], "", "e:\\" + kKana})},
+        {"a key without a line gets none", "Ea,\r\nFb,\r\nNc,\r\n", {"a", "b", "c", ""},
+         {{IDC_DLG18_IE2, "z"}, {IDC_DLG18_LOG, "d:\\log"}}, "Ez,\r\nFb,\r\nNc,\r\n"},
+        {"the text after the comma is dropped", "Ea,old tail\r\nFb,,\r\n", {"a", "b", "", ""},
+         {}, "Ea,\r\nFb,\r\n"},
+        {"two lines of a key: the second shown, the field stored in both",
+         "Efirst,\r\n;c\r\nEsecond,\r\n", {"second", "", "", ""}, {{IDC_DLG18_IE2, "new"}},
+         "Enew,\r\n;c\r\nEnew,\r\n"},
+        {"two lines of a key left untouched", "Efirst,\r\nEsecond,\r\n", {"second", "", "", ""},
+         {}, "Esecond,\r\nEsecond,\r\n"},
+        {"untouched bytes kept, also without a UTF-8 form",
+         "E" + kKanji + ",\r\nF" + kBroken + ",\r\nNc:\\" + kHyo + ",\r\nLold,\r\n",
+         {"纊", "", "c:\\表", "old"}, {{IDC_DLG18_LOG, "new"}},
+         "E" + kKanji + ",\r\nF" + kBroken + ",\r\nNc:\\" + kHyo + ",\r\nLnew,\r\n"},
+        {"a field typed over an unshowable location", "F" + kBroken + ",\r\n",
+         {"", "", "", ""}, {{IDC_DLG18_IE3, "データ"}}, "F" + kData + ",\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(kEnvName, c.file);
+        messages.shown.clear();
+        run(c.typed, IDC_DLG18_OK);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(readFile(kEnvName), c.stored);
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_FALSE(openAfterPress);
+        EXPECT_FALSE(fs::exists(kTemp));
+    }
+}
+
+TEST_F(EnvFileTest, StoredLocationsKeepTheirFirst127Bytes) {
+    const struct Case {
+        const char* name;
+        std::string typed;
+        std::string stored;
+    } cases[] = {
+        {"200 characters", std::string(200, 'p'), std::string(127, 'p')},
+        {"exactly 127", std::string(127, 'q'), std::string(127, 'q')},
+        {"double-byte, the 64th would split", repeat("あ", 64), repeat(kA, 63)},
+        {"double-byte after one byte, cut at 127", "a" + repeat("あ", 64), "a" + repeat(kA, 63)},
+        {"half-width kana are one byte each", repeat("ｱ", 130), repeat(kKana, 127)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(kEnvName, "Eold,\r\n; after\r\n");
+        run({{IDC_DLG18_IE2, c.typed}}, IDC_DLG18_OK);
+        EXPECT_EQ(readFile(kEnvName), "E" + c.stored + ",\r\n; after\r\n");
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+TEST_F(EnvFileTest, CancelAndCloseBoxStoreNothing) {
+    const std::string file = kMixed;
+    for (int button : {IDC_DLG18_CANCEL, kCloseBox}) {
+        SCOPED_TRACE(button);
+        writeFile(kEnvName, file);
+        run({{IDC_DLG18_IE2, "x"}, {IDC_DLG18_IE3, ""}, {IDC_DLG18_LOG, "y"}}, button);
+        EXPECT_FALSE(openAfterPress);
+        EXPECT_EQ(readFile(kEnvName), file);
+        EXPECT_FALSE(fs::exists(kTemp));
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+TEST_F(EnvFileTest, MissingFileIsReportedOnOpenAndOnOk) {
+    run({{IDC_DLG18_IE2, "c:\\ie2"}, {IDC_DLG18_LOG, "c:\\log"}}, IDC_DLG18_OK);
+    EXPECT_EQ(shown, (Fields{"", "", "", ""}));
+    EXPECT_EQ(messages.numbers(), (std::vector<int>{1, 1}));
+    EXPECT_FALSE(openAfterPress);
+    EXPECT_FALSE(fs::exists(kEnvName));
+    EXPECT_FALSE(fs::exists(kTemp));
+}
+
+TEST_F(EnvFileTest, LocationLineWithoutCommaEndsTheReading) {
+    const std::string file = "; c\r\nNn,\r\nEe,\r\nFno comma\r\nLl,\r\n";
+    writeFile(kEnvName, file);
+    run({}, IDC_DLG18_CANCEL);
+    EXPECT_EQ(shown, (Fields{"e", "", "n", ""}));
+    EXPECT_EQ(messages.numbers(), std::vector<int>{2});
+
+    // The lines the reading never got to are not emptied by OK; a typed field is stored.
+    for (const auto& [typed, stored] : std::vector<std::pair<std::map<int, std::string>, std::string>>{
+             {{}, file},
+             {{{IDC_DLG18_LOG, "x"}}, "; c\r\nNn,\r\nEe,\r\nFno comma\r\nLx,\r\n"},
+         }) {
+        writeFile(kEnvName, file);
+        messages.shown.clear();
+        run(typed, IDC_DLG18_OK);
+        EXPECT_EQ(messages.numbers(), std::vector<int>{2});
+        EXPECT_EQ(readFile(kEnvName), stored);
+    }
+}
+
+TEST_F(EnvFileTest, CharacterWithoutCp932FormKeepsTheDialogOpen) {
+    const std::string file = "Ea,\r\nFb,\r\nNc,\r\nLd,\r\n";
+    for (int id : kFieldIds) {
+        SCOPED_TRACE(id);
+        writeFile(kEnvName, file);
+        messages.shown.clear();
+        bool openAfterInvalid = false;
+        int focus = 0;
+        std::string leftOnInvalid;
+        host.script = [&](TDialog& dialog, ScriptedDialogHost& h) {
+            for (int other : kFieldIds)
+                h.setText(other, "changed");
+            h.setText(id, "c:\\😀");
+            dialog.Command(IDC_DLG18_OK);
+            openAfterInvalid = h.open;
+            focus = h.focus;
+            leftOnInvalid = readFile(kEnvName);
+            h.setText(id, "fixed");
+            dialog.Command(IDC_DLG18_OK);
+        };
+        NumDatSetDlg dialog;
+        host.execute(dialog);
+        EXPECT_TRUE(openAfterInvalid);
+        EXPECT_EQ(focus, id);
+        EXPECT_EQ(leftOnInvalid, file);
+        EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{4, 0}}));
+        // Pressed again after the fix, all four are stored.
+        std::string stored;
+        for (size_t i = 0; i < kFieldIds.size(); ++i)
+            stored += std::string(1, "EFNL"[i]) + (kFieldIds[i] == id ? "fixed" : "changed") + ",\r\n";
+        EXPECT_EQ(readFile(kEnvName), stored);
+        EXPECT_FALSE(fs::exists(kTemp));
+    }
+}
+
+TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
+    writeFile(kEnvName, kMixed);
+    FaultyCalls record;
+    run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&record); });
+    const std::string stored = readFile(kEnvName);
+    ASSERT_EQ(stored, mixedStored({"new", kMixedBytes[1], kMixedBytes[2], kMixedBytes[3]}));
+    const std::vector<std::string>& calls = record.calls;
+    for (const char* step : {"read NUMBERS.ENV", "write NUMTEMP.TP2", "rename NUMTEMP.TP2"})
+        ASSERT_NE(std::find(calls.begin(), calls.end(), step), calls.end()) << step;
+
+    for (size_t k = 0; k < calls.size(); ++k) {
+        SCOPED_TRACE(calls[k]);
+        writeFile(kEnvName, kMixed);
+        messages.shown.clear();
+        FaultyCalls failing(FaultyCalls::Fault::Fail, k);
+        run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&failing); });
+        EXPECT_FALSE(openAfterPress);
+        EXPECT_FALSE(fs::exists(kTemp));
+        if (calls[k] == "close NUMBERS.ENV") {
+            // The file read is whole before it is closed.
+            EXPECT_EQ(readFile(kEnvName), stored);
+            EXPECT_TRUE(messages.shown.empty());
+        } else {
+            EXPECT_EQ(readFile(kEnvName), kMixed);
+            // A file that cannot be opened is missing as far as the program can tell.
+            EXPECT_EQ(messages.numbers(),
+                      std::vector<int>{calls[k] == "open NUMBERS.ENV" ? 1 : 6});
+        }
+    }
+}
+
+TEST_F(EnvFileTest, ReadsTheLocationLinesInFileOrder) {
+    using Lines = std::vector<std::pair<char, std::string>>;
+    const struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        EnvRead result;
+        Lines lines;
+        std::vector<int> messages;
+    } cases[] = {
+        {"keys repeated and out of order",
+         "; c\r\nNn,\r\nEe1,tail\r\ne x\r\n\nLl,\nEe2,\r\nF" + kData + ",",
+         EnvRead::Ok,
+         {{'N', "n"}, {'E', "e1"}, {'L', "l"}, {'E', "e2"}, {'F', kData}},
+         {}},
+        {"empty location", "E,\r\n", EnvRead::Ok, {{'E', ""}}, {}},
+        {"no location lines", "; only a comment\r\n", EnvRead::Ok, {}, {}},
+        {"no file", std::nullopt, EnvRead::Missing, {}, {1}},
+        {"a line without comma", "Ea,\r\nFb\r\nNc,\r\n", EnvRead::Malformed, {{'E', "a"}}, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        if (c.file)
+            writeFile(kEnvName, *c.file);
+        else
+            fs::remove(kEnvName);
+        std::vector<EnvLocation> read{{'X', "left from before"}};
+        EXPECT_EQ(readEnvLocations(read), c.result);
+        Lines lines;
+        for (const EnvLocation& l : read)
+            lines.emplace_back(l.key, l.location);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(messages.numbers(), c.messages);
+    }
+}
+
+// Reads the first `first` bytes of a file, then fails.
+class ReadFailsAfter : public FileCalls {
+  public:
+    explicit ReadFailsAfter(size_t first) : m_first(first) {}
+    ssize_t read(int fd, void* buffer, size_t size) override {
+        if (m_done) {
+            errno = EIO;
+            return -1;
+        }
+        m_done = true;
+        return FileCalls::read(fd, buffer, std::min(size, m_first));
+    }
+
+  private:
+    size_t m_first;
+    bool m_done = false;
+};
+
+TEST_F(EnvFileTest, ReadErrorKeepsTheLinesBeforeIt) {
+    const std::string head = "Ea,\r\nFb,\r\n";
+    writeFile(kEnvName, head + "Nc,\r\nLd,\r\n");
+    ReadFailsAfter failing(head.size());
+    setFileCalls(&failing);
+    std::vector<EnvLocation> read;
+    EXPECT_EQ(readEnvLocations(read), EnvRead::Failed);
+    setFileCalls(nullptr);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].key, 'E');
+    EXPECT_EQ(read[0].location, "a");
+    EXPECT_EQ(read[1].key, 'F');
+    EXPECT_EQ(read[1].location, "b");
+    EXPECT_EQ(messages.numbers(), std::vector<int>{6});
+}
+
+} // namespace
