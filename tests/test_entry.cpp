@@ -364,7 +364,7 @@ TEST_F(DirectEntryTest, AStoredDrawIsShownThenReplacedInPlace) {
     std::vector<FixtureDraw> changed = fixtureDraws(7);
     changed[2].straight3 = 91000;
     EXPECT_EQ(readFile("NUMBERS.DAT"), compactFile(changed) + "\x1a");
-    EXPECT_EQ(pnuminfotop[2].num3kgk[0], 91000u);
+    EXPECT_EQ(uint32_t{pnuminfotop[2].num3kgk[0]}, 91000u);
     EXPECT_EQ(dlg5reflg, 0);
     expectReloaded();
 }
