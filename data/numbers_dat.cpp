@@ -209,6 +209,8 @@ Step readLine(char* line, Reading& reading) {
 // Reads the lines of an open file until the end, a line that ends the reading, or a line
 // that fails. Returns false when a line failed.
 bool readLines(TextLines& file, Reading& reading) {
+    // The form is the file's own: a reload after a rewrite must not inherit the last one.
+    usefilfmt = 0;
     char line[kLineBuffer];
     while (file.nextLine(line)) {
         Step step = readLine(line, reading);

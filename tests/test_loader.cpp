@@ -81,6 +81,13 @@ TEST_F(LoaderTest, MarkerSwitchesTheFormOfTheDrawLinesAfterIt) {
     // The amounts of the real draw 2, derived from the two straight prizes.
     EXPECT_EQ(num4Amounts(pnuminfotop[1]), (Amounts4{923700, 38400, 481000, 19200}));
     EXPECT_EQ(num3Amounts(pnuminfotop[1]), (Amounts5{333500, 111100, 222300, 55500, 33300}));
+
+    // Every reading starts in the full form again, whatever the last one ended in.
+    freeNumInfo();
+    EXPECT_EQ(InitRtn(), 1);
+    EXPECT_EQ(SubRedfil(2), 1);
+    EXPECT_EQ(num3Amounts(pnuminfotop[0])[4], 11900u);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(LoaderTest, CompactFormDerivesTheOtherAmounts) {
