@@ -1,13 +1,17 @@
 // libFuzzer target: any bytes as NUMBERS.DAT must load or fail cleanly, and a history
 // that loads must evaluate, whole and from a base draw, without reading out of bounds.
+// Direct entry of the next draw must leave a file that loads with one draw more.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "entry/dat_update.h"
 #include "fortune/fortune.h"
 #include "platform/message_box.h"
 
@@ -28,6 +32,23 @@ bool enterScratchDirectory() {
     return true;
 }
 
+// Every line the merge writes is one the reader takes.
+void enterNextDraw() {
+    unsigned long latest = 0;
+    for (uint16_t i = 0; i < tkaisu; ++i)
+        latest = std::max(latest, std::strtoul(pnuminfotop[i].kaisu, nullptr, 10));
+    if (latest >= 9999)
+        return;
+    const uint16_t next = static_cast<uint16_t>(latest + 1);
+    const DrawLine line{next, "D" + std::to_string(next) + ",1234,800000,123,90000,"};
+    const uint16_t before = tkaisu;
+    if (SubDatUpd({&line, 1}, kDirectEntryMerge) != DatUpdResult::Updated)
+        std::abort();
+    freeNumInfo();
+    if (InitRtn() != 1 || tkaisu != before + 1)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -45,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     glmnuenbf = 0;
     if (InitRtn() == 1) {
         InitTblMak();
+        enterNextDraw();
         if (chgtkaisu > 0 && SubRedfil(static_cast<uint16_t>(chgtkaisu / 2 + 1)) == 1)
             InitTblMak();
     }
