@@ -27,15 +27,15 @@ namespace {
 
 // A compact draw line, its winning numbers and prizes following from n.
 std::string draw(int n, int prize = 90000) {
-    return "D" + std::to_string(n) + "," + std::to_string(1000 + n) + "," +
-           std::to_string(prize * 9) + "," + std::to_string(100 + n) + "," +
+    return "D" + std::to_string(n) + "," + std::to_string(1000 + n % 9000) + "," +
+           std::to_string(prize * 9) + "," + std::to_string(100 + n % 900) + "," +
            std::to_string(prize) + ",";
 }
 
 // The same draw in the full form: all twelve fields.
 std::string fullDraw(int n) {
-    return "D" + std::to_string(n) + "," + std::to_string(1000 + n) + ",810000,33700,421800,16800," +
-           std::to_string(100 + n) + ",90000,15000,52500,7500,9000,";
+    return "D" + std::to_string(n) + "," + std::to_string(1000 + n % 9000) + ",810000,33700,421800,16800," +
+           std::to_string(100 + n % 900) + ",90000,15000,52500,7500,9000,";
 }
 
 DrawLine line(int n, int prize = 90000) {
@@ -115,6 +115,35 @@ TEST_F(EntryTest, MergeWritesTheLinesInDrawOrder) {
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_TRUE(loads());
     }
+}
+
+TEST_F(EntryTest, TheRealHistoryBecomesCompactAndTakesTheNextDraw) {
+    const std::string path = realDataPath();
+    if (path.empty())
+        GTEST_SKIP() << "the real history is not beside the project";
+    copyIn(path, "NUMBERS.DAT");
+    ASSERT_EQ(InitRtn(), 1);
+    ASSERT_EQ(usefilfmt, 0);
+    const uint16_t count = tkaisu;
+    std::vector<std::string> kept;
+    for (uint16_t i = 0; i < count; ++i) {
+        const NumInfo& d = pnuminfotop[i];
+        kept.push_back(std::string(d.kaisu) + d.num4 + std::to_string(d.num4kgk[0]) + d.num3 +
+                       std::to_string(d.num3kgk[0]));
+    }
+
+    const DrawLine add = line(count + 1);
+    ASSERT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+    ASSERT_TRUE(loads());
+    EXPECT_EQ(usefilfmt, 1);
+    ASSERT_EQ(tkaisu, count + 1);
+    for (uint16_t i = 0; i < count; ++i) {
+        const NumInfo& d = pnuminfotop[i];
+        ASSERT_EQ(std::string(d.kaisu) + d.num4 + std::to_string(d.num4kgk[0]) + d.num3 +
+                      std::to_string(d.num3kgk[0]),
+                  kept[i]);
+    }
+    EXPECT_STREQ(pnuminfotop[count].kaisu, std::to_string(count + 1).c_str());
 }
 
 TEST_F(EntryTest, MergeThatCannotOpenLeavesEverythingAsItWas) {
