@@ -267,6 +267,13 @@ short SubRedfil(uint16_t L) {
     return ok ? 1 : 0;
 }
 
+const NumInfo* findDraw(uint16_t number) {
+    for (uint16_t i = 0; pnuminfotop && i < tkaisu; ++i)
+        if (std::strtoul(pnuminfotop[i].kaisu, nullptr, 10) == number)
+            return &pnuminfotop[i];
+    return nullptr;
+}
+
 char* SubAtos(char* text, uint16_t& value, short restore) {
     uint64_t number = 0;
     char* comma = readNumber(text, number);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+struct NumInfo;
+
 // The draw history, by bare name in the working directory.
 inline constexpr const char* kDatName = "NUMBERS.DAT";
 
@@ -16,6 +18,9 @@ int InitRtn();
 // tkaisu becomes L, chgtkaisu is kept. Returns 1 on success; on failure 0 with
 // kMnuNoData set after message 1, 2 (also when the file lacks any of draws 1 to L) or 5.
 short SubRedfil(uint16_t L);
+
+// The loaded record (of the first tkaisu) whose draw number is number, or null.
+const NumInfo* findDraw(uint16_t number);
 
 // Field readers of one comma-terminated field of decimal digits at text. Each returns
 // the position after the comma, or nullptr when the field fails (a non-digit before

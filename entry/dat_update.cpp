@@ -1,7 +1,6 @@
 #include "entry/dat_update.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 #include <string_view>
 
@@ -16,13 +15,6 @@ namespace {
 constexpr const char* kTempName = "NUMTEMP.TMP";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr uint32_t kPastEveryDraw = 65536;
-
-bool isLoaded(uint16_t number) {
-    for (uint16_t i = 0; pnuminfotop && i < tkaisu; ++i)
-        if (std::strtoul(pnuminfotop[i].kaisu, nullptr, 10) == number)
-            return true;
-    return false;
-}
 
 // The digits between the D and the first comma, as the 16-bit draw number.
 uint16_t drawNumber(std::string_view line) {
@@ -60,7 +52,7 @@ class Merge {
             return false;
         size_t newDraws = 0;
         for (const DrawLine& l : m_lines)
-            newDraws += !isLoaded(l.number);
+            newDraws += findDraw(l.number) == nullptr;
 
         TextLines file(std::move(bytes));
         char buffer[kLineBuffer];

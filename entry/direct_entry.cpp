@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/dat_update.h"
 #include "platform/wait_cursor.h"
@@ -18,7 +19,8 @@ namespace {
 // The reader takes draw numbers of at most four digits.
 constexpr uint32_t kLastDrawNumber = 9999;
 
-// The winning numbers and amounts, in the order they are checked.
+// The winning numbers and amounts, in the order they are checked, which is also their
+// order in the draw line.
 struct FieldRule {
     int id;
     size_t taken;  // characters read from the field
@@ -53,13 +55,6 @@ uint32_t latestStoredDraw() {
     return latest;
 }
 
-const NumInfo* storedDraw(uint16_t number) {
-    for (uint16_t i = 0; pnuminfotop && i < tkaisu; ++i)
-        if (std::strtoul(pnuminfotop[i].kaisu, nullptr, 10) == number)
-            return &pnuminfotop[i];
-    return nullptr;
-}
-
 } // namespace
 
 std::optional<uint16_t> parseEntryDraw(std::string_view text) {
@@ -88,7 +83,7 @@ void NumDatChgDlg::IDDDLG5Ok() {
         Invalid(IDC_DLG5_KAISU);
         return;
     }
-    if (const NumInfo* stored = storedDraw(*number);
+    if (const NumInfo* stored = findDraw(*number);
         stored && !(dlg5reflg == 1 && m_confirmed == *number)) {
         if (SubMsgBox(7, 1) != MsgAnswer::Ok) {
             EndAndReload();
