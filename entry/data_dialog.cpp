@@ -18,15 +18,7 @@ std::optional<uint32_t> parseWholeNumber(std::string_view text) {
     const size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos)
         return std::nullopt;
-    uint64_t value = 0;
-    for (char c : text.substr(start)) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-        if (value > UINT32_MAX)
-            return std::nullopt;
-    }
-    return static_cast<uint32_t>(value);
+    return digitsValue(text.substr(start));
 }
 
 DataDialog::DataDialog(const DialogTemplate& resource) : TDialog(resource) {

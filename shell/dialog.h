@@ -3,10 +3,18 @@
 // template, calls SetupWindow once, Command for every button, and EvClose for the Esc
 // key or the close box.
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "platform/dialog_host.h"
 #include "resources/dialogs.h"
 
 extern int dlgokflg;  // 1 when the last parameter dialog ended with OK, 0 when cancelled
+
+// The value of a field of half-width digits only, at least one; nullopt otherwise, also
+// past 4,294,967,295.
+std::optional<uint32_t> digitsValue(std::string_view text);
 
 // The one value every dialog ends with; the handlers read dlgokflg, not the result.
 inline constexpr int kDialogEnded = 1;

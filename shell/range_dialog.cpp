@@ -10,15 +10,10 @@ std::optional<uint16_t> parseRange(std::string_view text) {
     text = text.substr(0, 8);
     if (text.empty())
         return tkaisu;
-    uint32_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
-    }
-    if (value > tkaisu)
+    const std::optional<uint32_t> value = digitsValue(text);
+    if (!value || *value > tkaisu)
         return std::nullopt;
-    return static_cast<uint16_t>(value);
+    return static_cast<uint16_t>(*value);
 }
 
 void NumSyuEntDlg::SetupWindow() {
