@@ -57,15 +57,28 @@ TextLines::TextLines(std::string bytes) : m_text(std::move(bytes)) {
     m_text.resize(out - m_text.data());
 }
 
-size_t TextLines::nextLine(char* line) {
-    if (m_pos == m_text.size())
-        return 0;
+size_t TextLines::nextLength() const {
     const char* from = m_text.data() + m_pos;
-    size_t length = std::min(m_text.size() - m_pos, kLineBuffer - 1);
+    const size_t length = std::min(m_text.size() - m_pos, kLineBuffer - 1);
     if (const void* lf = std::memchr(from, '\n', length))
-        length = static_cast<const char*>(lf) - from + 1;
-    std::memcpy(line, from, length);
+        return static_cast<const char*>(lf) - from + 1;
+    return length;
+}
+
+size_t TextLines::nextLine(char* line) {
+    const size_t length = nextLength();
+    std::memcpy(line, m_text.data() + m_pos, length);
     line[length] = '\0';
     m_pos += length;
     return length;
+}
+
+std::optional<std::string_view> TextLines::nextText() {
+    if (m_pos == m_text.size())
+        return std::nullopt;
+    std::string_view line(m_text.data() + m_pos, nextLength());
+    m_pos += line.size();
+    if (line.back() == '\n')
+        line.remove_suffix(1);
+    return line;
 }

@@ -3,7 +3,9 @@
 // then split into lines the way a text-mode fgets into a 255-character buffer splits it.
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 enum class FileRead { Ok, Missing, Failed };
 
@@ -23,8 +25,13 @@ class TextLines {
     // line (kLineBuffer characters) and ends it with a NUL; the rest of a longer line comes
     // as the next line. Returns the length copied, 0 when nothing is left.
     size_t nextLine(char* line);
+    // The next line as nextLine splits it, without its LF; nullopt when nothing is left.
+    std::optional<std::string_view> nextText();
 
   private:
+    // The length of the next line, its LF included.
+    size_t nextLength() const;
+
     std::string m_text;
     size_t m_pos = 0;
 };

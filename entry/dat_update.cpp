@@ -55,11 +55,8 @@ class Merge {
             newDraws += findDraw(l.number) == nullptr;
 
         TextLines file(std::move(bytes));
-        char buffer[kLineBuffer];
-        while (size_t length = file.nextLine(buffer)) {
-            std::string_view line(buffer, length);
-            if (line.back() == '\n')
-                line.remove_suffix(1);
+        while (const std::optional<std::string_view> text = file.nextText()) {
+            const std::string_view line = *text;
             bool ok = true;
             if (line.starts_with('V'))
                 ok = writeCount(line, newDraws);

@@ -35,14 +35,6 @@ int fieldOf(std::string_view line) {
     return -1;
 }
 
-// The line without its LF.
-std::string_view lineText(const char* buffer, size_t length) {
-    std::string_view line(buffer, length);
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
-    return line;
-}
-
 } // namespace
 
 EnvRead readEnvLocations(std::vector<EnvLocation>& locations) {
@@ -54,9 +46,8 @@ EnvRead readEnvLocations(std::vector<EnvLocation>& locations) {
         return EnvRead::Missing;
     }
     TextLines file(std::move(bytes));
-    char buffer[kLineBuffer];
-    while (size_t length = file.nextLine(buffer)) {
-        const std::string_view line = lineText(buffer, length);
+    while (const std::optional<std::string_view> text = file.nextText()) {
+        const std::string_view line = *text;
         if (fieldOf(line) < 0)
             continue;
         const size_t comma = line.find(',');
@@ -125,10 +116,9 @@ void NumDatSetDlg::IDDDLG18Ok() {
             SubMsgBox(6, 0);
         } else {
             TextLines file(std::move(bytes));
-            char buffer[kLineBuffer];
             bool ok = true;
-            while (size_t length = file.nextLine(buffer)) {
-                const std::string_view line = lineText(buffer, length);
+            while (const std::optional<std::string_view> text = file.nextText()) {
+                const std::string_view line = *text;
                 // A location line becomes its key, the field's value and a comma; every
                 // other line, and one the dialog never got to read, stays as it was.
                 const int field = fieldOf(line);
