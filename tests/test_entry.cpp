@@ -1,10 +1,8 @@
 // Keeping the history: the merge into NUMBERS.DAT, its safety wherever a step fails or
 // the program stops, direct entry, and the base draw change.
 
-#include <cerrno>
-#include <fcntl.h>
+#include <algorithm>
 #include <filesystem>
-#include <map>
 #include <new>
 #include <string>
 #include <sys/wait.h>
@@ -17,7 +15,6 @@
 #include "entry/dat_update.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
-#include "platform/file_calls.h"
 #include "tests/support/faulty_calls.h"
 #include "tests/support/shell_test.h"
 
