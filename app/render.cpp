@@ -23,7 +23,7 @@
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
-#include "shell/display_kinds.h"
+#include "reports/display_kinds.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
 #include "surface/msgbox.h"
@@ -177,12 +177,7 @@ std::string renderPdf(HeadlessReportWindow& window) {
         writer.setTitle("カズヨミ");
         QPainter painter(&writer);
         QtSurface surface(painter, defaultReportFont());
-        const DisplayKind* row = displayKind(window.child.kind);
-        const int32_t extent = row->extent == PageExtent::Height  ? writer.height()
-                               : row->extent == PageExtent::Width ? writer.width()
-                                                                  : 0;
-        window.child.params.restore();
-        window.child.Draw(surface, extent, kModePrint);
+        window.child.printSingle(surface, writer.width(), writer.height());
     }
     return bytes.toStdString();
 }

@@ -20,8 +20,8 @@
 #include "platform/qt/qt_surface.h"
 #include "scripts/sample_history.h"
 #include "shell/numbers_window.h"
-#include "shell/report_params.h"
-#include "shell/report_window.h"
+#include "reports/report_params.h"
+#include "reports/report_window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "data/numinfo.h"
 #include "data/text_file.h"
-#include "platform/wait_cursor.h"
+#include "host/wait_cursor.h"
 #include "surface/msgbox.h"
 
 NumInfo* pnuminfotop = nullptr;

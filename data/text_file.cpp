@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "platform/file_calls.h"
+#include "host/file_calls.h"
 
 FileRead readWholeFile(const char* name, std::string& bytes) {
     bytes.clear();

@@ -3,8 +3,9 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
-#include "platform/wait_cursor.h"
+#include "host/wait_cursor.h"
 #include "surface/helpers.h"
+#include "surface/msgbox.h"
 
 void NumDatKijChgDlg::SetupWindow() {
     controls->setText(IDC_DLG12_KIJUN, SubLtoa(tkaisu));
@@ -21,11 +22,11 @@ void NumDatKijChgDlg::Command(int id) {
 void NumDatKijChgDlg::IDDDLG12Ok() {
     const std::optional<uint32_t> n = parseWholeNumber(controls->getText(IDC_DLG12_DRAW));
     if (!n || *n == 0 || *n > chgtkaisu) {
-        Invalid(IDC_DLG12_DRAW);
+        showInvalidInput(*this, IDC_DLG12_DRAW);
         return;
     }
     m_base = static_cast<uint16_t>(*n);
-    EndAndReload();
+    endAndReload();
 }
 
 void NumDatKijChgDlg::IDDDLG12Can() {

@@ -3,11 +3,11 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
-#include "platform/wait_cursor.h"
+#include "host/wait_cursor.h"
 
 char glusesentru = 0;
 
-void LoadHistory() {
+void loadHistory() {
     WaitCursor wait;
     freeNumInfo();
     if (InitRtn() == 1)
@@ -30,11 +30,11 @@ void DataDialog::EvClose() {
 }
 
 void DataDialog::Reload() {
-    LoadHistory();
+    loadHistory();
     glusesentru = 1;
 }
 
-void DataDialog::EndAndReload() {
+void DataDialog::endAndReload() {
     m_reload = true;
     controls->endDialog(kDialogEnded);
 }

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/dialog.h"
+#include "host/dialog.h"
 
 extern char glusesentru;  // 1 when the last data dialog changed the draw data and reloaded it
 
 // Frees the draw array, reads NUMBERS.DAT again under the wait cursor and rebuilds the
 // tables when that load succeeded.
-void LoadHistory();
+void loadHistory();
 
 // An unsigned decimal whole number: leading blanks, then digits and nothing else.
 // nullopt otherwise, also past 4,294,967,295.
@@ -30,12 +30,12 @@ class DataDialog : public TDialog {
     void EvClose() override;
 
     bool reloadPending() const { return m_reload; }
-    // Reads the whole history again (LoadHistory); glusesentru = 1.
+    // Reads the whole history again (loadHistory); glusesentru = 1.
     virtual void Reload();
 
   protected:
     // Ends the dialog; the command reloads.
-    void EndAndReload();
+    void endAndReload();
     // Ends the dialog; glusesentru = 0 and nothing reloads.
     void CancelData();
 

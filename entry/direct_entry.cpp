@@ -8,7 +8,7 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/dat_update.h"
-#include "platform/wait_cursor.h"
+#include "host/wait_cursor.h"
 #include "surface/helpers.h"
 #include "surface/msgbox.h"
 
@@ -80,13 +80,13 @@ void NumDatChgDlg::Command(int id) {
 void NumDatChgDlg::IDDDLG5Ok() {
     const std::optional<uint16_t> number = parseEntryDraw(controls->getText(IDC_DLG5_KAISU));
     if (!number) {
-        Invalid(IDC_DLG5_KAISU);
+        showInvalidInput(*this, IDC_DLG5_KAISU);
         return;
     }
     if (const NumInfo* stored = findDraw(*number);
         stored && !(dlg5reflg == 1 && m_confirmed == *number)) {
         if (SubMsgBox(7, 1) != MsgAnswer::Ok) {
-            EndAndReload();
+            endAndReload();
             return;
         }
         controls->setText(IDC_DLG5_NUM3, stored->num3);
@@ -105,7 +105,7 @@ void NumDatChgDlg::IDDDLG5Ok() {
         std::optional<std::string> value =
             fieldValue(kFieldRules[i], controls->getText(kFieldRules[i].id));
         if (!value) {
-            Invalid(kFieldRules[i].id);
+            showInvalidInput(*this, kFieldRules[i].id);
             return;
         }
         values[i] = std::move(*value);
@@ -119,7 +119,7 @@ void NumDatChgDlg::IDDDLG5Ok() {
     }
     if (result == DatUpdResult::NoMemory)
         return;
-    EndAndReload();
+    endAndReload();
 }
 
 void NumDatChgDlg::IDDDLG5Can() {

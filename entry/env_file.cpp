@@ -100,7 +100,7 @@ void NumDatSetDlg::IDDDLG18Ok() {
         std::optional<std::string> bytes = untouched ? m_read[i] : toCp932(text);
         // A character the file's code page lacks cannot be stored.
         if (!bytes) {
-            Invalid(kEnvFields[i].id);
+            showInvalidInput(*this, kEnvFields[i].id);
             return;
         }
         values[i] = cp932BytePrefix(*bytes, kLocationLength);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/dialog.h"
+#include "host/dialog.h"
 
 // The settings file, by bare name in the working directory.
 inline constexpr const char* kEnvName = "NUMBERS.ENV";

@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "platform/file_calls.h"
+#include "host/file_calls.h"
 
 namespace {
 // The size of the chunks the temporary file is written in.

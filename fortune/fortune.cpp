@@ -108,10 +108,10 @@ uint32_t averagePrize(const GameState& s, int d) {
 
 // The keys that depend on syuall (every SubSorts key does) after it changed for d.
 void syuallChanged(GameState& s, int d) {
-    s.byAll.setKey(d, SubSortsKey(d, s.table[d].syuall, s.game));
-    s.byRecent.setKey(d, SubSortsKey(d, s.table[d].syusai, s.game));
-    s.byCarry.setKey(d, SubSortsKey(d, s.carry[d], s.game));
-    s.byLatest.setKey(d, SubSortsKey(d, s.latest[d], s.game));
+    s.byAll.setKey(d, SubSortsKey(s.table[d].syuall, s.table[d].syuall));
+    s.byRecent.setKey(d, SubSortsKey(s.table[d].syusai, s.table[d].syuall));
+    s.byCarry.setKey(d, SubSortsKey(s.carry[d], s.table[d].syuall));
+    s.byLatest.setKey(d, SubSortsKey(s.latest[d], s.table[d].syuall));
 }
 
 void resetState(GameState& s, int game) {
@@ -139,7 +139,7 @@ void countDraw(GameState& s, int j) {
         for (int i = 0; i < k; ++i) {
             const int d = digitValue(old[i]);
             --s.table[d].syusai;
-            s.byRecent.setKey(d, SubSortsKey(d, s.table[d].syusai, s.game));
+            s.byRecent.setKey(d, SubSortsKey(s.table[d].syusai, s.table[d].syuall));
         }
     }
     const NumInfo& draw = pnuminfotop[j];
@@ -162,7 +162,7 @@ void countDraw(GameState& s, int j) {
         for (int i = 0; i < k; ++i) {
             const int d = digitValue(number[i]);
             ++s.latest[d];
-            s.byLatest.setKey(d, SubSortsKey(d, s.latest[d], s.game));
+            s.byLatest.setKey(d, SubSortsKey(s.latest[d], s.table[d].syuall));
         }
     }
     if (j >= 14) {
@@ -170,7 +170,7 @@ void countDraw(GameState& s, int j) {
         for (int i = 0; i < k; ++i) {
             const int d = digitValue(old[i]);
             --s.latest[d];
-            s.byLatest.setKey(d, SubSortsKey(d, s.latest[d], s.game));
+            s.byLatest.setKey(d, SubSortsKey(s.latest[d], s.table[d].syuall));
         }
     }
 }
@@ -309,11 +309,11 @@ void methodFour(const GameState& s, int j, Candidates& candidates) {
     DigitRanking positions = s.byAll;
     uint32_t zeroKeys[10];
     for (int d = 0; d < 10; ++d)
-        zeroKeys[d] = SubSortsKey(d, 0, s.game);
+        zeroKeys[d] = SubSortsKey(0, s.table[d].syuall);
     positions.rekey(zeroKeys);
     for (int p = 0; p < 10; ++p)
         if (histogram[p])
-            positions.setKey(p, SubSortsKey(p, histogram[p], s.game));
+            positions.setKey(p, SubSortsKey(histogram[p], s.table[p].syuall));
 
     for (int i = 0; i <= k; ++i)
         candidates[i] = digitChar(s.byLatest.digitAt(positions.digitAt(i)));
@@ -335,7 +335,7 @@ void methodSeven(GameState& s, int j) {
             if (marked[i])
                 continue;
             const int d = digitValue(current[i]);
-            s.byCarry.setKey(d, SubSortsKey(d, ++s.carry[d], s.game));
+            s.byCarry.setKey(d, SubSortsKey(++s.carry[d], s.table[d].syuall));
         }
     }
 
@@ -369,8 +369,8 @@ void finishTable(GameState& s) {
         recent[d] = {digit, 0, table[d].syusai};
     }
     SubSortl(amounts);
-    SubSorts(all, s.game);
-    SubSorts(recent, s.game);
+    SubSorts(all, allDrawsCounts(s.game));
+    SubSorts(recent, allDrawsCounts(s.game));
     for (int p = 0; p < 10; ++p) {
         table[amounts[p].num].junkgk = amounts[p].place;
         table[all[p].num].junall = all[p].place;
@@ -444,6 +444,14 @@ uint8_t SubAtrHan3(const char* candidates, const char* winning) {
 
 uint8_t SubAtrHan4(const char* candidates, const char* winning) {
     return gradeGroups<5>(kGroups4, candidates, winning);
+}
+
+DigitCounts allDrawsCounts(int game) {
+    const NumUra* table = game == 3 ? numura3 : numura4;
+    DigitCounts counts;
+    for (int d = 0; d < 10; ++d)
+        counts[d] = table[d].syuall;
+    return counts;
 }
 
 void SubClrHan(const char* winning, const char* prediction, int game, ReportSurface& surface) {

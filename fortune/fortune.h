@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "surface/helpers.h"
+
 class ReportSurface;
 
 // NumUra: the statistics of one digit of one game.
@@ -47,5 +49,8 @@ int SubAtrHan(const char* candidate, const char* winning, int game);
 // Grades the candidate set of 4 (Numbers 3) or 5 (Numbers 4) digit characters.
 uint8_t SubAtrHan3(const char* candidates, const char* winning);
 uint8_t SubAtrHan4(const char* candidates, const char* winning);
+// The all-draws appearance counts of the digits of game 3 or 4 (numura3, numura4), the
+// tie-break that SubSorts takes.
+DigitCounts allDrawsCounts(int game);
 // Text colour for a stored prediction: blue when all digits match, green when all but one.
 void SubClrHan(const char* winning, const char* prediction, int game, ReportSurface& surface);

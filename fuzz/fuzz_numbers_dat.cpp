@@ -13,7 +13,7 @@
 #include "data/numinfo.h"
 #include "entry/dat_update.h"
 #include "fortune/fortune.h"
-#include "platform/message_box.h"
+#include "host/message_box.h"
 
 namespace {
 

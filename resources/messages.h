@@ -1,26 +1,11 @@
 #pragma once
-// The numbered messages and the button kinds of the message box: data only.
+// The resources folder: the program's data only — the menu MENU_1, the dialog templates,
+// the numbered messages and the report label texts. It includes nothing of the project.
+//
+// The numbered messages of SubMsgBox.
 
 #include <array>
 #include <string_view>
-
-#include "platform/message_box.h"
-
-enum class MsgIcon { Stop, Information };
-
-struct ButtonKind {
-    MsgIcon icon;
-    int buttonCount;
-    std::array<MsgAnswer, 3> buttons;
-};
-
-// Indexed by button kind 0 to 3.
-inline constexpr std::array<ButtonKind, 4> kButtonKinds{{
-    {MsgIcon::Stop, 1, {MsgAnswer::Ok}},
-    {MsgIcon::Stop, 2, {MsgAnswer::Ok, MsgAnswer::Cancel}},
-    {MsgIcon::Information, 3, {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}},
-    {MsgIcon::Information, 2, {MsgAnswer::Ok, MsgAnswer::Cancel}},
-}};
 
 struct MessageText {
     int number;
@@ -54,9 +39,4 @@ constexpr std::string_view messageText(int number) {
         if (m.number == number)
             return m.text;
     return {};
-}
-
-// The button kind's row; an unknown kind is treated as kind 0.
-constexpr const ButtonKind& buttonKind(int kind) {
-    return kButtonKinds[kind >= 0 && kind < 4 ? kind : 0];
 }

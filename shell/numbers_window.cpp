@@ -1,38 +1,37 @@
 #include "shell/numbers_window.h"
 
 #include <array>
+#include <memory>
 
-#include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/base_change.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
 #include "entry/env_file.h"
-#include "platform/dialog_host.h"
-#include "platform/mdi_host.h"
+#include "host/dialog_host.h"
+#include "host/mdi_host.h"
+#include "reports/display_kinds.h"
+#include "reports/report_window.h"
+#include "resources/menu.h"
 #include "shell/range_dialog.h"
-#include "shell/report_window.h"
 
 NumbersWindow* hWindow = nullptr;
-LogFont gllogfont{};
 
 namespace {
 
 using W = NumbersWindow;
+using E = Enabling;
 
-// MENU_1's commands whose features exist, in menu order; every other item is greyed.
-constexpr std::array<Command, 11> kCommands{{
-    {197, &W::IDMDatChg, &W::CeIDMDatChg},
-    {139, &W::IDMDatkijchg, &W::CeIDMDatkijchg},
-    {117, &W::IDMNumend, nullptr},
-    {105, &W::IDMNum3ato, &W::CeIDMNum3ato},
-    {106, &W::IDMNum4ato, &W::CeIDMNum4ato},
-    {120, &W::IDMNumchuysu, &W::CeIDMNumchuysu},
-    {147, &W::IDMDatSet, &W::CeIDMDatSet},
-    {24361, &W::CmCascadeChildren, nullptr},
-    {24362, &W::CmTileChildren, nullptr},
-    {24364, &W::CmArrangeIcons, nullptr},
-    {24365, &W::CmCloseChildren, nullptr},
+// MENU_1's commands that open no report and are built, in menu order.
+constexpr std::array<Command, 8> kCommands{{
+    {IDM_DATCHG, &W::IDMDatChg, E::DataAndBase},
+    {IDM_DATKIJCHG, &W::IDMDatkijchg, E::Data},
+    {IDM_NUMEND, &W::IDMNumend, E::Always},
+    {IDM_DATSET, &W::IDMDatSet, E::Data},
+    {CM_CASCADECHILDREN, &W::CmCascadeChildren, E::Always},
+    {CM_TILECHILDREN, &W::CmTileChildren, E::Always},
+    {CM_ARRANGEICONS, &W::CmArrangeIcons, E::Always},
+    {CM_CLOSECHILDREN, &W::CmCloseChildren, E::Always},
 }};
 
 const Command* findCommand(uint16_t id) {
@@ -40,6 +39,34 @@ const Command* findCommand(uint16_t id) {
         if (c.id == id)
             return &c;
     return nullptr;
+}
+
+// The report command of id, when its report is built.
+const DisplayKind* findReportCommand(uint16_t id) {
+    const DisplayKind* row = displayKindOfCommand(id);
+    return row && row->built() ? row : nullptr;
+}
+
+// The parameter dialog of a report command; null for none.
+std::unique_ptr<TDialog> makeReportDialog(ReportDialog dialog) {
+    switch (dialog) {
+    case ReportDialog::Range:
+        return std::make_unique<NumSyuEntDlg>();
+    default:
+        return nullptr;
+    }
+}
+
+bool enabled(Enabling enabling) {
+    switch (enabling) {
+    case Enabling::Data:
+        return !(glmnuenbf & kMnuNoData);
+    case Enabling::DataAndBase:
+        return !(glmnuenbf & (kMnuNoData | kMnuBaseMoved));
+    case Enabling::Always:
+        break;
+    }
+    return true;
 }
 
 } // namespace
@@ -53,7 +80,7 @@ NumbersWindow::NumbersWindow(MdiHost& mdi, DialogHost& dialogs) : m_mdi(mdi), m_
 }
 
 void NumbersWindow::InitMain() {
-    LoadHistory();
+    loadHistory();
 }
 
 void NumbersWindow::EvCreate() {
@@ -74,33 +101,39 @@ bool NumbersWindow::CanClose() {
 void NumbersWindow::Command(uint16_t id) {
     TCommandEnabler ce{id};
     CommandEnable(ce);
-    if (const ::Command* c = findCommand(id); c && ce.enabled)
+    if (!ce.enabled)
+        return;
+    if (const ::Command* c = findCommand(id))
         (this->*c->handler)();
+    else if (const DisplayKind* row = findReportCommand(id))
+        runReportCommand(*row);
 }
 
 void NumbersWindow::CommandEnable(TCommandEnabler& ce) {
-    const ::Command* c = findCommand(ce.id);
-    if (!c)
-        ce.Enable(false);
-    else if (c->enabler)
-        (this->*c->enabler)(ce);
+    if (const ::Command* c = findCommand(ce.id))
+        ce.Enable(enabled(c->enabling));
     else
-        ce.Enable(true);
+        ce.Enable(findReportCommand(ce.id) && enabled(Enabling::Data));
 }
 
-void NumbersWindow::OpenReport(uint16_t kind) {
-    dspsts = kind;
+void NumbersWindow::runReportCommand(const DisplayKind& row) {
+    if (row.beforeDialog)
+        row.beforeDialog();
+    if (row.dialog != ReportDialog::None) {
+        const std::unique_ptr<TDialog> dialog = makeReportDialog(row.dialog);
+        if (!dialog)
+            return;
+        m_dialogs.execute(*dialog);
+        if (dlgokflg != 1)
+            return;
+    }
+    if (row.afterDialog)
+        row.afterDialog();
+    dspsts = row.kind;
     m_mdi.createChild();
 }
 
-void NumbersWindow::OpenRangeReport(uint16_t kind) {
-    NumSyuEntDlg dialog;
-    m_dialogs.execute(dialog);
-    if (dlgokflg == 1)
-        OpenReport(kind);
-}
-
-void NumbersWindow::RunDataDialog(DataDialog& dialog) {
+void NumbersWindow::runDataDialog(DataDialog& dialog) {
     m_dialogs.execute(dialog);
     if (!dialog.reloadPending())
         return;
@@ -108,33 +141,16 @@ void NumbersWindow::RunDataDialog(DataDialog& dialog) {
     dialog.Reload();
 }
 
-void NumbersWindow::EnableWithData(TCommandEnabler& ce) {
-    ce.Enable(!(glmnuenbf & kMnuNoData));
-}
-
-void NumbersWindow::EnableWithDataAndBase(TCommandEnabler& ce) {
-    ce.Enable(!(glmnuenbf & (kMnuNoData | kMnuBaseMoved)));
-}
-
-void NumbersWindow::IDMNum3ato() {
-    OpenReport(6);
-}
-void NumbersWindow::IDMNum4ato() {
-    OpenReport(7);
-}
-void NumbersWindow::IDMNumchuysu() {
-    OpenRangeReport(10);
-}
 void NumbersWindow::IDMNumend() {
     m_mdi.closeFrame();
 }
 void NumbersWindow::IDMDatChg() {
     NumDatChgDlg dialog;
-    RunDataDialog(dialog);
+    runDataDialog(dialog);
 }
 void NumbersWindow::IDMDatkijchg() {
     NumDatKijChgDlg dialog;
-    RunDataDialog(dialog);
+    runDataDialog(dialog);
 }
 void NumbersWindow::IDMDatSet() {
     NumDatSetDlg dialog;
@@ -151,23 +167,4 @@ void NumbersWindow::CmArrangeIcons() {
 }
 void NumbersWindow::CmCloseChildren() {
     m_mdi.closeChildren();
-}
-
-void NumbersWindow::CeIDMNum3ato(TCommandEnabler& ce) {
-    EnableWithData(ce);
-}
-void NumbersWindow::CeIDMNum4ato(TCommandEnabler& ce) {
-    EnableWithData(ce);
-}
-void NumbersWindow::CeIDMNumchuysu(TCommandEnabler& ce) {
-    EnableWithData(ce);
-}
-void NumbersWindow::CeIDMDatChg(TCommandEnabler& ce) {
-    EnableWithDataAndBase(ce);
-}
-void NumbersWindow::CeIDMDatkijchg(TCommandEnabler& ce) {
-    EnableWithData(ce);
-}
-void NumbersWindow::CeIDMDatSet(TCommandEnabler& ce) {
-    EnableWithData(ce);
 }

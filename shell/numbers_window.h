@@ -1,19 +1,21 @@
 #pragma once
+// The shell folder: the program's start-up and its main window — NumbersWindow with the
+// command table, the enablers and the commands that open report windows or run the data
+// dialogs — and the range dialog the report commands share.
+//
 // NumbersWindow: the MDI client of the main frame. It owns the draw array's lifetime,
 // handles the menu commands through the command table and opens the report windows.
 
 #include <cstdint>
 #include <span>
 
-#include "shell/log_font.h"
-
 class DataDialog;
 class DialogHost;
 class MdiHost;
 class NumbersWindow;
+struct DisplayKind;
 
 extern NumbersWindow* hWindow;  // owner of the message boxes; null before the window exists
-extern LogFont gllogfont;       // the report font description
 
 // The platform's enabler of one menu item while its menu opens.
 struct TCommandEnabler {
@@ -21,6 +23,10 @@ struct TCommandEnabler {
     bool enabled = true;
     void Enable(bool enable) { enabled = enable; }
 };
+
+// When a command is greyed: never, while there is no valid draw data (glmnuenbf bit
+// 0x04), or then and while the analysis base lies before the file's last draw (0x08).
+enum class Enabling { Always, Data, DataAndBase };
 
 class NumbersWindow {
   public:
@@ -33,15 +39,14 @@ class NumbersWindow {
     // Closes the report windows, frees the draw array and allows the close.
     bool CanClose();
 
-    // Runs the handler of command id; nothing when the command is greyed.
+    // Runs the command of id; nothing when it is greyed. A report command runs its
+    // row of the display-kind table: the adjustment before its dialog, the dialog, and
+    // after OK the adjustment after it and the report window of its kind.
     void Command(uint16_t id);
-    // Runs the item's enabler; a command without a handler yet is always greyed.
+    // Runs the item's enabler; a command that is not built yet is always greyed.
     void CommandEnable(TCommandEnabler& ce);
 
-    // Handlers.
-    void IDMNum3ato();
-    void IDMNum4ato();
-    void IDMNumchuysu();
+    // Handlers of the commands that open no report.
     void IDMNumend();
     void IDMDatChg();
     void IDMDatkijchg();
@@ -51,34 +56,21 @@ class NumbersWindow {
     void CmArrangeIcons();
     void CmCloseChildren();
 
-    // Enablers.
-    void CeIDMNum3ato(TCommandEnabler& ce);
-    void CeIDMNum4ato(TCommandEnabler& ce);
-    void CeIDMNumchuysu(TCommandEnabler& ce);
-    void CeIDMDatChg(TCommandEnabler& ce);
-    void CeIDMDatkijchg(TCommandEnabler& ce);
-    void CeIDMDatSet(TCommandEnabler& ce);
-
   private:
-    // dspsts = kind and a new report window.
-    void OpenReport(uint16_t kind);
-    // The range dialog; the report opens only when it ended with OK.
-    void OpenRangeReport(uint16_t kind);
+    void runReportCommand(const DisplayKind& row);
     // Runs a data dialog; when it changed the draws, the report windows resting on the old
     // ones close before the draws are replaced.
-    void RunDataDialog(DataDialog& dialog);
-    // The rules of the enabler column: data, and data and base.
-    static void EnableWithData(TCommandEnabler& ce);
-    static void EnableWithDataAndBase(TCommandEnabler& ce);
+    void runDataDialog(DataDialog& dialog);
 
     MdiHost& m_mdi;
     DialogHost& m_dialogs;
 };
 
-// One row of the command table; a menu item without a row is greyed.
+// One row of the command table of the commands that open no report; the report
+// commands are the rows of the display-kind table. A menu item without a row is greyed.
 struct Command {
     uint16_t id;
     void (NumbersWindow::*handler)();
-    void (NumbersWindow::*enabler)(TCommandEnabler&);  // null: never greyed
+    Enabling enabling;
 };
 std::span<const Command> commandTable();

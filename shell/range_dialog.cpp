@@ -3,8 +3,9 @@
 #include <string>
 
 #include "data/numinfo.h"
-#include "shell/report_params.h"
+#include "reports/report_params.h"
 #include "surface/helpers.h"
+#include "surface/msgbox.h"
 
 std::optional<uint16_t> parseRange(std::string_view text) {
     text = text.substr(0, 8);
@@ -30,7 +31,7 @@ void NumSyuEntDlg::Command(int id) {
 void NumSyuEntDlg::IDDDLG4Ok() {
     const std::optional<uint16_t> range = parseRange(controls->getText(IDC_DLG4_RANGE));
     if (!range) {
-        Invalid(IDC_DLG4_RANGE);
+        showInvalidInput(*this, IDC_DLG4_RANGE);
         return;
     }
     numsyuksu = *range;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/dialog.h"
+#include "host/dialog.h"
 
 // The range field's rule: empty means all tkaisu draws; otherwise half-width digits
 // only, at most tkaisu. Only the first 8 characters are read. nullopt when invalid.

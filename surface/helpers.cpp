@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "fortune/fortune.h"
 #include "surface/cp932.h"
 
 int32_t juninashif = 0;
@@ -172,9 +171,9 @@ void SubSortl(std::array<AmountEntry, 10>& table) {
     sortByKeys(table, keys);
 }
 
-void SubSorts(std::array<CountEntry, 10>& table, int game) {
+void SubSorts(std::array<CountEntry, 10>& table, const DigitCounts& syuall) {
     std::array<uint32_t, 10> keys;
     for (size_t i = 0; i < 10; ++i)
-        keys[i] = SubSortsKey(table[i].num, table[i].value, game);
+        keys[i] = SubSortsKey(table[i].value, table[i].num < 10 ? syuall[table[i].num] : 0);
     sortByKeys(table, keys);
 }

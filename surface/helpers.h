@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "fortune/fortune.h"
 #include "surface/report_surface.h"
 
 // Decimal text of value, with a comma before the last three and the last six digits
@@ -55,19 +54,20 @@ struct CountEntry {
 
 // Largest value first, equal values in input order; then place = position.
 void SubSortl(std::array<AmountEntry, 10>& table);
+// The all-draws appearance count of each digit 0 to 9 in a game's digit table
+// (numura3 or numura4): the tie-break of SubSorts.
+using DigitCounts = std::array<uint16_t, 10>;
+
 // Largest count first; equal counts by the larger all-draws appearance count of the
-// digit in the game's table (numura3 for 3, numura4 otherwise), unless juninashif is
-// set, then in input order; then place = position.
-void SubSorts(std::array<CountEntry, 10>& table, int game);
+// digit, unless juninashif is set, then in input order; then place = position.
+void SubSorts(std::array<CountEntry, 10>& table, const DigitCounts& syuall);
 
 // When set, SubSorts keeps equal counts in input order (only the rate-of-rates report).
 extern int32_t juninashif;
 
-// The key SubSorts orders an entry of game 3 or 4 by: its count, then the all-draws
-// appearances of its digit. Code that keeps its own rankings of a table built in digit
-// order gets SubSorts' order from it: larger key first, equal keys by the lower digit.
-inline uint32_t SubSortsKey(int digit, uint16_t count, int game) {
-    const NumUra* ura = game == 3 ? numura3 : numura4;
-    const uint32_t syuall = juninashif == 0 && digit >= 0 && digit < 10 ? ura[digit].syuall : 0;
-    return uint32_t{count} << 16 | syuall;
+// The key SubSorts orders an entry by: its count, then the all-draws appearances of its
+// digit. Code that keeps its own rankings of a table built in digit order gets SubSorts'
+// order from it: larger key first, equal keys by the lower digit.
+inline uint32_t SubSortsKey(uint16_t count, uint16_t syuall) {
+    return uint32_t{count} << 16 | (juninashif == 0 ? syuall : 0u);
 }

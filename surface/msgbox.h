@@ -1,8 +1,14 @@
 #pragma once
 // SubMsgBox: the one way the program shows its numbered messages.
 
-#include "platform/message_box.h"
+#include "host/message_box.h"
+
+class TDialog;
 
 // Shows message number with button kind 0 to 3 over the main window (caption
 // "カズヨミ") and returns the button pressed.
 MsgAnswer SubMsgBox(int number, int kind);
+
+// Invalid input in a parameter dialog: message 4 with the stop icon; the dialog stays
+// open with the focus on the field.
+void showInvalidInput(TDialog& dialog, int fieldId);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "entry/env_file.h"
-#include "platform/file_calls.h"
+#include "host/file_calls.h"
 #include "platform/headless/headless_mdi.h"
 #include "tests/support/core_test.h"
 #include "tests/support/faulty_calls.h"

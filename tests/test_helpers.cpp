@@ -308,17 +308,17 @@ TEST_F(SubSortsTest, EqualCountsGoByTheGamesAllDrawsCount) {
     const std::array<uint16_t, 10> counts{3, 5, 3, 3, 0, 0, 5, 0, 0, 0};
 
     auto three = countTable(counts);
-    SubSorts(three, 3);
+    SubSorts(three, allDrawsCounts(3));
     EXPECT_EQ(digitsOf(three), (std::vector<int>{6, 1, 2, 0, 3, 9, 4, 5, 7, 8}));
     expectPlacesArePositions(three);
 
     auto four = countTable(counts);
-    SubSorts(four, 4);
+    SubSorts(four, allDrawsCounts(4));
     EXPECT_EQ(digitsOf(four), (std::vector<int>{1, 6, 3, 0, 2, 4, 5, 7, 8, 9}));
 
     juninashif = 1;
     auto plain = countTable(counts);
-    SubSorts(plain, 3);
+    SubSorts(plain, allDrawsCounts(3));
     EXPECT_EQ(digitsOf(plain), (std::vector<int>{1, 6, 0, 2, 3, 4, 5, 7, 8, 9}));
     expectPlacesArePositions(plain);
 }
@@ -387,7 +387,7 @@ TEST_F(SubSortsTest, FastSortsGiveTheBubbleSortsOrder) {
         expectSameTables(fastAmounts, amounts);
 
         auto fastCounts = counts;
-        SubSorts(fastCounts, game);
+        SubSorts(fastCounts, allDrawsCounts(game));
         bubbleSorts(counts, game);
         expectSameTables(fastCounts, counts);
         if (HasFailure())

@@ -6,7 +6,7 @@
 
 #include "data/numinfo.h"
 #include "platform/headless/headless_mdi.h"
-#include "shell/display_kinds.h"
+#include "reports/display_kinds.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
 #include "tests/support/shell_test.h"

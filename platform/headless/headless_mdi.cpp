@@ -1,6 +1,6 @@
 #include "platform/headless/headless_mdi.h"
 
-#include "shell/dialog.h"
+#include "host/dialog.h"
 
 void HeadlessReportWindow::setScroller(int ux, int uy, int rx, int ry) {
     unitX = ux;

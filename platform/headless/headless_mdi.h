@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_host.h"
+#include "host/dialog_host.h"
 #include "platform/headless/recording_surface.h"
-#include "platform/mdi_host.h"
-#include "shell/report_window.h"
+#include "host/mdi_host.h"
+#include "reports/report_window.h"
 
 class HeadlessReportWindow : public ReportWindowHost {
   public:

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/message_box.h"
-#include "platform/wait_cursor.h"
+#include "host/message_box.h"
+#include "host/wait_cursor.h"
 
 class ScriptedMessageBox : public MessageBoxBackend {
 public:

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/qt/qt_text.h"
-#include "shell/dialog.h"
+#include "host/dialog.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/dialog_host.h"
+#include "host/dialog_host.h"
 
 class TemplateDialog;
 

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "shell/log_font.h"
+#include "host/log_font.h"
 
 // Family, pixel height (|lfHeight|; 0 keeps the default size), weight, italic,
 // underline, strike-out and the fixed-pitch hint of the record.

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "platform/mdi_host.h"
+#include "host/mdi_host.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_wait_cursor.h"

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/message_box.h"
+#include "host/message_box.h"
 
 class QtMessageBox : public MessageBoxBackend {
   public:

@@ -5,7 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 
-#include "shell/report_window.h"
+#include "reports/report_window.h"
 
 class ReportView : public QAbstractScrollArea, public ReportWindowHost {
   public:

@@ -1,7 +1,7 @@
 #pragma once
 // The wait cursor as the application's override cursor; nested uses stack in Qt.
 
-#include "platform/wait_cursor.h"
+#include "host/wait_cursor.h"
 
 class QtWaitCursor : public WaitCursorBackend {
   public:

@@ -39,10 +39,10 @@
 #include "resources/menu.h"
 #include "resources/messages.h"
 #include "scripts/sample_history.h"
-#include "shell/dialog.h"
+#include "host/dialog.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
-#include "shell/report_params.h"
+#include "reports/report_params.h"
 #include "tests/support/core_test.h"
 
 namespace {

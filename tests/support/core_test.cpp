@@ -14,11 +14,11 @@
 #include "fortune/fortune.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
-#include "platform/file_calls.h"
-#include "shell/dialog.h"
+#include "host/file_calls.h"
+#include "host/dialog.h"
 #include "shell/numbers_window.h"
-#include "shell/report_params.h"
-#include "shell/report_window.h"
+#include "reports/report_params.h"
+#include "reports/report_window.h"
 #include "surface/helpers.h"
 
 namespace fs = std::filesystem;

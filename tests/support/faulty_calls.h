@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/file_calls.h"
+#include "host/file_calls.h"
 
 // Makes one chosen call of the file seam (counted from 0) fail, write short, or stop the
 // program there, and records every call.

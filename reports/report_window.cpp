@@ -1,11 +1,11 @@
-#include "shell/report_window.h"
+#include "reports/report_window.h"
 
 #include "data/numinfo.h"
-#include "shell/display_kinds.h"
-#include "shell/numbers_window.h"
+#include "reports/display_kinds.h"
 
 uint16_t dspsts = 0;
 uint16_t ikiuchicnt = 0;
+LogFont gllogfont{};
 
 TNumbersMDIChild::TNumbersMDIChild(ReportWindowHost& host) : m_host(host) {}
 
@@ -24,6 +24,17 @@ void TNumbersMDIChild::Paint(ReportSurface& surface) {
     Draw(surface, 0, kModePaint);
 }
 
+void TNumbersMDIChild::printSingle(ReportSurface& page, int32_t pageWidth, int32_t pageHeight) {
+    const DisplayKind* row = displayKind(kind);
+    if (!row)
+        return;
+    const int32_t extent = row->extent == PageExtent::Height  ? pageHeight
+                           : row->extent == PageExtent::Width ? pageWidth
+                                                              : 0;
+    params.restore();
+    Draw(page, extent, kModePrint);
+}
+
 void TNumbersMDIChild::Draw(ReportSurface& surface, int32_t extent, int mode) {
     const DisplayKind* row = displayKind(kind);
     if (!row)
@@ -34,10 +45,7 @@ void TNumbersMDIChild::Draw(ReportSurface& surface, int32_t extent, int mode) {
         (this->*row->pagedMethod)(surface, extent, mode);
 }
 
-void TNumbersMDIChild::ResetScroller(ReportSurface& surface, int rangeX, int rangeY) {
-    const DisplayKind* row = displayKind(kind);
-    const TextExtent unit = surface.textExtent("第");
+void TNumbersMDIChild::resetScroller(int unitX, int unitY, int rangeX, int rangeY) {
     m_host.scrollTo(0, 0);
-    m_host.setScroller(unit.cx, unit.cy, row && row->rangeX ? row->rangeX : rangeX,
-                       row && row->rangeY ? row->rangeY : rangeY);
+    m_host.setScroller(unitX, unitY, rangeX, rangeY);
 }

@@ -1,4 +1,4 @@
-#include "shell/report_params.h"
+#include "reports/report_params.h"
 
 #include <cstring>
 

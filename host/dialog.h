@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/dialog_host.h"
+#include "host/dialog_host.h"
 #include "resources/dialogs.h"
 
 extern int dlgokflg;  // 1 when the last parameter dialog ended with OK, 0 when cancelled
@@ -37,6 +37,4 @@ class TDialog {
     void Cancel();
     // dlgokflg = 1 and the dialog ends.
     void EndOk();
-    // Message 4 with the stop icon; the dialog stays open, the focus on the field.
-    void Invalid(int fieldId);
 };

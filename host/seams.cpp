@@ -1,12 +1,13 @@
-#include "platform/file_calls.h"
-#include "platform/message_box.h"
-#include "platform/wait_cursor.h"
+// The default backends of the seams: standard error, no cursor, the POSIX calls.
+
+#include "host/file_calls.h"
+#include "host/message_box.h"
+#include "host/wait_cursor.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "resources/messages.h"
 
 namespace {
 StderrMessageBox stderrBox;

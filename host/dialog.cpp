@@ -1,6 +1,4 @@
-#include "shell/dialog.h"
-
-#include "surface/msgbox.h"
+#include "host/dialog.h"
 
 int dlgokflg = 0;
 
@@ -30,9 +28,4 @@ void TDialog::Cancel() {
 void TDialog::EndOk() {
     dlgokflg = 1;
     controls->endDialog(kDialogEnded);
-}
-
-void TDialog::Invalid(int fieldId) {
-    SubMsgBox(4, 0);
-    controls->setFocus(fieldId);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The display kinds of the report windows: one row per report, data only.
+// The display kinds of the report windows: one row per report, data only. A report
+// command is its row: the menu command opens the kind, after its dialog where it has one.
 
 #include <cstdint>
 #include <string_view>
@@ -16,6 +17,8 @@ enum class PageExtent { None, Height, Width };
 
 using ReportMethod = void (TNumbersMDIChild::*)(ReportSurface&, int mode);
 using PagedReportMethod = void (TNumbersMDIChild::*)(ReportSurface&, int32_t extent, int mode);
+// A command's own work on the parameter globals before or after its dialog.
+using ParamAdjustment = void (*)();
 
 struct DisplayKind {
     uint16_t kind;
@@ -30,6 +33,10 @@ struct DisplayKind {
     // The report method (one of the two, by extent); null until the report is built.
     ReportMethod method;
     PagedReportMethod pagedMethod;
+    // Run by the command before its dialog and after the dialog ended with OK; null for
+    // most kinds.
+    ParamAdjustment beforeDialog = nullptr;
+    ParamAdjustment afterDialog = nullptr;
 
     bool built() const { return method != nullptr || pagedMethod != nullptr; }
 };

@@ -1,0 +1,24 @@
+#pragma once
+// The seam between a report window (TNumbersMDIChild) and the platform window that holds
+// it: the title, the scroller and a surface of the client area.
+
+#include <functional>
+#include <string_view>
+
+#include "host/log_font.h"
+
+class ReportSurface;
+
+class ReportWindowHost {
+  public:
+    virtual ~ReportWindowHost() = default;
+    virtual void setTitle(std::string_view title) = 0;
+    // Scroll units in device units and the range in units: the largest scroll position,
+    // so that the view scrolls until unit rangeX (rangeY) is at its left (top) edge and
+    // everything drawn is within reach. A range above 0 shows its scroll bar.
+    virtual void setScroller(int unitX, int unitY, int rangeX, int rangeY) = 0;
+    virtual void scrollTo(int x, int y) = 0;
+    // A surface of the client area in the given font, for the drawing at creation.
+    virtual void drawOnClient(const LogFont& font,
+                              const std::function<void(ReportSurface&)>& draw) = 0;
+};

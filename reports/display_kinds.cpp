@@ -1,0 +1,71 @@
+#include "reports/display_kinds.h"
+
+#include <array>
+
+#include "reports/report_window.h"
+#include "resources/menu.h"
+
+namespace {
+
+using D = ReportDialog;
+using E = PageExtent;
+using C = TNumbersMDIChild;
+constexpr uint16_t N = kCopyNumsyuksu;
+constexpr uint16_t kDlg7 = kCopyDlg7;
+constexpr uint16_t kDlg8 = kCopyNumsyuksu | kCopyDlg8useslt | kCopyDlg8torf;
+constexpr uint16_t kDlg13 = kCopyNumsyuksu | kCopyDlg13useslt;
+
+// kind, command, title, dialog, copies, range x, range y, lines, extent, method, and
+// the adjustments before and after the dialog where a kind has them
+constexpr std::array<DisplayKind, 36> kDisplayKinds{{
+    {1, IDM_NUMAVE, "平均値", D::None, 0, 33, 22, 18, E::None, nullptr, nullptr},
+    {2, IDM_NUMKIT, "期待値", D::Range, N, 33, 22, 17, E::None, nullptr, nullptr},
+    {3, IDM_NUMMINKIN, "ミニの金額一覧", D::None, 0, 33, 23, 26, E::None, nullptr, nullptr},
+    {4, IDM_NUMCHUKEK, "抽選結果", D::Dialog1, kCopySelected, 33, 22, 20, E::None, nullptr, nullptr},
+    {5, IDM_NUMSYUSTI, "全桁の出現率", D::Dialog13, kDlg13, 33, 22, 16, E::None, nullptr, nullptr},
+    {6, IDM_NUM3ATO, "オート占い３", D::None, 0, 35, 22, 20, E::None, &C::DspNum3ato, nullptr},
+    {7, IDM_NUM4ATO, "オート占い４", D::None, 0, 35, 22, 20, E::None, &C::DspNum4ato, nullptr},
+    {8, IDM_1OTOSHI, "１落とし", D::Dialog11, N | kCopyDlg11kijun, 0, 22, 17, E::None, nullptr, nullptr},
+    {9, IDM_NUMCHUICH, "抽選結果一覧", D::Range, N, 33, 0, 0, E::Height, nullptr, nullptr},
+    {10, IDM_NUMCHUYSU, "占い結果一覧", D::Range, N, 33, 0, 0, E::Height, nullptr, &C::DspNumchuysu},
+    {11, IDM_NUMYOUSEL, "あなたが選んだ数字", D::Dialog6, kCopyYouselnum, 33, 22, 0, E::None, nullptr, nullptr},
+    {12, IDM_NUMMINTOU, "ミニの当選番号一覧", D::None, 0, 33, 23, 26, E::None, nullptr, nullptr},
+    {13, IDM_NUM3MNU, "マニュアル占い３", D::Dialog7, kDlg7, 35, 22, 8, E::None, nullptr, nullptr},
+    {14, IDM_NUM4MNU, "マニュアル占い４", D::Dialog7, kDlg7, 35, 22, 8, E::None, nullptr, nullptr},
+    {15, IDM_TAKETSYU3, "他の桁の出現率３", D::Dialog8, kDlg8, 33, 22, 17, E::None, nullptr, nullptr},
+    {16, IDM_TAKETSYU4, "他の桁の出現率４", D::Dialog8, kDlg8, 33, 22, 17, E::None, nullptr, nullptr},
+    {17, IDM_SYUSTIKET3, "桁別の出現率３", D::Dialog13, kDlg13, 33, 22, 17, E::None, nullptr, nullptr},
+    {18, IDM_SYUSTIKET4, "桁別の出現率４", D::Dialog13, kDlg13, 33, 22, 17, E::None, nullptr, nullptr},
+    {19, IDM_SYUNXTKET3, "次回の出現率３", D::Range, N, 33, 22, 17, E::None, nullptr, nullptr},
+    {20, IDM_SYUNXTKET4, "次回の出現率４", D::Range, N, 33, 22, 17, E::None, nullptr, nullptr},
+    {21, IDM_NUMTKIZEN3, "連続性の統計３", D::Range, N, 0, 22, 20, E::Width, nullptr, nullptr},
+    {22, IDM_NUMTKIZEN4, "連続性の統計４", D::Range, N, 0, 22, 22, E::Width, nullptr, nullptr},
+    {23, IDM_NUMTKIDOU3, "同一数字出現の統計３", D::Range, N, 0, 22, 20, E::Width, nullptr, nullptr},
+    {24, IDM_NUMTKIDOU4, "同一数字出現の統計４", D::Range, N, 0, 22, 24, E::Width, nullptr, nullptr},
+    {25, IDM_NUMGRP3, "折れ線グラフ３", D::Range, N, 0, 22, 21, E::Width, nullptr, nullptr},
+    {26, IDM_NUMGRP4, "折れ線グラフ４", D::Range, N, 0, 22, 21, E::Width, nullptr, nullptr},
+    {27, IDM_NUMSYUSTIGRA, "スライド表示", D::Dialog14, N, 33, 22, 16, E::None, nullptr, nullptr},
+    {28, IDM_NUMSYUSYU, "出現率の出現率", D::Dialog15, N | kCopyDlg15kijun | kCopyDlg15useslt, 33, 22, 16,
+     E::None, nullptr, nullptr},
+    {29, IDM_URAJIX31, "３の占い別実績２５", D::Range, N, 0, 22, 20, E::Width, nullptr, nullptr},
+    {30, IDM_URAJIX32, "３の占い別実績３６", D::Range, N, 0, 22, 20, E::Width, nullptr, nullptr},
+    {31, IDM_URAJIX33, "３の占い別実績１４７", D::Range, N, 0, 22, 20, E::Width, nullptr, nullptr},
+    {32, IDM_URAJIX41, "４の占い別実績２５", D::Range, N, 0, 22, 20, E::Width, nullptr, nullptr},
+    {33, IDM_URAJIX42, "４の占い別実績３６", D::Range, N, 0, 22, 20, E::Width, nullptr, nullptr},
+    {34, IDM_URAJIX43, "４の占い別実績１４７", D::Range, N, 0, 22, 20, E::Width, nullptr, nullptr},
+    {35, IDM_KISUSYU3, "奇数の出現率３", D::Range, N, 0, 22, 20, E::Width, nullptr, nullptr},
+    {36, IDM_KISUSYU4, "奇数の出現率４", D::Range, N, 0, 22, 22, E::Width, nullptr, nullptr},
+}};
+
+} // namespace
+
+const DisplayKind* displayKind(uint16_t kind) {
+    return kind >= 1 && kind <= kDisplayKinds.size() ? &kDisplayKinds[kind - 1] : nullptr;
+}
+
+const DisplayKind* displayKindOfCommand(uint16_t id) {
+    for (const DisplayKind& row : kDisplayKinds)
+        if (row.commandId == id)
+            return &row;
+    return nullptr;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The automatic fortune of either game (kinds 6 and 7): the numbers each fortune method
+// puts forward for the next draw. The two reports differ only in their candidate groups.
+
+#include "reports/layout.h"
+
+// Rows 0 to 17 of the report of game 3 or 4; the batch height is the table's.
+void drawAutoFortune(const ReportLayout& layout, int game);

@@ -1,0 +1,63 @@
+#pragma once
+// The reports folder: the report window model and every report drawn in it. The model
+// is TNumbersMDIChild — a window's display kind, base count, font and parameter copies,
+// the calling protocol of its report method, and single printing — with the
+// display-kind table, the parameter globals and the layout helper every report draws
+// by. The report methods are defined one file each, in a folder per menu:
+// reports/fortune/ (占う), reports/past1/ (過去の情報１), reports/past2/ (過去の情報２).
+// The platform window around a report is known only through ReportWindowHost.
+//
+// TNumbersMDIChild: one report window and the report methods that draw into it, on the
+// screen, on paper, or into a recording.
+
+#include <cstdint>
+
+#include "host/log_font.h"
+#include "host/report_window_host.h"
+#include "reports/report_params.h"
+#include "surface/report_surface.h"
+
+extern uint16_t dspsts;      // display kind of the window being created, then of the report drawing
+extern uint16_t ikiuchicnt;  // line counter of the batch page being printed (mode 1)
+extern LogFont gllogfont;    // the report font description the windows are made with
+
+// Report modes.
+inline constexpr int kModeCreate = 0;
+inline constexpr int kModeBatch = 1;
+inline constexpr int kModePaint = 2;
+inline constexpr int kModePrint = 3;
+inline constexpr int kModeSlideTick = 99;
+
+class TNumbersMDIChild {
+  public:
+    explicit TNumbersMDIChild(ReportWindowHost& host);
+
+    // At creation: records dspsts and tkaisu, takes gllogfont, copies the kind's
+    // parameters, draws once in mode 0 (which sets the scroller) and sets the title.
+    void EvCreate();
+    // Every repaint, on a surface already shifted by the scroll position and in this
+    // window's font: the copies go back into their globals, then the report draws in mode 2.
+    void Paint(ReportSurface& surface);
+    // A single print on a page of the given printable size: the copies go back into their
+    // globals, then the report draws in mode 3; the reports that page themselves get the
+    // page's height (the lists) or width (one column per draw) as their extent.
+    void printSingle(ReportSurface& page, int32_t pageWidth, int32_t pageHeight);
+    // The kind's report method; extent reaches only the reports that page themselves.
+    void Draw(ReportSurface& surface, int32_t extent, int mode);
+
+    // Scrolls to the origin and sets the scroller: units in device units, range in units.
+    void resetScroller(int unitX, int unitY, int rangeX, int rangeY);
+
+    uint16_t kind = 0;
+    uint16_t baseCount = 0;
+    LogFont font{};
+    ReportParams params;
+
+    // The report methods, one file each.
+    void DspNum3ato(ReportSurface& surface, int mode);
+    void DspNum4ato(ReportSurface& surface, int mode);
+    void DspNumchuysu(ReportSurface& surface, int32_t pageHeight, int mode);
+
+  private:
+    ReportWindowHost& m_host;
+};
