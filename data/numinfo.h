@@ -1,4 +1,7 @@
 #pragma once
+// The data folder: the draw history — the draw record, the globals that hold the draws
+// in memory, NUMBERS.DAT's loaders and field readers, and the text file reader.
+//
 // The draw record and the globals that hold the draw history in memory.
 
 #include <cstdint>

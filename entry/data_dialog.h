@@ -1,4 +1,8 @@
 #pragma once
+// The entry folder: keeping the history — direct entry, the base draw change, the import
+// locations in NUMBERS.ENV, the one merge that rewrites NUMBERS.DAT, the safe file
+// replacement, and the reload after a change.
+//
 // What the dialogs that change the draw data share: the data-changed flag, the reload of
 // the history, and the number fields they read.
 

@@ -1,4 +1,8 @@
 #pragma once
+// The fortune folder: the evaluation only — the digit tables and the seven methods'
+// predictions and hit grades on every draw, and the candidate numbers they put forward.
+// The reports that show them are in reports/fortune/.
+//
 // The digit tables of both games and the evaluation of the seven fortune methods on
 // every draw, rebuilt from the draw array after each load.
 

@@ -1,4 +1,8 @@
 #pragma once
+// The surface folder: what reports draw on and the helpers every report shares —
+// number texts, column alignment, the rate colours, the bar-graph row, the digit sorts,
+// the CP932 cell widths and the numbered message boxes.
+//
 // ReportSurface: what every report draws on — a report window, a printer page, an
 // image, a PDF, or a recording for tests. Device units, x right and y down; a text is
 // placed by the top-left corner of its cell. Texts are UTF-8.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "resources/menu.h"
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/base_change.h"
@@ -267,7 +268,7 @@ protected:
     }
     void startWith7() {
         start();
-        window->Command(105);
+        window->Command(IDM_NUM3ATO);
         ASSERT_EQ(mdi.windows.size(), 1u);
     }
     // Types the fields of a draw into the open dialog.
@@ -281,7 +282,7 @@ protected:
             type(host, fields);
             dialog.Command(IDC_DLG5_OK);
         };
-        window->Command(197);
+        window->Command(IDM_DATCHG);
     }
     // The history was read again and the report windows closed.
     void expectReloaded() {
@@ -345,7 +346,7 @@ TEST_F(DirectEntryTest, FieldRules) {
             dialog.Command(IDC_DLG5_OK);
             stayedOpen = host.open;
         };
-        window->Command(197);
+        window->Command(IDM_DATCHG);
         if (c.invalid) {
             EXPECT_TRUE(stayedOpen);
             EXPECT_EQ(messages.numbers(), std::vector<int>{4});
@@ -384,7 +385,7 @@ TEST_F(DirectEntryTest, AStoredDrawIsShownThenReplacedInPlace) {
         host.setText(IDC_DLG5_KGK3, "91000");
         dialog.Command(IDC_DLG5_OK);  // not asked again
     };
-    window->Command(197);
+    window->Command(IDM_DATCHG);
     EXPECT_EQ(asks, 1);
     EXPECT_EQ(messages.shown.size(), 1u);
     std::vector<FixtureDraw> changed = fixtureDraws(7);
@@ -417,7 +418,7 @@ TEST_F(DirectEntryTest, TheQuestionIsAskedAgainAfterARejectedEntryOrForAnotherDr
         EXPECT_TRUE(host.open);
         dialog.Command(IDC_DLG5_CANCEL);
     };
-    window->Command(197);
+    window->Command(IDM_DATCHG);
     EXPECT_EQ(readFile("NUMBERS.DAT"), original);
 }
 
@@ -440,7 +441,7 @@ TEST_F(DirectEntryTest, CancelAndTheCloseBoxChangeNothing) {
                         {IDC_DLG5_NUM4, "1234"}, {IDC_DLG5_KGK4, "1"}});
             closeBox ? dialog.EvClose() : dialog.Command(IDC_DLG5_CANCEL);
         };
-        window->Command(197);
+        window->Command(IDM_DATCHG);
         EXPECT_EQ(glusesentru, 0);
         EXPECT_EQ(mdi.windows.size(), 1u);
         EXPECT_EQ(readFile("NUMBERS.DAT"), original);
@@ -479,7 +480,7 @@ TEST_F(DirectEntryTest, NoMemoryKeepsTheDialogOpenForAnotherTry) {
         dialog.Command(IDC_DLG5_OK);
         EXPECT_FALSE(host.open);
     };
-    window->Command(197);
+    window->Command(IDM_DATCHG);
     EXPECT_EQ(tkaisu, 8);
     expectReloaded();
 }
@@ -488,16 +489,16 @@ TEST_F(DirectEntryTest, GreyedWithoutDataOrWithTheBaseMovedBack) {
     for (uint8_t flags : {kMnuNoData, kMnuBaseMoved}) {
         SCOPED_TRACE(int{flags});
         glmnuenbf = flags;
-        EXPECT_FALSE(enabled(197));
-        window->Command(197);
+        EXPECT_FALSE(enabled(IDM_DATCHG));
+        window->Command(IDM_DATCHG);
         EXPECT_EQ(dialogs.runs, 0);
     }
     // A missing NUMBERS.DAT at start leaves no way into the dialog.
     fs::remove("NUMBERS.DAT");
     resetGlobals();
     start();
-    EXPECT_FALSE(enabled(197));
-    window->Command(197);
+    EXPECT_FALSE(enabled(IDM_DATCHG));
+    window->Command(IDM_DATCHG);
     EXPECT_EQ(dialogs.runs, 0);
 }
 
@@ -506,7 +507,7 @@ protected:
     void SetUp() override {
         EntryTest::SetUp();
         startWith(1200);
-        window->Command(105);
+        window->Command(IDM_NUM3ATO);
         messages.shown.clear();
     }
     // Runs the dialog with the draw typed and OK; returns the two numbers it showed.
@@ -517,7 +518,7 @@ protected:
             host.setText(IDC_DLG12_DRAW, text);
             dialog.Command(IDC_DLG12_OK);
         };
-        window->Command(139);
+        window->Command(IDM_DATKIJCHG);
         return shown;
     }
 };
@@ -531,17 +532,17 @@ TEST_F(BaseChangeTest, AnEarlierBaseAndBackToTheLastDraw) {
     EXPECT_TRUE(glmnuenbf & kMnuBaseMoved);
     EXPECT_TRUE(mdi.windows.empty());
     EXPECT_EQ(glusesentru, 1);
-    EXPECT_FALSE(enabled(197));
-    EXPECT_TRUE(enabled(139));
-    EXPECT_TRUE(enabled(105));
+    EXPECT_FALSE(enabled(IDM_DATCHG));
+    EXPECT_TRUE(enabled(IDM_DATKIJCHG));
+    EXPECT_TRUE(enabled(IDM_NUM3ATO));
     EXPECT_TRUE(messages.shown.empty());
 
-    window->Command(105);
+    window->Command(IDM_NUM3ATO);
     EXPECT_EQ(change("1200"), (std::pair<std::string, std::string>{"1,000", "1,200"}));
     EXPECT_EQ(tkaisu, 1200);
     EXPECT_FALSE(glmnuenbf & kMnuBaseMoved);
     EXPECT_TRUE(mdi.windows.empty());
-    EXPECT_TRUE(enabled(197));
+    EXPECT_TRUE(enabled(IDM_DATCHG));
 
     change("1");
     EXPECT_EQ(tkaisu, 1);
@@ -558,7 +559,7 @@ TEST_F(BaseChangeTest, InvalidDrawsKeepTheDialogOpen) {
             dialog.Command(IDC_DLG12_OK);
             stayedOpen = host.open;
         };
-        window->Command(139);
+        window->Command(IDM_DATKIJCHG);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(messages.numbers(), std::vector<int>{4});
         EXPECT_EQ(dialogs.focus, IDC_DLG12_DRAW);
@@ -572,7 +573,7 @@ TEST_F(BaseChangeTest, CancelChangesNothing) {
         host.setText(IDC_DLG12_DRAW, "1000");
         dialog.Command(IDC_DLG12_CANCEL);
     };
-    window->Command(139);
+    window->Command(IDM_DATKIJCHG);
     EXPECT_EQ(tkaisu, 1200);
     EXPECT_EQ(glusesentru, 0);
     EXPECT_EQ(mdi.windows.size(), 1u);
@@ -586,8 +587,8 @@ TEST_F(BaseChangeTest, AFailedReadGreysTheDataCommands) {
     EXPECT_TRUE(glmnuenbf & kMnuNoData);
     EXPECT_TRUE(mdi.windows.empty());
     EXPECT_EQ(glusesentru, 1);
-    EXPECT_FALSE(enabled(139));
-    EXPECT_FALSE(enabled(105));
+    EXPECT_FALSE(enabled(IDM_DATKIJCHG));
+    EXPECT_FALSE(enabled(IDM_NUM3ATO));
 }
 
 } // namespace

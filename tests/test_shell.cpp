@@ -1,12 +1,14 @@
 // The shell without a screen: start-up, the command table and its enablers, the range
 // dialog, and report windows that each keep their own parameters.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/numinfo.h"
 #include "platform/headless/headless_mdi.h"
 #include "reports/display_kinds.h"
+#include "resources/menu.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
 #include "tests/support/shell_test.h"
@@ -50,7 +52,7 @@ TEST_F(ShellTest, MissingFileShowsMessageOneAndGreysTheDataCommands) {
     start();
     EXPECT_EQ(messages.numbers(), std::vector<int>{1});
     EXPECT_TRUE(glmnuenbf & kMnuNoData);
-    window->Command(105);
+    window->Command(IDM_NUM3ATO);
     EXPECT_TRUE(mdi.windows.empty());
 }
 
@@ -59,20 +61,20 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         uint16_t id;
         bool withData, noData, baseMoved;
     } cases[] = {
-        {105, true, false, true},    // automatic fortune 3: data
-        {106, true, false, true},    // automatic fortune 4: data
-        {120, true, false, true},    // results list: data
-        {117, true, true, true},     // exit: never greyed
-        {24361, true, true, true},   // the window commands are the platform's
-        {24362, true, true, true},
-        {24364, true, true, true},
-        {24365, true, true, true},
-        {197, true, false, false},   // direct entry: data and base
-        {139, true, false, true},    // base change: data
-        {147, true, false, true},    // import paths: data
-        {145, false, false, false},  // imports: not built yet
-        {118, false, false, false},  // printing: not built yet
-        {103, false, false, false},  // averages: not built yet
+        {IDM_NUM3ATO, true, false, true},    // automatic fortune 3: data
+        {IDM_NUM4ATO, true, false, true},    // automatic fortune 4: data
+        {IDM_NUMCHUYSU, true, false, true},    // results list: data
+        {IDM_NUMEND, true, true, true},     // exit: never greyed
+        {CM_CASCADECHILDREN, true, true, true},   // the window commands are the platform's
+        {CM_TILECHILDREN, true, true, true},
+        {CM_ARRANGEICONS, true, true, true},
+        {CM_CLOSECHILDREN, true, true, true},
+        {IDM_DATCHG, true, false, false},   // direct entry: data and base
+        {IDM_DATKIJCHG, true, false, true},    // base change: data
+        {IDM_DATSET, true, false, true},    // import paths: data
+        {IDM_DATEXU, false, false, false},  // imports: not built yet
+        {IDM_PRINT, false, false, false},  // printing: not built yet
+        {IDM_NUMAVE, false, false, false},  // averages: not built yet
     };
     startWith(8);
     for (const Case& c : cases) {
@@ -86,12 +88,25 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
     }
 }
 
-TEST_F(ShellTest, NoCommandOpensAReportThatIsNotBuilt) {
+TEST_F(ShellTest, EveryMenuCommandIsARowOfOneTable) {
+    startWith(8);
+    for (const MenuItem& item : kMenu1) {
+        if (item.id == 0)
+            continue;
+        SCOPED_TRACE(item.id);
+        bool command = false;
+        for (const Command& c : commandTable())
+            command = command || c.id == item.id;
+        const DisplayKind* report = displayKindOfCommand(item.id);
+        EXPECT_FALSE(command && report);
+        // A menu item that is neither greys; a report row greys until its report is built.
+        if (!command && !(report && report->built()))
+            EXPECT_FALSE(enabled(item.id));
+    }
     for (const Command& c : commandTable()) {
         SCOPED_TRACE(c.id);
-        if (const DisplayKind* row = displayKindOfCommand(c.id)) {
-            EXPECT_TRUE(row->built());
-        }
+        EXPECT_TRUE(std::any_of(kMenu1.begin(), kMenu1.end(),
+                                [&](const MenuItem& item) { return item.id == c.id; }));
     }
 }
 
@@ -100,7 +115,7 @@ TEST_F(ShellTest, ReportCommandsWithoutADialogOpenTheirWindow) {
     struct Case {
         uint16_t id, kind;
         const char* title;
-    } cases[] = {{105, 6, "オート占い３"}, {106, 7, "オート占い４"}};
+    } cases[] = {{IDM_NUM3ATO, 6, "オート占い３"}, {IDM_NUM4ATO, 7, "オート占い４"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         window->Command(c.id);
@@ -124,7 +139,7 @@ TEST_F(ShellTest, ReportCommandsWithoutADialogOpenTheirWindow) {
 TEST_F(ShellTest, RangeDialogThenListWindow) {
     startWith(12);
     answerRange("5");
-    window->Command(120);
+    window->Command(IDM_NUMCHUYSU);
     EXPECT_EQ(dialogs.lastTitle, "範囲指定");
     EXPECT_EQ(dialogs.texts[IDC_DLG4_COUNT], "12");
     ASSERT_EQ(mdi.windows.size(), 1u);
@@ -141,7 +156,7 @@ TEST_F(ShellTest, RangeDialogThenListWindow) {
 TEST_F(ShellTest, CurrentCountIsWrittenWithCommas) {
     writeFile("NUMBERS.DAT", compactFile(fixtureDraws(1234)));
     start();
-    window->Command(120);  // no script: the close box
+    window->Command(IDM_NUMCHUYSU);  // no script: the close box
     EXPECT_EQ(dialogs.texts[IDC_DLG4_COUNT], "1,234");
 }
 
@@ -157,12 +172,12 @@ TEST_F(ShellTest, CancelEscAndCloseBoxOpenNothing) {
     };
     for (const Script& ending : endings) {
         answerRange("4");
-        window->Command(120);  // an OK first, so dlgokflg is 1 before the cancel
+        window->Command(IDM_NUMCHUYSU);  // an OK first, so dlgokflg is 1 before the cancel
         ASSERT_EQ(mdi.windows.size(), 1u);
         dspsts = 99;
         numsyuksu = 4;
         dialogs.script = ending;
-        window->Command(120);
+        window->Command(IDM_NUMCHUYSU);
         EXPECT_EQ(mdi.windows.size(), 1u);
         EXPECT_EQ(dlgokflg, 0);
         EXPECT_EQ(dspsts, 99);
@@ -186,7 +201,7 @@ TEST_F(ShellTest, InvalidRangeKeepsTheDialogOpen) {
         host.setText(IDC_DLG4_RANGE, "10");
         dialog.Command(IDC_DLG4_OK);
     };
-    window->Command(120);
+    window->Command(IDM_NUMCHUYSU);
     EXPECT_TRUE(openAfterInvalid);
     EXPECT_EQ(focus, IDC_DLG4_RANGE);
     EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{4, 0}}));
@@ -216,9 +231,9 @@ TEST_F(ShellTest, RangeFieldRule) {
 TEST_F(ShellTest, EveryWindowRepaintsWithItsOwnRange) {
     startWith(20);
     answerRange("3");
-    window->Command(120);
+    window->Command(IDM_NUMCHUYSU);
     answerRange("");
-    window->Command(120);
+    window->Command(IDM_NUMCHUYSU);
     ASSERT_EQ(mdi.windows.size(), 2u);
     HeadlessReportWindow& three = *mdi.windows[0];
     HeadlessReportWindow& all = *mdi.windows[1];
@@ -234,7 +249,7 @@ TEST_F(ShellTest, EveryWindowRepaintsWithItsOwnRange) {
 
 TEST_F(ShellTest, AWindowRestoresOnlyTheCopiesOfItsKind) {
     startWith(8);
-    window->Command(105);
+    window->Command(IDM_NUM3ATO);
     numsyuksu = 5;
     dlg13useslt = 'x';
     mdi.windows[0]->paint();
@@ -244,17 +259,17 @@ TEST_F(ShellTest, AWindowRestoresOnlyTheCopiesOfItsKind) {
 
 TEST_F(ShellTest, WindowCommandsAndExit) {
     startWith(8);
-    window->Command(105);
-    window->Command(24361);
-    window->Command(24362);
-    window->Command(24364);
+    window->Command(IDM_NUM3ATO);
+    window->Command(CM_CASCADECHILDREN);
+    window->Command(CM_TILECHILDREN);
+    window->Command(CM_ARRANGEICONS);
     EXPECT_EQ(mdi.cascades, 1);
     EXPECT_EQ(mdi.tiles, 1);
     EXPECT_EQ(mdi.arranges, 1);
-    window->Command(24365);
+    window->Command(CM_CLOSECHILDREN);
     EXPECT_TRUE(mdi.windows.empty());
-    window->Command(105);
-    window->Command(117);
+    window->Command(IDM_NUM3ATO);
+    window->Command(IDM_NUMEND);
     EXPECT_TRUE(mdi.frameClosed);
     EXPECT_TRUE(window->CanClose());
     EXPECT_TRUE(mdi.windows.empty());

@@ -1,4 +1,8 @@
 #pragma once
+// The platform/headless folder: the host interfaces without a screen, for the tests and
+// the command-line renderer — report windows in a list, scripted dialogs and message
+// boxes, and the recording surface.
+//
 // The headless MDI client and dialog host: report windows kept in a list with their
 // drawings recorded, dialogs driven by a test script through their control ids.
 

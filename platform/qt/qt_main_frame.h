@@ -1,4 +1,8 @@
 #pragma once
+// The platform/qt folder: the host interfaces on Qt 6 — the application, main frame and
+// MDI client, report views, dialogs built from their templates, message boxes, the
+// wait cursor, fonts and the QPainter surface for screen, image and PDF.
+//
 // The application and its main window: the MDI client that holds the report windows,
 // and the frame around it with the menu of MENU_1.
 
