@@ -78,8 +78,9 @@ class RowPager {
 // restarts at 2. No line may join the first column of a page to the column before.
 class ColumnPager {
   public:
-    // startCells and restartCells: the running width in cells before the first column of
-    // the first and of every later page.
+    // startCells: the running width in cells before the first column grows it by w;
+    // restartCells: the running width a break sets for the column that starts the new
+    // page (it does not grow again for that column).
     ColumnPager(const ReportLayout& layout, int32_t pageWidth, int startCells, int restartCells,
                 std::function<void()> repeat);
 

@@ -70,6 +70,6 @@ void ReportParams::restore() const {
         ::dlg15kijun = dlg15kijun;
     if (copies & kCopyDlg15useslt)
         ::dlg15useslt = dlg15useslt;
-    if ((copies & kCopySelected) && selected >= 0 && pnuminfotop)
+    if ((copies & kCopySelected) && selected >= 0 && selected < tkaisu && pnuminfotop)
         pnuminfoslt = pnuminfotop + selected;
 }

@@ -146,6 +146,38 @@ TEST_F(FortuneTest, RepeatedDigitCountsAndPaysTwice) {
     EXPECT_EQ(numura3[9].junkgk, 9);
 }
 
+// Two draws whose prizes add up past 4,294,967,295: a sum taken in 32 bits would wrap.
+TEST_F(FortuneTest, PrizeSumsPastThirtyTwoBitsDoNotWrap) {
+    load({{"556", 3000000000u, "1123", 4000000000u}, {"578", 4000000000u, "1145", 2000000000u}});
+    EXPECT_EQ(num3strkgkave, 3500000000u);  // 7,000,000,000 / 2
+    EXPECT_EQ(num4strkgkave, 3000000000u);  // 6,000,000,000 / 2
+
+    struct Case {
+        int game;
+        int digit;
+        uint16_t syuall;
+        uint32_t kgk;
+    } cases[] = {
+        {3, 5, 3, 3333333333u},  // (3e9 + 3e9 + 4e9) / 3, rounded down
+        {3, 6, 1, 3000000000u},
+        {3, 7, 1, 4000000000u},
+        {3, 8, 1, 4000000000u},
+        {3, 0, 0, 0u},
+        {4, 1, 4, 3000000000u},  // (4e9 + 4e9 + 2e9 + 2e9) / 4
+        {4, 2, 1, 4000000000u},
+        {4, 3, 1, 4000000000u},
+        {4, 4, 1, 2000000000u},
+        {4, 5, 1, 2000000000u},
+        {4, 9, 0, 0u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.game) + " digit " + std::to_string(c.digit));
+        const NumUra& entry = (c.game == 3 ? numura3 : numura4)[c.digit];
+        EXPECT_EQ(entry.syuall, c.syuall);
+        EXPECT_EQ(entry.kgk, c.kgk);
+    }
+}
+
 TEST_F(FortuneTest, RecentWindowsHoldTwelveAndSevenDraws) {
     std::vector<Draw> draws(13, {"000", 100, "0000", 100});
     draws[0] = {"999", 100, "9999", 100};

@@ -2,12 +2,14 @@
 // dialog, and report windows that each keep their own parameters.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/numinfo.h"
 #include "platform/headless/headless_mdi.h"
 #include "reports/display_kinds.h"
+#include "reports/report_params.h"
 #include "resources/menu.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
@@ -255,6 +257,58 @@ TEST_F(ShellTest, AWindowRestoresOnlyTheCopiesOfItsKind) {
     mdi.windows[0]->paint();
     EXPECT_EQ(numsyuksu, 5);
     EXPECT_EQ(dlg13useslt, 'x');
+}
+
+TEST_F(ShellTest, ARepaintRestoresEveryCopiedParameter) {
+    startWith(8);
+    numsyuksu = 5;
+    dlg13useslt = 'a';
+    std::strcpy(dlg11kijun, "123");
+    std::strcpy(youselnum, "4567");
+    dlg7useslt = 'b';
+    dlg7useslt2 = 301;
+    dlg7sltfrm = 302;
+    dlg7sltto = 303;
+    dlg8useslt = 'c';
+    dlg8torf = 'd';
+    dlg15kijun = 304;
+    dlg15useslt = 'e';
+    pnuminfoslt = pnuminfotop + 3;
+
+    HeadlessReportWindow report;
+    report.child.kind = 10;
+    report.child.params = ReportParams::fromGlobals(
+        kCopyNumsyuksu | kCopyDlg13useslt | kCopyDlg11kijun | kCopyYouselnum | kCopyDlg7 |
+        kCopyDlg8useslt | kCopyDlg8torf | kCopyDlg15kijun | kCopyDlg15useslt | kCopySelected);
+
+    numsyuksu = 2;
+    dlg13useslt = 'z';
+    std::strcpy(dlg11kijun, "987");
+    std::strcpy(youselnum, "6543");
+    dlg7useslt = 'y';
+    dlg7useslt2 = 901;
+    dlg7sltfrm = 902;
+    dlg7sltto = 903;
+    dlg8useslt = 'x';
+    dlg8torf = 'w';
+    dlg15kijun = 904;
+    dlg15useslt = 'v';
+    pnuminfoslt = pnuminfotop + 6;
+
+    EXPECT_EQ(listRows(report.paint()), 5);
+    EXPECT_EQ(numsyuksu, 5);
+    EXPECT_EQ(dlg13useslt, 'a');
+    EXPECT_STREQ(dlg11kijun, "123");
+    EXPECT_STREQ(youselnum, "4567");
+    EXPECT_EQ(dlg7useslt, 'b');
+    EXPECT_EQ(dlg7useslt2, 301);
+    EXPECT_EQ(dlg7sltfrm, 302);
+    EXPECT_EQ(dlg7sltto, 303);
+    EXPECT_EQ(dlg8useslt, 'c');
+    EXPECT_EQ(dlg8torf, 'd');
+    EXPECT_EQ(dlg15kijun, 304);
+    EXPECT_EQ(dlg15useslt, 'e');
+    EXPECT_EQ(pnuminfoslt, pnuminfotop + 3);
 }
 
 TEST_F(ShellTest, WindowCommandsAndExit) {
