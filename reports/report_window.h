@@ -3,8 +3,8 @@
 // is TNumbersMDIChild — a window's display kind, base count, font and parameter copies,
 // the calling protocol of its report method, and single printing — with the
 // display-kind table, the parameter globals and the layout helper every report draws
-// by. The report methods are defined one file each, in a folder per menu:
-// reports/fortune/ (占う), reports/past1/ (過去の情報１), reports/past2/ (過去の情報２).
+// by. The report methods are defined one file each, in a folder per menu: reports/fortune/
+// for 占う, and reports/past1/ and reports/past2/ for the reports of 過去の情報１ and ２.
 // The platform window around a report is known only through ReportWindowHost.
 //
 // TNumbersMDIChild: one report window and the report methods that draw into it, on the
