@@ -23,6 +23,9 @@ void ReportView::setScroller(int unitX, int unitY, int rangeX, int rangeY) {
     m_unitY = std::max(1, unitY);
     m_rangeX = std::max(0, rangeX);
     m_rangeY = std::max(0, rangeY);
+    // A bar shows whenever there is somewhere to scroll, however large the window.
+    setHorizontalScrollBarPolicy(m_rangeX > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(m_rangeY > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     updateScrollBars();
     viewport()->update();
 }
@@ -40,26 +43,32 @@ void ReportView::drawOnClient(const LogFont& font,
     QtSurface surface(painter, m_font);
     surface.setClip(0, 0, 0, 0);
     draw(surface);
+    const QRect reach = surface.reach();
+    m_drawn = QSize(std::max(0, reach.right() + 1), std::max(0, reach.bottom() + 1));
 }
 
 QSize ReportView::sizeHint() const {
+    // What the report drew at creation, and at least its range: the lists draw only the
+    // rows in view, so their height comes from the range.
+    const QSize content = m_drawn.expandedTo(QSize(m_rangeX * m_unitX, m_rangeY * m_unitY));
     const int frame = 2 * frameWidth();
-    return {m_rangeX * m_unitX + frame + verticalScrollBar()->sizeHint().width(),
-            m_rangeY * m_unitY + frame + horizontalScrollBar()->sizeHint().height()};
+    return {content.width() + frame + (m_rangeY > 0 ? verticalScrollBar()->sizeHint().width() : 0),
+            content.height() + frame +
+                (m_rangeX > 0 ? horizontalScrollBar()->sizeHint().height() : 0)};
+}
+
+void ReportView::setUpBar(QScrollBar* bar, int range, int visibleUnits) {
+    // The range is the largest scroll position, not the last that still fills the
+    // window: scrolled to it, unit range stands at the edge and all beyond it is in view.
+    bar->setRange(0, range);
+    bar->setPageStep(std::max(1, visibleUnits));
+    bar->setSingleStep(1);
 }
 
 void ReportView::updateScrollBars() {
     // Values are in units; only whole units count as visible.
-    const int visibleX = viewport()->width() / m_unitX;
-    const int visibleY = viewport()->height() / m_unitY;
-    QScrollBar* h = horizontalScrollBar();
-    h->setRange(0, std::max(0, m_rangeX - visibleX));
-    h->setPageStep(std::max(1, visibleX));
-    h->setSingleStep(1);
-    QScrollBar* v = verticalScrollBar();
-    v->setRange(0, std::max(0, m_rangeY - visibleY));
-    v->setPageStep(std::max(1, visibleY));
-    v->setSingleStep(1);
+    setUpBar(horizontalScrollBar(), m_rangeX, viewport()->width() / m_unitX);
+    setUpBar(verticalScrollBar(), m_rangeY, viewport()->height() / m_unitY);
 }
 
 void ReportView::resizeEvent(QResizeEvent*) {

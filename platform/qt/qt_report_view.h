@@ -4,8 +4,11 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QSize>
 
 #include "reports/report_window.h"
+
+class QScrollBar;
 
 class ReportView : public QAbstractScrollArea, public ReportWindowHost {
   public:
@@ -31,10 +34,13 @@ class ReportView : public QAbstractScrollArea, public ReportWindowHost {
 
   private:
     void updateScrollBars();
+    static void setUpBar(QScrollBar* bar, int range, int visibleUnits);
 
     QFont m_font;
     int m_unitX = 1;
     int m_unitY = 1;
     int m_rangeX = 0;
     int m_rangeY = 0;
+    // What the report draws at creation, in device units.
+    QSize m_drawn;
 };

@@ -104,6 +104,15 @@ QPushButton* buttonLabelled(QWidget& window, const QString& text) {
     return nullptr;
 }
 
+// The x of the rightmost pixel that is not white; -1 where there is none.
+int rightmostInk(const QImage& image) {
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y) != Qt::white)
+                return x;
+    return -1;
+}
+
 // The frame and its client, started in the program's order.
 class QtShellTest : public CoreTest {
   protected:
@@ -149,11 +158,28 @@ class QtShellTest : public CoreTest {
                                       : nullptr;
     }
 
+    // Opens the report of command id; the list is asked for its latest five draws.
+    ReportView* openReport(uint16_t id) {
+        if (id == IDM_NUMCHUYSU)
+            whenModal<QDialog>([](QDialog& dialog) {
+                QLineEdit* edit = dialog.findChild<QLineEdit*>();
+                edit->setText("5");
+                pressKey(*edit, Qt::Key_Return);
+            });
+        window->Command(id);
+        return view(client->subWindowList().size() - 1);
+    }
+
+    // The scroll unit of a report in the default font: the cell of "第".
+    static QSize reportUnit() {
+        const QFontMetrics metrics(qFontFromLogFont(kSystemReportFont));
+        return {metrics.horizontalAdvance(QStringLiteral("第")), metrics.height()};
+    }
+
     // Resizes report window index to about columns by rows units of the report font;
     // returns the whole units it then shows.
     QSize showUnits(int index, int columns, int rows) {
-        const QFontMetrics metrics(qFontFromLogFont(kSystemReportFont));
-        const QSize unit(metrics.horizontalAdvance(QStringLiteral("第")), metrics.height());
+        const QSize unit = reportUnit();
         QMdiSubWindow* sub = client->subWindowList()[index];
         const QWidget* viewport = view(index)->viewport();
         sub->resize(sub->size() - viewport->size() +
@@ -273,8 +299,8 @@ TEST_F(QtShellTest, AutoFortuneOpensAScrollingReportWindow) {
     ASSERT_LT(rows, 22);
     const QScrollBar* h = report->horizontalScrollBar();
     const QScrollBar* v = report->verticalScrollBar();
-    EXPECT_EQ(h->maximum(), 35 - columns);
-    EXPECT_EQ(v->maximum(), 22 - rows);
+    EXPECT_EQ(h->maximum(), 35);
+    EXPECT_EQ(v->maximum(), 22);
     EXPECT_EQ(h->pageStep(), columns);
     EXPECT_EQ(v->pageStep(), rows);
     EXPECT_EQ(v->singleStep(), 1);
@@ -308,12 +334,73 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
     // The list's range is every draw plus its headings, whatever numsyuksu says.
     const int rows = showUnits(0, 40, 10).height();
     ASSERT_LT(rows, kDraws);
-    EXPECT_EQ(view(0)->verticalScrollBar()->maximum(), kDraws + 5 - rows);
+    EXPECT_EQ(view(0)->verticalScrollBar()->maximum(), kDraws + 5);
+    EXPECT_EQ(view(0)->horizontalScrollBar()->maximum(), 33);
 
     whenModal<QDialog>([](QDialog& dialog) { pressKey(dialog, Qt::Key_Escape); });
     window->Command(120);
     EXPECT_EQ(dlgokflg, 0);
     EXPECT_EQ(client->subWindowList().size(), 1);
+}
+
+// The range is the largest scroll position, whatever the window's size: the bars stay
+// while the window is larger than the report.
+TEST_F(QtShellTest, ScrollBarsReachTheRangeAtAnySize) {
+    start(true);
+    struct Case {
+        uint16_t id;
+        int rangeX;
+        int rangeY;
+    } cases[] = {
+        {IDM_NUM3ATO, 35, 22},
+        {IDM_NUM4ATO, 35, 22},
+        {IDM_NUMCHUYSU, 33, kDraws + 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ReportView* report = openReport(c.id);
+        ASSERT_TRUE(report);
+        const int index = client->subWindowList().size() - 1;
+        for (const QSize units : {QSize(10, 6), QSize(48, 32)}) {
+            SCOPED_TRACE(units.width());
+            const QSize visible = showUnits(index, units.width(), units.height());
+            const QScrollBar* h = report->horizontalScrollBar();
+            const QScrollBar* v = report->verticalScrollBar();
+            EXPECT_TRUE(h->isVisible());
+            EXPECT_TRUE(v->isVisible());
+            EXPECT_EQ(h->maximum(), c.rangeX);
+            EXPECT_EQ(v->maximum(), c.rangeY);
+            EXPECT_EQ(h->pageStep(), visible.width());
+            EXPECT_EQ(v->pageStep(), visible.height());
+            EXPECT_EQ(h->singleStep(), 1);
+        }
+    }
+}
+
+// Scrolled fully right, a narrow window shows exactly the report's part from unit range
+// on, and the report ends inside it: the last digit group and the ends of the method
+// texts of the fortune, the last Numbers 4 column of the list.
+TEST_F(QtShellTest, ScrolledToItsRangeTheReportEndsInView) {
+    start(true);
+    const QSize unit = reportUnit();
+    for (const uint16_t id : {IDM_NUM4ATO, IDM_NUMCHUYSU}) {
+        ReportView* report = openReport(id);
+        ASSERT_TRUE(report);
+        const int index = client->subWindowList().size() - 1;
+        // The whole width and more at once, for reference.
+        showUnits(index, 72, 8);
+        const QImage whole = report->viewport()->grab().toImage();
+        const int range = report->horizontalScrollBar()->maximum();
+        ASSERT_GT(rightmostInk(whole), range * unit.width());
+        for (const int columns : {10, 30}) {
+            SCOPED_TRACE(std::to_string(id) + ", " + std::to_string(columns) + " columns");
+            showUnits(index, columns, 6);
+            report->horizontalScrollBar()->setValue(range);
+            const QImage shown = report->viewport()->grab().toImage();
+            EXPECT_EQ(shown, whole.copy(range * unit.width(), 0, shown.width(), shown.height()));
+            EXPECT_LT(rightmostInk(whole), range * unit.width() + shown.width() - 1);
+        }
+    }
 }
 
 TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
