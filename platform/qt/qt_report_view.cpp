@@ -1,6 +1,7 @@
 #include "platform/qt/qt_report_view.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -77,6 +78,27 @@ void ReportView::resizeEvent(QResizeEvent*) {
 
 void ReportView::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+void ReportView::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Home:
+        if (control)
+            h->setValue(0);
+        v->setValue(0);
+        break;
+    case Qt::Key_End:
+        if (control)
+            h->setValue(h->maximum());
+        v->setValue(v->maximum());
+        break;
+    default:
+        // The arrows and Page Up / Down step by the bars' single and page steps.
+        QAbstractScrollArea::keyPressEvent(event);
+    }
 }
 
 void ReportView::paintEvent(QPaintEvent* event) {

@@ -31,6 +31,9 @@ class ReportView : public QAbstractScrollArea, public ReportWindowHost {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Arrows by a unit, Page Up / Down by a page; Home / End to the top / bottom, with
+    // Ctrl to the origin / the range on both axes.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void updateScrollBars();

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <array>
@@ -69,10 +71,10 @@ template <class Window> void whenModal(std::function<void(Window&)> action) {
     });
 }
 
-void pressKey(QWidget& widget, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+void pressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(&widget, &release);
 }
 
@@ -400,6 +402,61 @@ TEST_F(QtShellTest, ScrolledToItsRangeTheReportEndsInView) {
             EXPECT_EQ(shown, whole.copy(range * unit.width(), 0, shown.width(), shown.height()));
             EXPECT_LT(rightmostInk(whole), range * unit.width() + shown.width() - 1);
         }
+    }
+}
+
+// The report in the active window has the keyboard, whether the window became active
+// by opening, by the MDI client or by a click into the report.
+TEST_F(QtShellTest, TheActiveReportHasTheKeyboardFocus) {
+    start(true);
+    ASSERT_TRUE(becomesActive(*frame));
+    ReportView* first = openReport(IDM_NUM3ATO);
+    ReportView* second = openReport(IDM_NUM4ATO);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+
+    client->setActiveSubWindow(client->subWindowList()[0]);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+
+    // Through the platform, as a click arrives: focus follows only such clicks.
+    QTest::mouseClick(second->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(client->activeChild(), &second->child);
+}
+
+TEST_F(QtShellTest, KeysScrollTheReport) {
+    start(true);
+    ASSERT_TRUE(becomesActive(*frame));
+    ReportView* report = openReport(IDM_NUM3ATO);
+    ASSERT_TRUE(report);
+    const int rows = showUnits(0, 10, 6).height();
+    ASSERT_LT(rows, 10);
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint to; // from (3, 10)
+    } cases[] = {
+        {Qt::Key_Right, Qt::NoModifier, {4, 10}},
+        {Qt::Key_Left, Qt::NoModifier, {2, 10}},
+        {Qt::Key_Down, Qt::NoModifier, {3, 11}},
+        {Qt::Key_Up, Qt::NoModifier, {3, 9}},
+        {Qt::Key_PageDown, Qt::NoModifier, {3, 10 + rows}},
+        {Qt::Key_PageUp, Qt::NoModifier, {3, 10 - rows}},
+        {Qt::Key_Home, Qt::NoModifier, {3, 0}},
+        {Qt::Key_End, Qt::NoModifier, {3, 22}},
+        {Qt::Key_Home, Qt::ControlModifier, {0, 0}},
+        {Qt::Key_End, Qt::ControlModifier, {35, 22}},
+    };
+    QScrollBar* h = report->horizontalScrollBar();
+    QScrollBar* v = report->verticalScrollBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        h->setValue(3);
+        v->setValue(10);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        pressKey(*focus, c.key, c.modifiers);
+        EXPECT_EQ(QPoint(h->value(), v->value()), c.to);
     }
 }
 
