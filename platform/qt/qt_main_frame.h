@@ -42,6 +42,10 @@ class NumbersFrame : public QMainWindow {
     NumbersFrame(NumbersWindow& window, MdiClient* client);
     ~NumbersFrame() override;
 
+    // Maximised; where no window manager maximises it, as large as the screen's
+    // available area all the same.
+    void showMaximizedOnScreen();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 

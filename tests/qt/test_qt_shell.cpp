@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -125,7 +126,7 @@ class QtShellTest : public CoreTest {
         window = std::make_unique<NumbersWindow>(*client, dialogs);
         frame = std::make_unique<NumbersFrame>(*window, client);
         dialogs.setOwner(frame.get());
-        frame->showMaximized();
+        frame->showMaximizedOnScreen();
         window->EvCreate();
         window->SetupWindow();
     }
@@ -239,6 +240,14 @@ TEST_F(QtShellTest, MenuIsBuiltFromTheTable) {
     }
 }
 
+// Offscreen no window manager maximises the frame; it covers the screen's free area
+// all the same.
+TEST_F(QtShellTest, FrameOpensMaximisedOverTheScreen) {
+    start(false);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->frameGeometry(), frame->screen()->availableGeometry());
+}
+
 TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
     struct Case {
         bool withData;
@@ -292,7 +301,6 @@ TEST_F(QtShellTest, AutoFortuneOpensAScrollingReportWindow) {
     ASSERT_TRUE(report);
     EXPECT_EQ(client->activeChild(), &report->child);
     EXPECT_EQ(report->child.kind, 6);
-
     // Kind 6 is 35 units by 22; make the window smaller than that.
     const QSize visible = showUnits(0, 10, 6);
     const int columns = visible.width();
@@ -458,6 +466,29 @@ TEST_F(QtShellTest, KeysScrollTheReport) {
         pressKey(*focus, c.key, c.modifiers);
         EXPECT_EQ(QPoint(h->value(), v->value()), c.to);
     }
+}
+
+// Whether opened or cascaded, a report window lies inside the client, its resize corner
+// within reach, however large its report.
+TEST_F(QtShellTest, ReportWindowsStayInsideTheClient) {
+    start(true);
+    frame->showNormal();
+    frame->resize(frame->size() - client->viewport()->size() + QSize(500, 300));
+    const QRect area = client->viewport()->rect();
+    ASSERT_EQ(area.size(), QSize(500, 300));
+    auto expectInside = [&] {
+        for (const QMdiSubWindow* sub : client->subWindowList())
+            EXPECT_TRUE(area.contains(sub->geometry()))
+                << sub->windowTitle().toStdString() << " at " << sub->x() << "," << sub->y()
+                << " " << sub->width() << "x" << sub->height();
+    };
+    for (const uint16_t id : {IDM_NUMCHUYSU, IDM_NUM4ATO, IDM_NUM3ATO, IDM_NUM4ATO}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(openReport(id));
+        expectInside();
+    }
+    window->Command(CM_CASCADECHILDREN);
+    expectInside();
 }
 
 TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
