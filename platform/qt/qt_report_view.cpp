@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QString>
 
@@ -42,7 +43,9 @@ void ReportView::drawOnClient(const LogFont& font,
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     QtSurface surface(painter, m_font);
-    surface.setClip(0, 0, 0, 0);
+    // As far as a window could show, so that the lists draw their first rows too.
+    const QSize screenSize = screen()->availableSize();
+    surface.setClip(0, 0, screenSize.width(), screenSize.height());
     draw(surface);
     const QRect reach = surface.reach();
     m_drawn = QSize(std::max(0, reach.right() + 1), std::max(0, reach.bottom() + 1));
@@ -50,7 +53,7 @@ void ReportView::drawOnClient(const LogFont& font,
 
 QSize ReportView::sizeHint() const {
     // What the report drew at creation, and at least its range: the lists draw only the
-    // rows in view, so their height comes from the range.
+    // rows a screen holds, so their height comes from the range.
     const QSize content = m_drawn.expandedTo(QSize(m_rangeX * m_unitX, m_rangeY * m_unitY));
     const int frame = 2 * frameWidth();
     return {content.width() + frame + (m_rangeY > 0 ? verticalScrollBar()->sizeHint().width() : 0),

@@ -17,8 +17,8 @@ class ReportView : public QAbstractScrollArea, public ReportWindowHost {
     void setTitle(std::string_view title) override;
     void setScroller(int unitX, int unitY, int rangeX, int rangeY) override;
     void scrollTo(int x, int y) override;
-    // The window is not shown yet: the drawing measures but paints nothing. The font
-    // made here is the window's for good.
+    // The window is not shown yet: the drawing goes to a scratch image, for its
+    // measures and for how far it reaches. The font made here is the window's for good.
     void drawOnClient(const LogFont& font,
                       const std::function<void(ReportSurface&)>& draw) override;
 

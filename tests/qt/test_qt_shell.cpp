@@ -353,6 +353,22 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
     EXPECT_EQ(client->subWindowList().size(), 1);
 }
 
+// Where the client has room, a new window shows its report's whole width: a wider
+// window shows nothing more.
+TEST_F(QtShellTest, ANewWindowShowsTheWholeWidthOfItsReport) {
+    start(true);
+    for (const uint16_t id : {IDM_NUM3ATO, IDM_NUM4ATO, IDM_NUMCHUYSU}) {
+        SCOPED_TRACE(id);
+        ReportView* report = openReport(id);
+        ASSERT_TRUE(report);
+        QMdiSubWindow* sub = client->subWindowList().back();
+        const QImage opened = report->viewport()->grab().toImage();
+        ASSERT_GT(rightmostInk(opened), 0);
+        sub->resize(sub->width() + 10 * reportUnit().width(), sub->height());
+        EXPECT_EQ(rightmostInk(report->viewport()->grab().toImage()), rightmostInk(opened));
+    }
+}
+
 // The range is the largest scroll position, whatever the window's size: the bars stay
 // while the window is larger than the report.
 TEST_F(QtShellTest, ScrollBarsReachTheRangeAtAnySize) {
