@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -175,7 +174,8 @@ void NumbersFrame::closeEvent(QCloseEvent* event) {
 
 TNumbers::TNumbers(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(appIcon());
-    if (m_qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    // The program speaks Japanese whatever the desktop's locale, and so do Qt's own texts.
+    if (m_qtTranslator.load(QStringLiteral("qtbase_ja"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTranslator);
 }

@@ -59,7 +59,7 @@ class NumbersFrame : public QMainWindow {
 
 class TNumbers : public QApplication {
   public:
-    // Loads Qt's own translation for the desktop's locale, for the standard buttons.
+    // Loads Qt's own Japanese translation, whatever the desktop's locale.
     TNumbers(int& argc, char** argv);
     ~TNumbers() override;
 

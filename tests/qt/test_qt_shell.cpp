@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -714,6 +715,10 @@ TEST(QtMessageBoxTest, ShowsTheKindsIconAndButtons) {
         {2, B::Information, B::Yes | B::No | B::Cancel, B::Yes, MsgAnswer::Yes},
         {3, B::Information, B::Ok | B::Cancel, std::nullopt, MsgAnswer::Cancel},
     };
+    // Japanese in the English locale the tests run in.
+    ASSERT_EQ(QLocale().language(), QLocale::English);
+    const std::map<B::StandardButton, QString> texts = {
+        {B::Ok, "OK"}, {B::Cancel, "キャンセル"}, {B::Yes, "はい(&Y)"}, {B::No, "いいえ(&N)"}};
     QWidget owner;
     QtMessageBox messages;
     messages.setOwner(&owner);
@@ -724,6 +729,9 @@ TEST(QtMessageBoxTest, ShowsTheKindsIconAndButtons) {
             EXPECT_EQ(box.text(), "入力値が不正です。再入力してください。");
             EXPECT_EQ(box.icon(), c.icon);
             EXPECT_EQ(box.standardButtons(), c.buttons);
+            for (const auto& [button, text] : texts)
+                if (c.buttons & button)
+                    EXPECT_EQ(box.button(button)->text(), text);
             EXPECT_EQ(box.parentWidget(), &owner);
             if (c.press)
                 box.button(*c.press)->click();
@@ -732,6 +740,15 @@ TEST(QtMessageBoxTest, ShowsTheKindsIconAndButtons) {
         });
         EXPECT_EQ(messages.show(4, c.kind, messageText(4)), c.answer);
     }
+}
+
+// The test program runs as the program does, in an English locale.
+TEST(QtTranslationTest, QtsOwnTextsAreJapaneseWhateverTheLocale) {
+    ASSERT_EQ(QLocale().language(), QLocale::English);
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(menu->actions()[0]->text().section('\t', 0, 0), "元に戻す(&U)");
 }
 
 TEST(QtFontTest, MakesTheFontOfTheRecord) {
