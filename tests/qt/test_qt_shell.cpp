@@ -411,6 +411,7 @@ TEST_F(QtShellTest, ScrolledToItsRangeTheReportEndsInView) {
     start(true);
     const QSize unit = reportUnit();
     for (const uint16_t id : {IDM_NUM4ATO, IDM_NUMCHUYSU}) {
+        SCOPED_TRACE(id);
         ReportView* report = openReport(id);
         ASSERT_TRUE(report);
         const int index = client->subWindowList().size() - 1;
@@ -420,7 +421,7 @@ TEST_F(QtShellTest, ScrolledToItsRangeTheReportEndsInView) {
         const int range = report->horizontalScrollBar()->maximum();
         ASSERT_GT(rightmostInk(whole), range * unit.width());
         for (const int columns : {10, 30}) {
-            SCOPED_TRACE(std::to_string(id) + ", " + std::to_string(columns) + " columns");
+            SCOPED_TRACE(std::to_string(columns) + " columns");
             showUnits(index, columns, 6);
             report->horizontalScrollBar()->setValue(range);
             const QImage shown = report->viewport()->grab().toImage();
@@ -496,8 +497,8 @@ TEST_F(QtShellTest, ReportWindowsStayInsideTheClient) {
     auto expectInside = [&] {
         for (const QMdiSubWindow* sub : client->subWindowList())
             EXPECT_TRUE(area.contains(sub->geometry()))
-                << sub->windowTitle().toStdString() << " at " << sub->x() << "," << sub->y()
-                << " " << sub->width() << "x" << sub->height();
+                << sub->windowTitle().toStdString() << " at " << sub->x() << "," << sub->y() << " "
+                << sub->width() << "x" << sub->height();
     };
     for (const uint16_t id : {IDM_NUMCHUYSU, IDM_NUM4ATO, IDM_NUM3ATO, IDM_NUM4ATO}) {
         SCOPED_TRACE(id);
