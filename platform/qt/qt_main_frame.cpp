@@ -2,11 +2,12 @@
 
 #include <QCloseEvent>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QString>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,20 @@ constexpr bool menuIsWellFormed() {
 }
 static_assert(menuIsWellFormed());
 
+// Shrinks window where it reaches past area, so that its resize corner stays where the
+// user can take it; one that cannot shrink enough moves back in.
+void keepInside(QMdiSubWindow* window, const QRect& area) {
+    const QSize room(area.right() - window->x() + 1, area.bottom() - window->y() + 1);
+    QRect geometry(window->pos(),
+                   window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
+    geometry.moveRight(std::min(geometry.right(), area.right()));
+    geometry.moveBottom(std::min(geometry.bottom(), area.bottom()));
+    // The title bar before the corner, where the area is smaller than the least window.
+    geometry.moveLeft(std::max(geometry.left(), area.left()));
+    geometry.moveTop(std::max(geometry.top(), area.top()));
+    window->setGeometry(geometry);
+}
+
 } // namespace
 
 QIcon appIcon() {
@@ -62,7 +77,11 @@ void MdiClient::closeChildren() {
 }
 
 void MdiClient::cascadeChildren() {
+    // Qt gives every window its size hint, which may reach past the client.
     cascadeSubWindows();
+    for (QMdiSubWindow* window : subWindowList())
+        if (window->isVisible() && !window->isMinimized() && !window->isMaximized())
+            keepInside(window, viewport()->rect());
 }
 
 void MdiClient::tileChildren() {
@@ -107,6 +126,13 @@ NumbersFrame::~NumbersFrame() {
         mdiframe = nullptr;
 }
 
+void NumbersFrame::showMaximizedOnScreen() {
+    // The platform's window first, for the frame it knows of (none on a bare X server).
+    create();
+    setGeometry(screen()->availableGeometry() - windowHandle()->frameMargins());
+    showMaximized();
+}
+
 void NumbersFrame::buildMenu() {
     // popups[d]: the popup that holds the items of depth d + 1.
     std::array<QMenu*, kMenuLevels> popups{};
@@ -148,7 +174,8 @@ void NumbersFrame::closeEvent(QCloseEvent* event) {
 
 TNumbers::TNumbers(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(appIcon());
-    if (m_qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    // The program speaks Japanese whatever the desktop's locale, and so do Qt's own texts.
+    if (m_qtTranslator.load(QStringLiteral("qtbase_ja"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTranslator);
 }
@@ -161,7 +188,7 @@ void TNumbers::InitMainWindow() {
     m_frame = std::make_unique<NumbersFrame>(*m_window, client);
     messages.setOwner(m_frame.get());
     m_dialogs.setOwner(m_frame.get());
-    m_frame->showMaximized();
+    m_frame->showMaximizedOnScreen();
     m_window->EvCreate();
     m_window->SetupWindow();
 }

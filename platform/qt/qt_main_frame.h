@@ -46,6 +46,10 @@ class NumbersFrame : public QMainWindow {
     NumbersFrame(NumbersWindow& window, MdiClient* client);
     ~NumbersFrame() override;
 
+    // Maximised; where no window manager maximises it, as large as the screen's
+    // available area all the same.
+    void showMaximizedOnScreen();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -59,7 +63,7 @@ class NumbersFrame : public QMainWindow {
 
 class TNumbers : public QApplication {
   public:
-    // Loads Qt's own translation for the desktop's locale, for the standard buttons.
+    // Loads Qt's own Japanese translation, whatever the desktop's locale.
     TNumbers(int& argc, char** argv);
     ~TNumbers() override;
 

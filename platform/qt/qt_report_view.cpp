@@ -1,8 +1,10 @@
 #include "platform/qt/qt_report_view.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QString>
 
@@ -23,6 +25,9 @@ void ReportView::setScroller(int unitX, int unitY, int rangeX, int rangeY) {
     m_unitY = std::max(1, unitY);
     m_rangeX = std::max(0, rangeX);
     m_rangeY = std::max(0, rangeY);
+    // A bar shows whenever there is somewhere to scroll, however large the window.
+    setHorizontalScrollBarPolicy(m_rangeX > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(m_rangeY > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     updateScrollBars();
     viewport()->update();
 }
@@ -38,28 +43,36 @@ void ReportView::drawOnClient(const LogFont& font,
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     QtSurface surface(painter, m_font);
-    surface.setClip(0, 0, 0, 0);
+    // As far as a window could show, so that the lists draw their first rows too.
+    const QSize screenSize = screen()->availableSize();
+    surface.setClip(0, 0, screenSize.width(), screenSize.height());
     draw(surface);
+    const QRect reach = surface.reach();
+    m_drawn = QSize(std::max(0, reach.right() + 1), std::max(0, reach.bottom() + 1));
 }
 
 QSize ReportView::sizeHint() const {
+    // What the report drew at creation, and at least its range: the lists draw only the
+    // rows a screen holds, so their height comes from the range.
+    const QSize content = m_drawn.expandedTo(QSize(m_rangeX * m_unitX, m_rangeY * m_unitY));
     const int frame = 2 * frameWidth();
-    return {m_rangeX * m_unitX + frame + verticalScrollBar()->sizeHint().width(),
-            m_rangeY * m_unitY + frame + horizontalScrollBar()->sizeHint().height()};
+    return {content.width() + frame + (m_rangeY > 0 ? verticalScrollBar()->sizeHint().width() : 0),
+            content.height() + frame +
+                (m_rangeX > 0 ? horizontalScrollBar()->sizeHint().height() : 0)};
+}
+
+void ReportView::setUpBar(QScrollBar* bar, int range, int visibleUnits) {
+    // The range is the largest scroll position, not the last that still fills the
+    // window: scrolled to it, unit range stands at the edge and all beyond it is in view.
+    bar->setRange(0, range);
+    bar->setPageStep(std::max(1, visibleUnits));
+    bar->setSingleStep(1);
 }
 
 void ReportView::updateScrollBars() {
     // Values are in units; only whole units count as visible.
-    const int visibleX = viewport()->width() / m_unitX;
-    const int visibleY = viewport()->height() / m_unitY;
-    QScrollBar* h = horizontalScrollBar();
-    h->setRange(0, std::max(0, m_rangeX - visibleX));
-    h->setPageStep(std::max(1, visibleX));
-    h->setSingleStep(1);
-    QScrollBar* v = verticalScrollBar();
-    v->setRange(0, std::max(0, m_rangeY - visibleY));
-    v->setPageStep(std::max(1, visibleY));
-    v->setSingleStep(1);
+    setUpBar(horizontalScrollBar(), m_rangeX, viewport()->width() / m_unitX);
+    setUpBar(verticalScrollBar(), m_rangeY, viewport()->height() / m_unitY);
 }
 
 void ReportView::resizeEvent(QResizeEvent*) {
@@ -68,6 +81,27 @@ void ReportView::resizeEvent(QResizeEvent*) {
 
 void ReportView::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+void ReportView::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Home:
+        if (control)
+            h->setValue(0);
+        v->setValue(0);
+        break;
+    case Qt::Key_End:
+        if (control)
+            h->setValue(h->maximum());
+        v->setValue(v->maximum());
+        break;
+    default:
+        // The arrows and Page Up / Down step by the bars' single and page steps.
+        QAbstractScrollArea::keyPressEvent(event);
+    }
 }
 
 void ReportView::paintEvent(QPaintEvent* event) {

@@ -4,8 +4,11 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QSize>
 
 #include "reports/report_window.h"
+
+class QScrollBar;
 
 class ReportView : public QAbstractScrollArea, public ReportWindowHost {
   public:
@@ -14,8 +17,8 @@ class ReportView : public QAbstractScrollArea, public ReportWindowHost {
     void setTitle(std::string_view title) override;
     void setScroller(int unitX, int unitY, int rangeX, int rangeY) override;
     void scrollTo(int x, int y) override;
-    // The window is not shown yet: the drawing measures but paints nothing. The font
-    // made here is the window's for good.
+    // The window is not shown yet: the drawing goes to a scratch image, for its
+    // measures and for how far it reaches. The font made here is the window's for good.
     void drawOnClient(const LogFont& font,
                       const std::function<void(ReportSurface&)>& draw) override;
 
@@ -28,13 +31,19 @@ class ReportView : public QAbstractScrollArea, public ReportWindowHost {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Arrows by a unit, Page Up / Down by a page; Home / End to the top / bottom, with
+    // Ctrl to the origin / the range on both axes.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void updateScrollBars();
+    static void setUpBar(QScrollBar* bar, int range, int visibleUnits);
 
     QFont m_font;
     int m_unitX = 1;
     int m_unitY = 1;
     int m_rangeX = 0;
     int m_rangeY = 0;
+    // What the report draws at creation, in device units.
+    QSize m_drawn;
 };

@@ -46,7 +46,9 @@ QtSurface::~QtSurface() {
 }
 
 void QtSurface::textOut(int x, int y, std::string_view text) {
-    if (outsideClip(x, y, x + cp932Cells(text) * m_cellWidth, y + m_metrics.height()))
+    const int right = x + cp932Cells(text) * m_cellWidth;
+    m_reach |= QRect(QPoint(x, y), QPoint(right - 1, y + m_metrics.height() - 1));
+    if (outsideClip(x, y, right, y + m_metrics.height()))
         return;
     const QString s = toQString(text);
     const QPoint baseline(x, y + m_metrics.ascent());
@@ -112,13 +114,17 @@ void QtSurface::moveTo(int x, int y) {
 
 void QtSurface::lineTo(int x, int y) {
     const QPoint to(x, y);
+    m_reach |= QRect(m_current, to).normalized();
     if (!lineOutsideClip(m_current.x(), m_current.y(), x, y))
         m_painter.drawLine(m_current, to);
     m_current = to;
 }
 
 void QtSurface::fillRect(int left, int top, int right, int bottom, Rgb colour) {
-    if (right <= left || bottom <= top || outsideClip(left, top, right, bottom))
+    if (right <= left || bottom <= top)
+        return;
+    m_reach |= QRect(left, top, right - left, bottom - top);
+    if (outsideClip(left, top, right, bottom))
         return;
     m_painter.fillRect(QRect(left, top, right - left, bottom - top), toQColor(colour));
 }

@@ -9,15 +9,19 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <array>
@@ -69,10 +73,10 @@ template <class Window> void whenModal(std::function<void(Window&)> action) {
     });
 }
 
-void pressKey(QWidget& widget, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+void pressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(&widget, &release);
 }
 
@@ -104,6 +108,15 @@ QPushButton* buttonLabelled(QWidget& window, const QString& text) {
     return nullptr;
 }
 
+// The x of the rightmost pixel that is not white; -1 where there is none.
+int rightmostInk(const QImage& image) {
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y) != Qt::white)
+                return x;
+    return -1;
+}
+
 // The frame and its client, started in the program's order.
 class QtShellTest : public CoreTest {
   protected:
@@ -114,7 +127,7 @@ class QtShellTest : public CoreTest {
         window = std::make_unique<NumbersWindow>(*client, dialogs);
         frame = std::make_unique<NumbersFrame>(*window, client);
         dialogs.setOwner(frame.get());
-        frame->showMaximized();
+        frame->showMaximizedOnScreen();
         window->EvCreate();
         window->SetupWindow();
     }
@@ -149,11 +162,28 @@ class QtShellTest : public CoreTest {
                                       : nullptr;
     }
 
+    // Opens the report of command id; the list is asked for its latest five draws.
+    ReportView* openReport(uint16_t id) {
+        if (id == IDM_NUMCHUYSU)
+            whenModal<QDialog>([](QDialog& dialog) {
+                QLineEdit* edit = dialog.findChild<QLineEdit*>();
+                edit->setText("5");
+                pressKey(*edit, Qt::Key_Return);
+            });
+        window->Command(id);
+        return view(client->subWindowList().size() - 1);
+    }
+
+    // The scroll unit of a report in the default font: the cell of "第".
+    static QSize reportUnit() {
+        const QFontMetrics metrics(qFontFromLogFont(kSystemReportFont));
+        return {metrics.horizontalAdvance(QStringLiteral("第")), metrics.height()};
+    }
+
     // Resizes report window index to about columns by rows units of the report font;
     // returns the whole units it then shows.
     QSize showUnits(int index, int columns, int rows) {
-        const QFontMetrics metrics(qFontFromLogFont(kSystemReportFont));
-        const QSize unit(metrics.horizontalAdvance(QStringLiteral("第")), metrics.height());
+        const QSize unit = reportUnit();
         QMdiSubWindow* sub = client->subWindowList()[index];
         const QWidget* viewport = view(index)->viewport();
         sub->resize(sub->size() - viewport->size() +
@@ -211,6 +241,14 @@ TEST_F(QtShellTest, MenuIsBuiltFromTheTable) {
     }
 }
 
+// Offscreen no window manager maximises the frame; it covers the screen's free area
+// all the same.
+TEST_F(QtShellTest, FrameOpensMaximisedOverTheScreen) {
+    start(false);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->frameGeometry(), frame->screen()->availableGeometry());
+}
+
 TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
     struct Case {
         bool withData;
@@ -264,7 +302,6 @@ TEST_F(QtShellTest, AutoFortuneOpensAScrollingReportWindow) {
     ASSERT_TRUE(report);
     EXPECT_EQ(client->activeChild(), &report->child);
     EXPECT_EQ(report->child.kind, 6);
-
     // Kind 6 is 35 units by 22; make the window smaller than that.
     const QSize visible = showUnits(0, 10, 6);
     const int columns = visible.width();
@@ -273,8 +310,8 @@ TEST_F(QtShellTest, AutoFortuneOpensAScrollingReportWindow) {
     ASSERT_LT(rows, 22);
     const QScrollBar* h = report->horizontalScrollBar();
     const QScrollBar* v = report->verticalScrollBar();
-    EXPECT_EQ(h->maximum(), 35 - columns);
-    EXPECT_EQ(v->maximum(), 22 - rows);
+    EXPECT_EQ(h->maximum(), 35);
+    EXPECT_EQ(v->maximum(), 22);
     EXPECT_EQ(h->pageStep(), columns);
     EXPECT_EQ(v->pageStep(), rows);
     EXPECT_EQ(v->singleStep(), 1);
@@ -308,12 +345,168 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
     // The list's range is every draw plus its headings, whatever numsyuksu says.
     const int rows = showUnits(0, 40, 10).height();
     ASSERT_LT(rows, kDraws);
-    EXPECT_EQ(view(0)->verticalScrollBar()->maximum(), kDraws + 5 - rows);
+    EXPECT_EQ(view(0)->verticalScrollBar()->maximum(), kDraws + 5);
+    EXPECT_EQ(view(0)->horizontalScrollBar()->maximum(), 33);
 
     whenModal<QDialog>([](QDialog& dialog) { pressKey(dialog, Qt::Key_Escape); });
     window->Command(120);
     EXPECT_EQ(dlgokflg, 0);
     EXPECT_EQ(client->subWindowList().size(), 1);
+}
+
+// Where the client has room, a new window shows its report's whole width: a wider
+// window shows nothing more.
+TEST_F(QtShellTest, ANewWindowShowsTheWholeWidthOfItsReport) {
+    start(true);
+    for (const uint16_t id : {IDM_NUM3ATO, IDM_NUM4ATO, IDM_NUMCHUYSU}) {
+        SCOPED_TRACE(id);
+        ReportView* report = openReport(id);
+        ASSERT_TRUE(report);
+        QMdiSubWindow* sub = client->subWindowList().back();
+        const QImage opened = report->viewport()->grab().toImage();
+        ASSERT_GT(rightmostInk(opened), 0);
+        sub->resize(sub->width() + 10 * reportUnit().width(), sub->height());
+        EXPECT_EQ(rightmostInk(report->viewport()->grab().toImage()), rightmostInk(opened));
+    }
+}
+
+// The range is the largest scroll position, whatever the window's size: the bars stay
+// while the window is larger than the report.
+TEST_F(QtShellTest, ScrollBarsReachTheRangeAtAnySize) {
+    start(true);
+    struct Case {
+        uint16_t id;
+        int rangeX;
+        int rangeY;
+    } cases[] = {
+        {IDM_NUM3ATO, 35, 22},
+        {IDM_NUM4ATO, 35, 22},
+        {IDM_NUMCHUYSU, 33, kDraws + 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ReportView* report = openReport(c.id);
+        ASSERT_TRUE(report);
+        const int index = client->subWindowList().size() - 1;
+        for (const QSize units : {QSize(10, 6), QSize(48, 32)}) {
+            SCOPED_TRACE(units.width());
+            const QSize visible = showUnits(index, units.width(), units.height());
+            const QScrollBar* h = report->horizontalScrollBar();
+            const QScrollBar* v = report->verticalScrollBar();
+            EXPECT_TRUE(h->isVisible());
+            EXPECT_TRUE(v->isVisible());
+            EXPECT_EQ(h->maximum(), c.rangeX);
+            EXPECT_EQ(v->maximum(), c.rangeY);
+            EXPECT_EQ(h->pageStep(), visible.width());
+            EXPECT_EQ(v->pageStep(), visible.height());
+            EXPECT_EQ(h->singleStep(), 1);
+        }
+    }
+}
+
+// Scrolled fully right, a narrow window shows exactly the report's part from unit range
+// on, and the report ends inside it: the last digit group and the ends of the method
+// texts of the fortune, the last Numbers 4 column of the list.
+TEST_F(QtShellTest, ScrolledToItsRangeTheReportEndsInView) {
+    start(true);
+    const QSize unit = reportUnit();
+    for (const uint16_t id : {IDM_NUM4ATO, IDM_NUMCHUYSU}) {
+        SCOPED_TRACE(id);
+        ReportView* report = openReport(id);
+        ASSERT_TRUE(report);
+        const int index = client->subWindowList().size() - 1;
+        // The whole width and more at once, for reference.
+        showUnits(index, 72, 8);
+        const QImage whole = report->viewport()->grab().toImage();
+        const int range = report->horizontalScrollBar()->maximum();
+        ASSERT_GT(rightmostInk(whole), range * unit.width());
+        for (const int columns : {10, 30}) {
+            SCOPED_TRACE(std::to_string(columns) + " columns");
+            showUnits(index, columns, 6);
+            report->horizontalScrollBar()->setValue(range);
+            const QImage shown = report->viewport()->grab().toImage();
+            EXPECT_EQ(shown, whole.copy(range * unit.width(), 0, shown.width(), shown.height()));
+            EXPECT_LT(rightmostInk(whole), range * unit.width() + shown.width() - 1);
+        }
+    }
+}
+
+// The report in the active window has the keyboard, whether the window became active
+// by opening, by the MDI client or by a click into the report.
+TEST_F(QtShellTest, TheActiveReportHasTheKeyboardFocus) {
+    start(true);
+    ASSERT_TRUE(becomesActive(*frame));
+    ReportView* first = openReport(IDM_NUM3ATO);
+    ReportView* second = openReport(IDM_NUM4ATO);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+
+    client->setActiveSubWindow(client->subWindowList()[0]);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+
+    // Through the platform, as a click arrives: focus follows only such clicks.
+    QTest::mouseClick(second->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(client->activeChild(), &second->child);
+}
+
+TEST_F(QtShellTest, KeysScrollTheReport) {
+    start(true);
+    ASSERT_TRUE(becomesActive(*frame));
+    ReportView* report = openReport(IDM_NUM3ATO);
+    ASSERT_TRUE(report);
+    const int rows = showUnits(0, 10, 6).height();
+    ASSERT_LT(rows, 10);
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint to; // from (3, 10)
+    } cases[] = {
+        {Qt::Key_Right, Qt::NoModifier, {4, 10}},
+        {Qt::Key_Left, Qt::NoModifier, {2, 10}},
+        {Qt::Key_Down, Qt::NoModifier, {3, 11}},
+        {Qt::Key_Up, Qt::NoModifier, {3, 9}},
+        {Qt::Key_PageDown, Qt::NoModifier, {3, 10 + rows}},
+        {Qt::Key_PageUp, Qt::NoModifier, {3, 10 - rows}},
+        {Qt::Key_Home, Qt::NoModifier, {3, 0}},
+        {Qt::Key_End, Qt::NoModifier, {3, 22}},
+        {Qt::Key_Home, Qt::ControlModifier, {0, 0}},
+        {Qt::Key_End, Qt::ControlModifier, {35, 22}},
+    };
+    QScrollBar* h = report->horizontalScrollBar();
+    QScrollBar* v = report->verticalScrollBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        h->setValue(3);
+        v->setValue(10);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        pressKey(*focus, c.key, c.modifiers);
+        EXPECT_EQ(QPoint(h->value(), v->value()), c.to);
+    }
+}
+
+// Whether opened or cascaded, a report window lies inside the client, its resize corner
+// within reach, however large its report.
+TEST_F(QtShellTest, ReportWindowsStayInsideTheClient) {
+    start(true);
+    frame->showNormal();
+    frame->resize(frame->size() - client->viewport()->size() + QSize(500, 300));
+    const QRect area = client->viewport()->rect();
+    ASSERT_EQ(area.size(), QSize(500, 300));
+    auto expectInside = [&] {
+        for (const QMdiSubWindow* sub : client->subWindowList())
+            EXPECT_TRUE(area.contains(sub->geometry()))
+                << sub->windowTitle().toStdString() << " at " << sub->x() << "," << sub->y() << " "
+                << sub->width() << "x" << sub->height();
+    };
+    for (const uint16_t id : {IDM_NUMCHUYSU, IDM_NUM4ATO, IDM_NUM3ATO, IDM_NUM4ATO}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(openReport(id));
+        expectInside();
+    }
+    window->Command(CM_CASCADECHILDREN);
+    expectInside();
 }
 
 TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
@@ -523,6 +716,10 @@ TEST(QtMessageBoxTest, ShowsTheKindsIconAndButtons) {
         {2, B::Information, B::Yes | B::No | B::Cancel, B::Yes, MsgAnswer::Yes},
         {3, B::Information, B::Ok | B::Cancel, std::nullopt, MsgAnswer::Cancel},
     };
+    // Japanese in the English locale the tests run in.
+    ASSERT_EQ(QLocale().language(), QLocale::English);
+    const std::map<B::StandardButton, QString> texts = {
+        {B::Ok, "OK"}, {B::Cancel, "キャンセル"}, {B::Yes, "はい(&Y)"}, {B::No, "いいえ(&N)"}};
     QWidget owner;
     QtMessageBox messages;
     messages.setOwner(&owner);
@@ -533,6 +730,9 @@ TEST(QtMessageBoxTest, ShowsTheKindsIconAndButtons) {
             EXPECT_EQ(box.text(), "入力値が不正です。再入力してください。");
             EXPECT_EQ(box.icon(), c.icon);
             EXPECT_EQ(box.standardButtons(), c.buttons);
+            for (const auto& [button, text] : texts)
+                if (c.buttons & button)
+                    EXPECT_EQ(box.button(button)->text(), text);
             EXPECT_EQ(box.parentWidget(), &owner);
             if (c.press)
                 box.button(*c.press)->click();
@@ -541,6 +741,15 @@ TEST(QtMessageBoxTest, ShowsTheKindsIconAndButtons) {
         });
         EXPECT_EQ(messages.show(4, c.kind, messageText(4)), c.answer);
     }
+}
+
+// The test program runs as the program does, in an English locale.
+TEST(QtTranslationTest, QtsOwnTextsAreJapaneseWhateverTheLocale) {
+    ASSERT_EQ(QLocale().language(), QLocale::English);
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(menu->actions()[0]->text().section('\t', 0, 0), "元に戻す(&U)");
 }
 
 TEST(QtFontTest, MakesTheFontOfTheRecord) {

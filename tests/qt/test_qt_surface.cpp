@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_surface.h"
 
 namespace {
@@ -184,8 +186,10 @@ int main(int argc, char** argv) {
     // Test discovery runs this binary at build time, without ctest's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Widgets, for the shell's tests in the same binary.
-    QApplication app(argc, argv);
+    // An English locale, where the program's Qt texts must be Japanese all the same.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The program's application, with its translation; widgets for the shell's tests.
+    TNumbers app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
