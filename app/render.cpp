@@ -1,12 +1,12 @@
 #include "app/render.h"
 
 #include <QBuffer>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRect>
 
 #include <algorithm>
 #include <charconv>
@@ -93,35 +93,6 @@ std::string opsText(const std::vector<Op>& ops) {
     return out;
 }
 
-// Measures what a report draws in a font without drawing it: the size of a PNG that
-// holds the whole report, which may reach beyond its scroll range.
-class BoundsSurface : public ReportSurface {
-  public:
-    explicit BoundsSurface(const QFont& font) : m_metrics(font) {}
-    void textOut(int x, int y, std::string_view text) override {
-        grow(x + textExtent(text).cx, y + m_metrics.height());
-    }
-    void setTextColor(Rgb) override {}
-    TextExtent textExtent(std::string_view text) override {
-        return {m_metrics.horizontalAdvance(toQString(text)),
-                m_metrics.height()};
-    }
-    void selectPen(PenStyle, Rgb) override {}
-    void moveTo(int x, int y) override { grow(x + 1, y + 1); }
-    void lineTo(int x, int y) override { grow(x + 1, y + 1); }
-    void fillRect(int, int, int right, int bottom, Rgb) override { grow(right, bottom); }
-    void nextPage() override {}
-
-    int right = 1, bottom = 1;
-
-  private:
-    void grow(int x, int y) {
-        right = std::max(right, x);
-        bottom = std::max(bottom, y);
-    }
-    QFontMetrics m_metrics;
-};
-
 bool writeOutput(const std::string& path, const std::string& bytes) {
     if (path.empty()) {
         std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -151,9 +122,18 @@ std::unique_ptr<QGuiApplication> guiApplication() {
 
 std::string renderPng(HeadlessReportWindow& window) {
     const QFont font = qFontFromLogFont(window.child.font);
-    BoundsSurface bounds(font);
-    window.child.Draw(bounds, 0, kModeCreate);
-    QImage image(bounds.right, bounds.bottom, QImage::Format_RGB32);
+    // The whole report, which may reach beyond its scroll range: measured first, on a
+    // scratch image.
+    QRect reach;
+    {
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        QtSurface measure(painter, font);
+        window.child.Draw(measure, 0, kModeCreate);
+        reach = measure.reach();
+    }
+    QImage image(std::max(1, reach.right() + 1), std::max(1, reach.bottom() + 1),
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);

@@ -255,24 +255,24 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         uint16_t id;
         bool enabled;
     } cases[] = {
-        {false, 105, false},
-        {false, 106, false},
-        {false, 120, false},
-        {false, 117, true},
-        {false, 24361, true},
-        {false, 24362, true},
-        {false, 24364, true},
-        {false, 24365, true},
-        {true, 105, true},
-        {true, 106, true},
-        {true, 120, true},
-        {true, 117, true},
-        {false, 197, false},
-        {true, 197, true},
+        {false, IDM_NUM3ATO, false},
+        {false, IDM_NUM4ATO, false},
+        {false, IDM_NUMCHUYSU, false},
+        {false, IDM_NUMEND, true},
+        {false, CM_CASCADECHILDREN, true},
+        {false, CM_TILECHILDREN, true},
+        {false, CM_ARRANGEICONS, true},
+        {false, CM_CLOSECHILDREN, true},
+        {true, IDM_NUM3ATO, true},
+        {true, IDM_NUM4ATO, true},
+        {true, IDM_NUMCHUYSU, true},
+        {true, IDM_NUMEND, true},
+        {false, IDM_DATCHG, false},
+        {true, IDM_DATCHG, true},
         // No handler yet: greyed whatever the state.
-        {false, 145, false},
-        {true, 145, false},
-        {true, 112, false},
+        {false, IDM_DATEXU, false},
+        {true, IDM_DATEXU, false},
+        {true, IDM_NUMABT, false},
     };
     for (bool withData : {false, true}) {
         SCOPED_TRACE(withData ? "with data" : "without NUMBERS.DAT");
@@ -293,7 +293,7 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
 
 TEST_F(QtShellTest, AutoFortuneOpensAScrollingReportWindow) {
     start(true);
-    openAllMenus()[105]->trigger();
+    openAllMenus()[IDM_NUM3ATO]->trigger();
     ASSERT_EQ(client->subWindowList().size(), 1);
     QMdiSubWindow* sub = client->subWindowList()[0];
     EXPECT_EQ(sub->windowTitle(), "オート占い３");
@@ -335,7 +335,7 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
         edit->setText("5");
         pressKey(*edit, Qt::Key_Return);
     });
-    window->Command(120);
+    window->Command(IDM_NUMCHUYSU);
     EXPECT_EQ(dlgokflg, 1);
     EXPECT_EQ(numsyuksu, 5);
     ASSERT_EQ(client->subWindowList().size(), 1);
@@ -349,7 +349,7 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
     EXPECT_EQ(view(0)->horizontalScrollBar()->maximum(), 33);
 
     whenModal<QDialog>([](QDialog& dialog) { pressKey(dialog, Qt::Key_Escape); });
-    window->Command(120);
+    window->Command(IDM_NUMCHUYSU);
     EXPECT_EQ(dlgokflg, 0);
     EXPECT_EQ(client->subWindowList().size(), 1);
 }
@@ -511,7 +511,7 @@ TEST_F(QtShellTest, ReportWindowsStayInsideTheClient) {
 
 TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
     start(true);
-    for (uint16_t id : {105, 106, 105})
+    for (uint16_t id : {IDM_NUM3ATO, IDM_NUM4ATO, IDM_NUM3ATO})
         window->Command(id);
     ASSERT_EQ(client->subWindowList().size(), 3);
     for (QMdiSubWindow* sub : client->subWindowList())
@@ -532,7 +532,7 @@ TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
         frame->resize(frame->size() - client->viewport()->size() + QSize(c.clientWidth, 400));
         for (QMdiSubWindow* sub : client->subWindowList())
             sub->move(37, 41);
-        window->Command(24364);
+        window->Command(CM_ARRANGEICONS);
         for (int i = 0; i < 3; ++i) {
             const QMdiSubWindow* sub = client->subWindowList()[i];
             ASSERT_EQ(sub->size(), icon);
@@ -542,13 +542,13 @@ TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
         }
     }
 
-    window->Command(24365);
+    window->Command(CM_CLOSECHILDREN);
     deleteClosedWindows();
     EXPECT_TRUE(client->subWindowList().isEmpty());
     EXPECT_EQ(client->activeChild(), nullptr);
 
     // Exit closes the frame, which frees the draws.
-    window->Command(117);
+    window->Command(IDM_NUMEND);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(pnuminfotop, nullptr);
 }
@@ -560,8 +560,8 @@ TEST_F(QtShellTest, DirectEntryAddsTheNextDrawAndReloads) {
     const int next = kDraws + 1;
 
     std::map<uint16_t, QAction*> items = openAllMenus();
-    items[105]->trigger();
-    items[106]->trigger();
+    items[IDM_NUM3ATO]->trigger();
+    items[IDM_NUM4ATO]->trigger();
     ASSERT_EQ(client->subWindowList().size(), 2);
     const QPointer<QMdiSubWindow> reports[] = {client->subWindowList()[0],
                                                client->subWindowList()[1]};
@@ -586,7 +586,7 @@ TEST_F(QtShellTest, DirectEntryAddsTheNextDrawAndReloads) {
         EXPECT_EQ(dialog.focusWidget(), ok);
         ok->click();
     });
-    items[197]->trigger();
+    items[IDM_DATCHG]->trigger();
 
     EXPECT_TRUE(messages.numbers().empty());
     std::string expected = before.substr(0, before.size() - 1);
@@ -615,7 +615,7 @@ TEST_F(QtShellTest, DirectEntryAddsTheNextDrawAndReloads) {
     EXPECT_EQ(client->activeChild(), nullptr);
 
     // The rebuilt tables serve a report on the longer history.
-    openAllMenus()[105]->trigger();
+    openAllMenus()[IDM_NUM3ATO]->trigger();
     ASSERT_EQ(client->subWindowList().size(), 1);
     EXPECT_EQ(client->subWindowList()[0]->windowTitle(), "オート占い３");
 }
@@ -730,9 +730,11 @@ TEST(QtMessageBoxTest, ShowsTheKindsIconAndButtons) {
             EXPECT_EQ(box.text(), "入力値が不正です。再入力してください。");
             EXPECT_EQ(box.icon(), c.icon);
             EXPECT_EQ(box.standardButtons(), c.buttons);
-            for (const auto& [button, text] : texts)
-                if (c.buttons & button)
+            for (const auto& [button, text] : texts) {
+                if (c.buttons & button) {
                     EXPECT_EQ(box.button(button)->text(), text);
+                }
+            }
             EXPECT_EQ(box.parentWidget(), &owner);
             if (c.press)
                 box.button(*c.press)->click();
