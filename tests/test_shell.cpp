@@ -102,8 +102,9 @@ TEST_F(ShellTest, EveryMenuCommandIsARowOfOneTable) {
         const DisplayKind* report = displayKindOfCommand(item.id);
         EXPECT_FALSE(command && report);
         // A menu item that is neither greys; a report row greys until its report is built.
-        if (!command && !(report && report->built()))
+        if (!command && !(report && report->built())) {
             EXPECT_FALSE(enabled(item.id));
+        }
     }
     for (const Command& c : commandTable()) {
         SCOPED_TRACE(c.id);
