@@ -17,7 +17,7 @@ namespace {
 
 // Shows messages on standard error as the renderer does and keeps their numbers.
 class DumpMessages : public StderrMessageBox {
-public:
+  public:
     MsgAnswer show(int number, int kind, std::string_view text) override {
         numbers.push_back(number);
         return StderrMessageBox::show(number, kind, text);
@@ -25,17 +25,20 @@ public:
     std::vector<int> numbers;
 };
 
-std::string text(const char* field, size_t size) { return {field, strnlen(field, size)}; }
+std::string text(const char* field, size_t size) {
+    return {field, strnlen(field, size)};
+}
 
-template <size_t N, size_t S>
-Json predictions(const char (&ura)[N][S]) {
+template <size_t N, size_t S> Json predictions(const char (&ura)[N][S]) {
     Json list = Json::array();
     for (const auto& prediction : ura)
         list.push_back(text(prediction, S));
     return list;
 }
 
-Json grades(const uint8_t (&atr)[8]) { return Json(std::vector<int>(atr, atr + 7)); }
+Json grades(const uint8_t (&atr)[8]) {
+    return Json(std::vector<int>(atr, atr + 7));
+}
 
 Json draw(const NumInfo& record, bool evaluated) {
     Json out;
@@ -66,8 +69,12 @@ Json table(const NumUra (&entries)[10]) {
     return list;
 }
 
-Json digitOrNull(char c) { return c ? Json(std::string(1, c)) : Json(); }
-Json digitsOrNull(const char* s) { return *s ? Json(std::string(s)) : Json(); }
+Json digitOrNull(char c) {
+    return c ? Json(std::string(1, c)) : Json();
+}
+Json digitsOrNull(const char* s) {
+    return *s ? Json(std::string(s)) : Json();
+}
 
 Json autoLists(int game) {
     Json lists = Json::array();

@@ -36,9 +36,9 @@ enum class Format { Ops, Png, Pdf };
 
 struct Request {
     const DisplayKind* kind = nullptr;
-    std::optional<std::string> range;  // the range dialog's field
+    std::optional<std::string> range; // the range dialog's field
     Format format = Format::Ops;
-    std::string output;  // "" for standard output
+    std::string output; // "" for standard output
 };
 
 std::optional<Request> parse(const std::string& kindText, const std::vector<std::string>& args) {
@@ -81,11 +81,13 @@ std::string opsText(const std::vector<Op>& ops) {
         if (const auto* t = std::get_if<TextOp>(&op.what))
             j = {{"op", "text"}, {"x", t->x}, {"y", t->y}, {"text", t->text}, {"rgb", rgb(t->rgb)}};
         else if (const auto* l = std::get_if<LineOp>(&op.what))
-            j = {{"op", "line"}, {"x1", l->x1}, {"y1", l->y1}, {"x2", l->x2}, {"y2", l->y2},
-                 {"style", l->style == PenStyle::Dot ? "dot" : "solid"}, {"rgb", rgb(l->rgb)}};
+            j = {{"op", "line"},      {"x1", l->x1},
+                 {"y1", l->y1},       {"x2", l->x2},
+                 {"y2", l->y2},       {"style", l->style == PenStyle::Dot ? "dot" : "solid"},
+                 {"rgb", rgb(l->rgb)}};
         else if (const auto* f = std::get_if<FillOp>(&op.what))
-            j = {{"op", "fill"}, {"left", f->left}, {"top", f->top}, {"right", f->right},
-                 {"bottom", f->bottom}, {"rgb", rgb(f->rgb)}};
+            j = {{"op", "fill"},      {"left", f->left},     {"top", f->top},
+                 {"right", f->right}, {"bottom", f->bottom}, {"rgb", rgb(f->rgb)}};
         else
             j = {{"op", "page"}};
         out += j.dump() + "\n";

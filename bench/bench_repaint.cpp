@@ -18,10 +18,10 @@
 #include "platform/headless/scripted_message_box.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_surface.h"
-#include "scripts/sample_history.h"
-#include "shell/numbers_window.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
+#include "scripts/sample_history.h"
+#include "shell/numbers_window.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void BM_RepaintFullList(benchmark::State& state) {
     const int top = host.rangeY / 2 * host.unitY;
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white);  // as the window's paint does
+        painter.fillRect(image.rect(), Qt::white); // as the window's paint does
         painter.translate(0, -top);
         QtSurface surface(painter, font);
         surface.setClip(0, top, image.width(), top + image.height());

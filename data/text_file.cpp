@@ -16,9 +16,8 @@ FileRead readWholeFile(const char* name, std::string& bytes) {
         return FileRead::Missing;
     // One byte more than the size, so that the read that finds the end needs no growth.
     struct stat info {};
-    size_t capacity = ::fstat(fd, &info) == 0 && info.st_size > 0
-                          ? static_cast<size_t>(info.st_size) + 1
-                          : 4096;
+    size_t capacity =
+        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096;
     FileRead result = FileRead::Ok;
     size_t size = 0;
     for (;;) {

@@ -13,15 +13,15 @@ struct DrawLine {
 };
 
 enum class DuplicatePolicy {
-    Replace,  // the new line takes the place of the stored draw with the same number
-    Keep,     // the stored draw stays and the new line is dropped
+    Replace, // the new line takes the place of the stored draw with the same number
+    Keep,    // the stored draw stays and the new line is dropped
 };
 
 // How a caller merges.
 struct MergeUse {
     DuplicatePolicy policy;
-    bool copyCountWithoutNew;  // no new draw: the count line is copied as it was
-    bool endMark;              // one Ctrl-Z after the last line
+    bool copyCountWithoutNew; // no new draw: the count line is copied as it was
+    bool endMark;             // one Ctrl-Z after the last line
 };
 inline constexpr MergeUse kDirectEntryMerge{DuplicatePolicy::Replace, true, true};
 inline constexpr MergeUse kImportMerge{DuplicatePolicy::Keep, false, false};

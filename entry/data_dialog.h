@@ -12,7 +12,7 @@
 
 #include "host/dialog.h"
 
-extern char glusesentru;  // 1 when the last data dialog changed the draw data and reloaded it
+extern char glusesentru; // 1 when the last data dialog changed the draw data and reloaded it
 
 // Frees the draw array, reads NUMBERS.DAT again under the wait cursor and rebuilds the
 // tables when that load succeeded.

@@ -23,9 +23,9 @@ constexpr uint32_t kLastDrawNumber = 9999;
 // order in the draw line.
 struct FieldRule {
     int id;
-    size_t taken;  // characters read from the field
+    size_t taken; // characters read from the field
     size_t minDigits, maxDigits;
-    bool amount;   // yen, which the reader holds in 32 bits
+    bool amount; // yen, which the reader holds in 32 bits
 };
 constexpr std::array<FieldRule, 4> kFieldRules{{
     {IDC_DLG5_NUM4, 5, 4, 4, false},
@@ -110,8 +110,8 @@ void NumDatChgDlg::IDDDLG5Ok() {
         }
         values[i] = std::move(*value);
     }
-    const DrawLine line{*number, "D" + std::to_string(*number) + "," + values[0] + "," +
-                                     values[1] + "," + values[2] + "," + values[3] + ","};
+    const DrawLine line{*number, "D" + std::to_string(*number) + "," + values[0] + "," + values[1] +
+                                     "," + values[2] + "," + values[3] + ","};
     DatUpdResult result;
     {
         WaitCursor wait;

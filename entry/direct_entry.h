@@ -8,7 +8,7 @@
 
 #include "entry/data_dialog.h"
 
-extern char dlg5reflg;  // 1: the user has confirmed that the stored draw is to be modified
+extern char dlg5reflg; // 1: the user has confirmed that the stored draw is to be modified
 
 // The draw number field: an unsigned whole number of at most four digits, from 1 up to
 // one past the latest stored draw. nullopt otherwise.

@@ -11,19 +11,39 @@
 // Methods 1 to 6: numbers made of the candidate digits p0, p1, ... (indices into them).
 // Group 0 is the recommended number, stored as the method's prediction.
 inline constexpr std::array<std::array<uint8_t, 3>, 6> kGroups3{{
-    {0, 1, 2}, {0, 0, 1}, {0, 1, 1}, {0, 2, 3}, {1, 2, 3}, {0, 1, 3},
+    {0, 1, 2},
+    {0, 0, 1},
+    {0, 1, 1},
+    {0, 2, 3},
+    {1, 2, 3},
+    {0, 1, 3},
 }};
 inline constexpr std::array<std::array<uint8_t, 4>, 7> kGroups4{{
-    {0, 1, 2, 3}, {0, 0, 1, 2}, {0, 1, 1, 2}, {0, 2, 3, 4}, {1, 2, 3, 4}, {0, 1, 3, 4}, {0, 1, 2, 4},
+    {0, 1, 2, 3},
+    {0, 0, 1, 2},
+    {0, 1, 1, 2},
+    {0, 2, 3, 4},
+    {1, 2, 3, 4},
+    {0, 1, 3, 4},
+    {0, 1, 2, 4},
 }};
 
 // Method 7 (carry-over): indices into A B C Z (Numbers 3) and A B C D Y Z (Numbers 4),
 // where A B C (D) is the latest winning number; group 0 is that number itself.
 inline constexpr std::array<std::array<uint8_t, 3>, 4> kCarryGroups3{{
-    {0, 1, 2}, {3, 0, 1}, {3, 0, 2}, {3, 1, 2},
+    {0, 1, 2},
+    {3, 0, 1},
+    {3, 0, 2},
+    {3, 1, 2},
 }};
 inline constexpr std::array<std::array<uint8_t, 4>, 7> kCarryGroups4{{
-    {0, 1, 2, 3}, {4, 5, 0, 1}, {4, 5, 0, 2}, {4, 5, 1, 2}, {4, 5, 1, 3}, {4, 5, 2, 3}, {4, 5, 0, 3},
+    {0, 1, 2, 3},
+    {4, 5, 0, 1},
+    {4, 5, 0, 2},
+    {4, 5, 1, 2},
+    {4, 5, 1, 3},
+    {4, 5, 2, 3},
+    {4, 5, 0, 3},
 }};
 
 // The k + 1 candidate digit characters of method 1 to 6 of game 3 or 4 for the next

@@ -23,8 +23,12 @@ char glura44bgu[6] = {};
 namespace {
 
 // A digit character's value is its low four bits.
-int digitValue(char c) { return c & 0x0F; }
-char digitChar(int d) { return static_cast<char>('0' + d); }
+int digitValue(char c) {
+    return c & 0x0F;
+}
+char digitChar(int d) {
+    return static_cast<char>('0' + d);
+}
 
 // The ten digits in the order SubSorts or SubSortl gives a table built in digit order:
 // larger key first, equal keys by the lower digit. No two digits tie on (key, digit),
@@ -32,7 +36,7 @@ char digitChar(int d) { return static_cast<char>('0' + d); }
 // again; the pass keeps its rankings from draw to draw this way instead of re-sorting
 // them twenty times a draw.
 class DigitRanking {
-public:
+  public:
     // All keys equal: digit order.
     void reset() {
         for (int d = 0; d < 10; ++d) {
@@ -62,7 +66,7 @@ public:
     int digitAt(int place) const { return m_order[place]; }
     int placeOf(int d) const { return m_place[d]; }
 
-private:
+  private:
     // Below the key: of equal keys the lower digit comes first.
     static uint64_t tieBreak(int d) { return static_cast<uint64_t>(15 - d); }
 
@@ -79,27 +83,31 @@ private:
 // Everything the pass keeps for one game between draws.
 struct GameState {
     int game;
-    int k;             // digits of a winning number
-    int recentWindow;  // draws that syusai counts
+    int k;            // digits of a winning number
+    int recentWindow; // draws that syusai counts
     NumUra* table;
-    char* bgu;         // glura43bgu or glura44bgu
+    char* bgu; // glura43bgu or glura44bgu
     // Straight prizes per digit; a 32-bit sum wraps on a real history, so only the
     // averages go into the 32-bit kgk fields.
     uint64_t sums[10];
-    uint16_t carry[10];   // method 7 carry-over counts, over the whole pass
-    uint16_t latest[10];  // method 4: digits of the latest min(j - 1, 12) draws
-    DigitRanking byAmount;  // method 1: average prize so far
-    DigitRanking byAll;     // methods 2 and 5: syuall
-    DigitRanking byRecent;  // methods 3 and 6: syusai
-    DigitRanking byCarry;   // method 7
-    DigitRanking byLatest;  // method 4, step 6
+    uint16_t carry[10];    // method 7 carry-over counts, over the whole pass
+    uint16_t latest[10];   // method 4: digits of the latest min(j - 1, 12) draws
+    DigitRanking byAmount; // method 1: average prize so far
+    DigitRanking byAll;    // methods 2 and 5: syuall
+    DigitRanking byRecent; // methods 3 and 6: syusai
+    DigitRanking byCarry;  // method 7
+    DigitRanking byLatest; // method 4, step 6
 };
 
 GameState state3;
 GameState state4;
 
-GameState& stateOf(int game) { return game == 3 ? state3 : state4; }
-const char* numberOf(const NumInfo& draw, int game) { return game == 3 ? draw.num3 : draw.num4; }
+GameState& stateOf(int game) {
+    return game == 3 ? state3 : state4;
+}
+const char* numberOf(const NumInfo& draw, int game) {
+    return game == 3 ? draw.num3 : draw.num4;
+}
 
 uint32_t averagePrize(const GameState& s, int d) {
     const uint16_t count = s.table[d].syuall;
@@ -184,8 +192,7 @@ uint64_t addOccurrence(uint64_t bits, int d) {
     return bits + ((((bits >> shift) & 0xF) + 1) << shift);
 }
 
-template <size_t K>
-uint64_t occurrences(const char* number) {
+template <size_t K> uint64_t occurrences(const char* number) {
     uint64_t bits = 0;
     for (size_t i = 0; i < K; ++i)
         bits = addOccurrence(bits, digitValue(number[i]));
@@ -196,8 +203,7 @@ uint64_t occurrences(const char* number) {
 // occurrences: 8 all match; with one left over on each side, 4 when those two are
 // neighbours (9 and 0 too) and 2 otherwise; else 0. Both hold K bits, so the
 // candidate bits missing from the winning number tell it all.
-template <size_t K>
-int matchResult(uint64_t candidate, uint64_t winning) {
+template <size_t K> int matchResult(uint64_t candidate, uint64_t winning) {
     const uint64_t extra = candidate & ~winning;
     const bool all = extra == 0;
     const bool allButOne = !all && (extra & (extra - 1)) == 0;
@@ -212,10 +218,14 @@ int matchResult(uint64_t candidate, uint64_t winning) {
 // Best match result of a set of numbers to a grade: 8 hit, 4 neighbour, 2 one off.
 uint8_t gradeOf(int best) {
     switch (best) {
-    case 8: return kAtrHit;
-    case 4: return kAtrNeighbour;
-    case 2: return kAtrOneOff;
-    default: return kAtrMiss;
+    case 8:
+        return kAtrHit;
+    case 4:
+        return kAtrNeighbour;
+    case 2:
+        return kAtrOneOff;
+    default:
+        return kAtrMiss;
     }
 }
 
@@ -255,8 +265,7 @@ void storeMethod(const GameState& s, int method, const Candidates& candidates) {
 }
 
 // The k + 1 digits at places first, first + step, ... of the ranking, as characters.
-void pick(const GameState& s, const DigitRanking& ranking, int first, int step,
-          Candidates& out) {
+void pick(const GameState& s, const DigitRanking& ranking, int first, int step, Candidates& out) {
     for (int i = 0; i <= s.k; ++i)
         out[i] = digitChar(ranking.digitAt(first + i * step));
 }
@@ -269,7 +278,7 @@ using Lanes = uint8_t __attribute__((vector_size(16)));
 // draw; computing it in one sweep over the lanes is far cheaper than sorting.
 struct WindowCounts {
     Lanes count = {};
-    Lanes tieRank;  // place in the tie order (syuall, then digit); 255 in unused lanes
+    Lanes tieRank; // place in the tie order (syuall, then digit); 255 in unused lanes
 
     // The place SubSorts would give digit d: digits with a larger count come first, and
     // of equal counts those earlier in the tie order.
@@ -279,7 +288,8 @@ struct WindowCounts {
         std::memcpy(halves, &before, sizeof halves);
         // Each lane is 0 or all ones: add up one bit of each.
         constexpr uint64_t ones = 0x0101010101010101ull;
-        return static_cast<int>(((halves[0] & ones) * ones >> 56) + ((halves[1] & ones) * ones >> 56));
+        return static_cast<int>(((halves[0] & ones) * ones >> 56) +
+                                ((halves[1] & ones) * ones >> 56));
     }
 };
 

@@ -14,18 +14,18 @@ class ReportSurface;
 
 // NumUra: the statistics of one digit of one game.
 struct NumUra {
-    uint8_t num;      // the digit 0 to 9
-    uint32_t kgk;     // 金額: average straight prize per appearance (yen)
-    uint16_t syuall;  // 出現: appearances in all draws, a repeated digit counted each time
-    uint16_t syusai;  // appearances in the recent window (12 draws for Numbers 3, 7 for Numbers 4)
-    uint16_t junkgk;  // rank by kgk, 0 first
-    uint16_t junall;  // rank by syuall
-    uint16_t junsai;  // rank by syusai
+    uint8_t num;     // the digit 0 to 9
+    uint32_t kgk;    // 金額: average straight prize per appearance (yen)
+    uint16_t syuall; // 出現: appearances in all draws, a repeated digit counted each time
+    uint16_t syusai; // appearances in the recent window (12 draws for Numbers 3, 7 for Numbers 4)
+    uint16_t junkgk; // rank by kgk, 0 first
+    uint16_t junall; // rank by syuall
+    uint16_t junsai; // rank by syusai
 };
 
 extern NumUra numura3[10];
 extern NumUra numura4[10];
-extern uint32_t num3strkgkave;  // mean Numbers 3 straight prize over the draws in use
+extern uint32_t num3strkgkave; // mean Numbers 3 straight prize over the draws in use
 extern uint32_t num4strkgkave;
 // Method 7 (carry-over) digits for the next draw, as characters; NUL until evaluated.
 extern char urazennum3;
@@ -36,10 +36,10 @@ extern char glura43bgu[5];
 extern char glura44bgu[6];
 
 // Hit grades.
-inline constexpr uint8_t kAtrHit = 3;         // 的中
-inline constexpr uint8_t kAtrNeighbour = 2;   // １桁１違い
-inline constexpr uint8_t kAtrOneOff = 1;      // １桁違い
-inline constexpr uint8_t kAtrMiss = 0;        // ２桁以上違い
+inline constexpr uint8_t kAtrHit = 3;       // 的中
+inline constexpr uint8_t kAtrNeighbour = 2; // １桁１違い
+inline constexpr uint8_t kAtrOneOff = 1;    // １桁違い
+inline constexpr uint8_t kAtrMiss = 0;      // ２桁以上違い
 
 // Rebuilds the tables and every draw's predictions and grades from pnuminfotop and
 // tkaisu; the spare record receives the predictions for the next draw. Cannot fail.

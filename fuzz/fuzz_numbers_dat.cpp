@@ -18,7 +18,7 @@
 namespace {
 
 class QuietMessageBox : public MessageBoxBackend {
-public:
+  public:
     MsgAnswer show(int, int, std::string_view) override { return MsgAnswer::Ok; }
 };
 

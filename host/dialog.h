@@ -10,7 +10,7 @@
 #include "host/dialog_host.h"
 #include "resources/dialogs.h"
 
-extern int dlgokflg;  // 1 when the last parameter dialog ended with OK, 0 when cancelled
+extern int dlgokflg; // 1 when the last parameter dialog ended with OK, 0 when cancelled
 
 // The value of a field of half-width digits only, at least one; nullopt otherwise, also
 // past 4,294,967,295.
@@ -30,7 +30,7 @@ class TDialog {
     virtual void EvClose();
 
     const DialogTemplate& resource;
-    DialogControls* controls = nullptr;  // set by the host while the dialog runs
+    DialogControls* controls = nullptr; // set by the host while the dialog runs
 
   protected:
     // Stores nothing, sets dlgokflg to 0 and ends the dialog.

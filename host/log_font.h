@@ -11,15 +11,15 @@ struct LogFont {
     int32_t lfWidth;
     int32_t lfEscapement;
     int32_t lfOrientation;
-    int32_t lfWeight;  // 400 normal, 700 bold
+    int32_t lfWeight; // 400 normal, 700 bold
     uint8_t lfItalic;
     uint8_t lfUnderline;
     uint8_t lfStrikeOut;
-    uint8_t lfCharSet;  // 128 Shift-JIS
+    uint8_t lfCharSet; // 128 Shift-JIS
     uint8_t lfOutPrecision;
     uint8_t lfClipPrecision;
     uint8_t lfQuality;
-    uint8_t lfPitchAndFamily;  // 0x31: fixed pitch, modern family
+    uint8_t lfPitchAndFamily; // 0x31: fixed pitch, modern family
     char lfFaceName[32];      // UTF-8, NUL-terminated
 };
 #pragma pack(pop)
@@ -28,5 +28,5 @@ static_assert(sizeof(LogFont) == 60, "the font record is 60 bytes");
 // The system's standard report font: IPAGothic, 16 pixels (12 pt on a 96 dpi screen),
 // fixed pitch. Its full-width glyphs are exactly twice its half-width ones, which the
 // report layouts assume.
-inline constexpr LogFont kSystemReportFont{-16, 0, 0, 0, 400, 0, 0, 0, 128, 0, 0, 0, 0x31,
-                                           "IPAGothic"};
+inline constexpr LogFont kSystemReportFont{-16, 0,   0, 0, 400, 0,    0,
+                                           0,   128, 0, 0, 0,   0x31, "IPAGothic"};

@@ -14,7 +14,7 @@
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 class MessageBoxBackend {
-public:
+  public:
     virtual ~MessageBoxBackend() = default;
     // number and kind as passed to SubMsgBox; text is the message's UTF-8 text.
     virtual MsgAnswer show(int number, int kind, std::string_view text) = 0;
@@ -27,7 +27,7 @@ MessageBoxBackend& messageBoxBackend();
 
 // Writes the text to standard error and answers with the kind's first button.
 class StderrMessageBox : public MessageBoxBackend {
-public:
+  public:
     MsgAnswer show(int number, int kind, std::string_view text) override;
 };
 

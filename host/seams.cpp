@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-
 namespace {
 StderrMessageBox stderrBox;
 MessageBoxBackend* currentBox = &stderrBox;
@@ -21,14 +20,18 @@ void setMessageBoxBackend(MessageBoxBackend* backend) {
     currentBox = backend ? backend : &stderrBox;
 }
 
-MessageBoxBackend& messageBoxBackend() { return *currentBox; }
+MessageBoxBackend& messageBoxBackend() {
+    return *currentBox;
+}
 
 MsgAnswer StderrMessageBox::show(int, int kind, std::string_view text) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     return buttonKind(kind).buttons[0];
 }
 
-void setWaitCursorBackend(WaitCursorBackend* backend) { currentCursor = backend; }
+void setWaitCursorBackend(WaitCursorBackend* backend) {
+    currentCursor = backend;
+}
 
 WaitCursor::WaitCursor() {
     if (currentCursor)
@@ -40,15 +43,29 @@ WaitCursor::~WaitCursor() {
         currentCursor->end();
 }
 
-int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
-ssize_t FileCalls::read(int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); }
+int FileCalls::open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+ssize_t FileCalls::read(int fd, void* buffer, size_t size) {
+    return ::read(fd, buffer, size);
+}
 ssize_t FileCalls::write(int fd, const void* buffer, size_t size) {
     return ::write(fd, buffer, size);
 }
-int FileCalls::fsync(int fd) { return ::fsync(fd); }
-int FileCalls::close(int fd) { return ::close(fd); }
-int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileCalls::fsync(int fd) {
+    return ::fsync(fd);
+}
+int FileCalls::close(int fd) {
+    return ::close(fd);
+}
+int FileCalls::rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
 
-void setFileCalls(FileCalls* calls) { currentCalls = calls ? calls : &posixCalls; }
+void setFileCalls(FileCalls* calls) {
+    currentCalls = calls ? calls : &posixCalls;
+}
 
-FileCalls& fileCalls() { return *currentCalls; }
+FileCalls& fileCalls() {
+    return *currentCalls;
+}

@@ -2,7 +2,7 @@
 // The wait cursor shown during long work (loading, rewriting). Nested uses stack.
 
 class WaitCursorBackend {
-public:
+  public:
     virtual ~WaitCursorBackend() = default;
     virtual void begin() = 0;
     virtual void end() = 0;
@@ -13,7 +13,7 @@ void setWaitCursorBackend(WaitCursorBackend* backend);
 
 // Shows the wait cursor for its lifetime and restores the previous cursor after.
 class WaitCursor {
-public:
+  public:
     WaitCursor();
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;

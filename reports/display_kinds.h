@@ -10,7 +10,18 @@
 class TNumbersMDIChild;
 
 // The parameter dialog a report command runs before opening its window.
-enum class ReportDialog { None, Range, Dialog1, Dialog6, Dialog7, Dialog8, Dialog11, Dialog13, Dialog14, Dialog15 };
+enum class ReportDialog {
+    None,
+    Range,
+    Dialog1,
+    Dialog6,
+    Dialog7,
+    Dialog8,
+    Dialog11,
+    Dialog13,
+    Dialog14,
+    Dialog15
+};
 // The page extent a report takes in single printing: the lists page by height, the
 // reports that draw one column per draw by width.
 enum class PageExtent { None, Height, Width };
@@ -25,10 +36,10 @@ struct DisplayKind {
     uint16_t commandId;
     std::string_view title;
     ReportDialog dialog;
-    uint16_t copies;  // CopyBits
-    uint8_t rangeX;   // scroller range in units; 0 where the report sets it
+    uint16_t copies; // CopyBits
+    uint8_t rangeX;  // scroller range in units; 0 where the report sets it
     uint8_t rangeY;
-    uint8_t lines;    // height when batch-printed; 0 where the report sets it
+    uint8_t lines; // height when batch-printed; 0 where the report sets it
     PageExtent extent;
     // The report method (one of the two, by extent); null until the report is built.
     ReportMethod method;

@@ -5,9 +5,9 @@
 
 ReportLayout::ReportLayout(TNumbersMDIChild& window, ReportSurface& surface, int mode,
                            ScrollRange range)
-    : surface(surface), mode(mode), w(surface.textExtent("第").cx),
-      h(surface.textExtent("第").cy), hw(w / 2), hh(h / 2),
-      y0(mode == kModeBatch ? ikiuchicnt * h : 0), m_row(displayKind(window.kind)) {
+    : surface(surface), mode(mode), w(surface.textExtent("第").cx), h(surface.textExtent("第").cy),
+      hw(w / 2), hh(h / 2), y0(mode == kModeBatch ? ikiuchicnt * h : 0),
+      m_row(displayKind(window.kind)) {
     if (mode != kModeCreate && mode != kModeSlideTick)
         return;
     const int rangeX = m_row && m_row->rangeX ? m_row->rangeX : range.x;
@@ -21,8 +21,8 @@ void ReportLayout::endBatch(int lines) const {
 }
 
 RowPager::RowPager(const ReportLayout& layout, int32_t pageHeight, int firstLine, int usedLater)
-    : m_layout(layout), m_extent(pageHeight), m_usedLater(usedLater),
-      m_used(firstLine * layout.h), m_y(layout.line(firstLine)) {}
+    : m_layout(layout), m_extent(pageHeight), m_usedLater(usedLater), m_used(firstLine * layout.h),
+      m_y(layout.line(firstLine)) {}
 
 void RowPager::advance(bool moreRows) {
     m_used += m_layout.h;

@@ -39,11 +39,11 @@ class ReportLayout {
 
     ReportSurface& surface;
     const int mode;
-    const int w;   // width of "第"
-    const int h;   // height of "第": the line height
-    const int hw;  // w / 2, rounded down
-    const int hh;  // h / 2, rounded down
-    const int y0;  // top of line 0
+    const int w;  // width of "第"
+    const int h;  // height of "第": the line height
+    const int hw; // w / 2, rounded down
+    const int hh; // h / 2, rounded down
+    const int y0; // top of line 0
 
   private:
     const DisplayKind* m_row;

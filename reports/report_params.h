@@ -5,17 +5,17 @@
 #include <cstdint>
 
 extern uint16_t numsyuksu;   // latest draws a report covers (range dialog)
-extern char dlg13useslt;    // order of the appearance rates: 1 by rate, 2 by digit
-extern char dlg11kijun[4];  // base number of the one-digit-drop rates, at most 3 digits
-extern char youselnum[5];   // the user's chosen number, at most 4 digits as typed
-extern char dlg7useslt;     // manual fortune elements: 1 prize amounts, 2 rates, 4 last number
-extern uint16_t dlg7useslt2;  // manual fortune: latest draws of the prize amount element
-extern uint16_t dlg7sltfrm;   // manual fortune: first draw of the appearance rate element
-extern uint16_t dlg7sltto;    // manual fortune: last draw of the appearance rate element
-extern char dlg8useslt;     // other-digit rates: position flag (high four bits) and digit
-extern char dlg8torf;       // other-digit rates: the game, 3 or 4, set before the dialog
-extern uint16_t dlg15kijun; // rate of rates: draws before each draw that form its ranking
-extern char dlg15useslt;    // order of the rate of rates: 1 by rate, 2 by rank
+extern char dlg13useslt;     // order of the appearance rates: 1 by rate, 2 by digit
+extern char dlg11kijun[4];   // base number of the one-digit-drop rates, at most 3 digits
+extern char youselnum[5];    // the user's chosen number, at most 4 digits as typed
+extern char dlg7useslt;      // manual fortune elements: 1 prize amounts, 2 rates, 4 last number
+extern uint16_t dlg7useslt2; // manual fortune: latest draws of the prize amount element
+extern uint16_t dlg7sltfrm;  // manual fortune: first draw of the appearance rate element
+extern uint16_t dlg7sltto;   // manual fortune: last draw of the appearance rate element
+extern char dlg8useslt;      // other-digit rates: position flag (high four bits) and digit
+extern char dlg8torf;        // other-digit rates: the game, 3 or 4, set before the dialog
+extern uint16_t dlg15kijun;  // rate of rates: draws before each draw that form its ranking
+extern char dlg15useslt;     // order of the rate of rates: 1 by rate, 2 by rank
 
 // Which globals a display kind copies (bits of ReportParams::copies).
 enum CopyBits : uint16_t {
@@ -23,16 +23,16 @@ enum CopyBits : uint16_t {
     kCopyDlg13useslt = 1 << 1,
     kCopyDlg11kijun = 1 << 2,
     kCopyYouselnum = 1 << 3,
-    kCopyDlg7 = 1 << 4,  // dlg7useslt, dlg7useslt2, dlg7sltfrm, dlg7sltto
+    kCopyDlg7 = 1 << 4, // dlg7useslt, dlg7useslt2, dlg7sltfrm, dlg7sltto
     kCopyDlg8useslt = 1 << 5,
     kCopyDlg8torf = 1 << 6,
     kCopyDlg15kijun = 1 << 7,
     kCopyDlg15useslt = 1 << 8,
-    kCopySelected = 1 << 9,  // the position of the chosen draw record, pnuminfoslt
+    kCopySelected = 1 << 9, // the position of the chosen draw record, pnuminfoslt
 };
 
 struct ReportParams {
-    uint16_t copies = 0;  // CopyBits of the values held
+    uint16_t copies = 0; // CopyBits of the values held
     uint16_t numsyuksu = 0;
     char dlg13useslt = 0;
     char dlg11kijun[4] = {};

@@ -17,9 +17,9 @@
 #include "reports/report_params.h"
 #include "surface/report_surface.h"
 
-extern uint16_t dspsts;      // display kind of the window being created, then of the report drawing
-extern uint16_t ikiuchicnt;  // line counter of the batch page being printed (mode 1)
-extern LogFont gllogfont;    // the report font description the windows are made with
+extern uint16_t dspsts;     // display kind of the window being created, then of the report drawing
+extern uint16_t ikiuchicnt; // line counter of the batch page being printed (mode 1)
+extern LogFont gllogfont;   // the report font description the windows are made with
 
 // Report modes.
 inline constexpr int kModeCreate = 0;

@@ -11,7 +11,7 @@ enum class ControlKind { Static, StaticRight, Edit, DefaultButton, Button };
 
 struct DialogControl {
     ControlKind kind;
-    int id;  // -1 for a label
+    int id; // -1 for a label
     std::string_view text;
     int x, y, cx, cy;
 };
@@ -89,8 +89,8 @@ inline constexpr std::array kDialog12Controls{
     DialogControl{ControlKind::Static, -1, "ファイルには", 10, 52, 48, 10},
     DialogControl{ControlKind::StaticRight, IDC_DLG12_FILE, "", 58, 52, 40, 10},
     DialogControl{ControlKind::Static, -1, "回分のデータがあります。", 100, 52, 120, 10},
-    DialogControl{ControlKind::Static, -1, "第何回を最新として処理するかを入力してください。",
-                  10, 68, 210, 10},
+    DialogControl{ControlKind::Static, -1, "第何回を最新として処理するかを入力してください。", 10,
+                  68, 210, 10},
     DialogControl{ControlKind::Static, -1, "第", 10, 88, 10, 10},
     DialogControl{ControlKind::Edit, IDC_DLG12_DRAW, "", 22, 86, 40, 13},
     DialogControl{ControlKind::Static, -1, "回を最新データとする。", 66, 88, 120, 10},
@@ -108,9 +108,11 @@ inline constexpr int IDC_DLG18_OK = 1805;
 inline constexpr int IDC_DLG18_CANCEL = 1806;
 
 inline constexpr std::array kDialog18Controls{
-    DialogControl{ControlKind::Static, -1, "インターネットエクスプローラー（Ｖ２．０）", 10, 8, 260, 10},
+    DialogControl{ControlKind::Static, -1, "インターネットエクスプローラー（Ｖ２．０）", 10, 8, 260,
+                  10},
     DialogControl{ControlKind::Edit, IDC_DLG18_IE2, "", 10, 19, 260, 13},
-    DialogControl{ControlKind::Static, -1, "インターネットエクスプローラー（Ｖ３．０）", 10, 38, 260, 10},
+    DialogControl{ControlKind::Static, -1, "インターネットエクスプローラー（Ｖ３．０）", 10, 38,
+                  260, 10},
     DialogControl{ControlKind::Edit, IDC_DLG18_IE3, "", 10, 49, 260, 13},
     DialogControl{ControlKind::Static, -1, "Ｎｅｔｓｃａｐｅ  Ｎａｖｉｇａｔｏｒ", 10, 68, 260, 10},
     DialogControl{ControlKind::Edit, IDC_DLG18_NAV, "", 10, 79, 260, 13},

@@ -27,4 +27,4 @@ inline constexpr std::string_view kListNumbers4 = "ナンバーズ４";
 inline constexpr std::string_view kListDraw = "回数";
 inline constexpr std::string_view kListWinning = "当選番号";
 inline constexpr std::array<std::string_view, 6> kListMethods{"占1", "占2", "占3",
-                                                             "占4", "占5", "占6"};
+                                                              "占4", "占5", "占6"};

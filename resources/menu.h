@@ -75,9 +75,9 @@ inline constexpr uint16_t IDM_HLPNUM = 110;
 inline constexpr uint16_t IDM_NUMABT = 112;
 
 struct MenuItem {
-    uint8_t depth;          // 0 for the menu bar
-    std::string_view text;  // empty for a separator
-    uint16_t id;            // command id; 0 for a popup or a separator
+    uint8_t depth;         // 0 for the menu bar
+    std::string_view text; // empty for a separator
+    uint16_t id;           // command id; 0 for a popup or a separator
     bool popup = false;
 };
 

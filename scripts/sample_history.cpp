@@ -8,7 +8,7 @@ namespace {
 
 // splitmix64: small, fast and the same on every machine.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : m_state(seed) {}
     uint64_t next() {
         uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
@@ -22,7 +22,7 @@ public:
     }
     char digit() { return static_cast<char>('0' + next() % 10); }
 
-private:
+  private:
     uint64_t m_state;
 };
 
@@ -55,9 +55,8 @@ std::string syntheticHistory(int count, uint64_t seed) {
         const uint32_t straight4 = straightPrize(random, 950000, 0.455, 0.28);
         const uint32_t straight3 = straightPrize(random, 93000, 0.34, 0.26);
         out += 'D';
-        for (const std::string& field :
-             {std::to_string(kaisu), num4, std::to_string(straight4), num3,
-              std::to_string(straight3)}) {
+        for (const std::string& field : {std::to_string(kaisu), num4, std::to_string(straight4),
+                                         num3, std::to_string(straight3)}) {
             out += field;
             out += ',';
         }

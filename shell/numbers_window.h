@@ -15,7 +15,7 @@ class MdiHost;
 class NumbersWindow;
 struct DisplayKind;
 
-extern NumbersWindow* hWindow;  // owner of the message boxes; null before the window exists
+extern NumbersWindow* hWindow; // owner of the message boxes; null before the window exists
 
 // The platform's enabler of one menu item while its menu opens.
 struct TCommandEnabler {

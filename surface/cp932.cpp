@@ -96,7 +96,8 @@ std::string_view cp932BytePrefix(std::string_view bytes, size_t length) {
     size_t end = 0;
     while (end < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[end]);
-        const size_t size = (lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xfc) ? 2 : 1;
+        const size_t size =
+            (lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xfc) ? 2 : 1;
         if (end + size > length)
             break;
         end += size;

@@ -42,8 +42,8 @@ int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int
 
 // Ten-element tables, one element per digit, for the sorts below.
 struct AmountEntry {
-    uint8_t num;    // the digit 0 to 9
-    int16_t place;  // position after sorting
+    uint8_t num;   // the digit 0 to 9
+    int16_t place; // position after sorting
     uint32_t value;
 };
 struct CountEntry {

@@ -35,7 +35,7 @@ struct TextExtent {
 };
 
 class ReportSurface {
-public:
+  public:
     virtual ~ReportSurface() = default;
     // Draws the text in the current colour; its cell background is painted white.
     virtual void textOut(int x, int y, std::string_view text) = 0;
@@ -64,11 +64,11 @@ public:
         return !m_clipped || (bottom > m_clip.top && top < m_clip.bottom);
     }
 
-protected:
+  protected:
     // True when the box (right and bottom excluded) lies wholly outside the clip.
     bool outsideClip(int left, int top, int right, int bottom) const {
-        return m_clipped && (right <= m_clip.left || left >= m_clip.right ||
-                             bottom <= m_clip.top || top >= m_clip.bottom);
+        return m_clipped && (right <= m_clip.left || left >= m_clip.right || bottom <= m_clip.top ||
+                             top >= m_clip.bottom);
     }
     // The same for a line, whose end points are both drawn.
     bool lineOutsideClip(int x1, int y1, int x2, int y2) const {
@@ -76,7 +76,7 @@ protected:
                            std::max(y1, y2) + 1);
     }
 
-private:
+  private:
     struct {
         int left, top, right, bottom;
     } m_clip{};

@@ -11,7 +11,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 class DumpTest : public CoreTest {
-protected:
+  protected:
     ReportRun dump(const std::string& args = {}) { return runReport("dump " + args); }
 
     Json dumpJson(const std::string& args, int expectedStatus) {
@@ -41,10 +41,10 @@ TEST_F(DumpTest, SevenDrawsHaveOnlyTheNextDrawEvaluated) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : j.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "load", "draws", "next", "numura3", "numura4", "num3strkgkave",
-                        "num4strkgkave", "urazennum3", "urazennum41", "urazennum42", "glura43bgu",
-                        "glura44bgu", "auto3", "auto4"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"load", "draws", "next", "numura3", "numura4",
+                                              "num3strkgkave", "num4strkgkave", "urazennum3",
+                                              "urazennum41", "urazennum42", "glura43bgu",
+                                              "glura44bgu", "auto3", "auto4"}));
     EXPECT_EQ(j["load"], Json::parse(R"({"ok": true, "messages": [], "tkaisu": 7,
                                          "chgtkaisu": 7, "usefilfmt": 1})"));
 
@@ -53,8 +53,7 @@ TEST_F(DumpTest, SevenDrawsHaveOnlyTheNextDrawEvaluated) {
         "num4kgk": [500000, 20800, 260400, 10400], "num3": "123",
         "num3kgk": [90000, 15000, 52500, 7500, 9000],
         "num3ura": null, "num4ura": null, "num3atr": null, "num4atr": null})"));
-    EXPECT_EQ(j["next"]["num3ura"],
-              Json::parse(R"(["521", "513", "513", "134", "987", "987"])"));
+    EXPECT_EQ(j["next"]["num3ura"], Json::parse(R"(["521", "513", "513", "134", "987", "987"])"));
     EXPECT_EQ(j["numura3"][5], Json::parse(R"({"num": 5, "kgk": 100000, "syuall": 15,
         "syusai": 15, "junkgk": 0, "junall": 0, "junsai": 0})"));
     EXPECT_EQ(j["num3strkgkave"], 92857);
@@ -93,7 +92,7 @@ TEST_F(DumpTest, FewerThanSevenDrawsLeaveTheMethodGlobalsNull) {
 TEST_F(DumpTest, FailedLoadNullsEverythingButTheLoad) {
     struct Case {
         const char* name;
-        const char* file;  // nullptr: no NUMBERS.DAT
+        const char* file; // nullptr: no NUMBERS.DAT
         std::vector<int> messages;
     } cases[] = {
         {"no file", nullptr, {1}},

@@ -9,13 +9,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "resources/menu.h"
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/base_change.h"
 #include "entry/dat_update.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
+#include "resources/menu.h"
 #include "tests/support/faulty_calls.h"
 #include "tests/support/shell_test.h"
 
@@ -32,8 +32,9 @@ std::string draw(int n, int prize = 90000) {
 
 // The same draw in the full form: all twelve fields.
 std::string fullDraw(int n) {
-    return "D" + std::to_string(n) + "," + std::to_string(1000 + n % 9000) + ",810000,33700,421800,16800," +
-           std::to_string(100 + n % 900) + ",90000,15000,52500,7500,9000,";
+    return "D" + std::to_string(n) + "," + std::to_string(1000 + n % 9000) +
+           ",810000,33700,421800,16800," + std::to_string(100 + n % 900) +
+           ",90000,15000,52500,7500,9000,";
 }
 
 DrawLine line(int n, int prize = 90000) {
@@ -49,7 +50,7 @@ std::string lines(const std::vector<std::string>& parts) {
 }
 
 class EntryTest : public ShellFixture {
-protected:
+  protected:
     void load(const std::string& file) {
         writeFile("NUMBERS.DAT", file);
         ASSERT_EQ(InitRtn(), 1);
@@ -69,38 +70,59 @@ TEST_F(EntryTest, MergeWritesTheLinesInDrawOrder) {
         std::string after;
     } cases[] = {
         {"after the last draw, behind a trailing comment",
-         lines({"E1,", "V2,", draw(1), draw(2), "// end"}), {line(3)}, kDirectEntryMerge,
+         lines({"E1,", "V2,", draw(1), draw(2), "// end"}),
+         {line(3)},
+         kDirectEntryMerge,
          lines({"E1,", "V3,", draw(1), draw(2), "// end", draw(3)}) + "\x1a"},
         {"before the first draw line",
-         lines({"E1,", "V2,", draw(2), draw(3)}), {line(1)}, kDirectEntryMerge,
+         lines({"E1,", "V2,", draw(2), draw(3)}),
+         {line(1)},
+         kDirectEntryMerge,
          lines({"E1,", "V3,", draw(1), draw(2), draw(3)}) + "\x1a"},
         {"a replaced draw stays in place and the count line is copied",
-         lines({"E1,", "V3,as typed", draw(1), draw(2), draw(3)}), {line(2, 70000)},
+         lines({"E1,", "V3,as typed", draw(1), draw(2), draw(3)}),
+         {line(2, 70000)},
          kDirectEntryMerge,
          lines({"E1,", "V3,as typed", draw(1), draw(2, 70000), draw(3)}) + "\x1a"},
         {"an import keeps stored draws and counts its new ones",
          lines({"E1,", "V3,as typed", draw(1), draw(3), draw(5)}),
-         {line(2), line(3, 70000), line(4), line(6)}, kImportMerge,
+         {line(2), line(3, 70000), line(4), line(6)},
+         kImportMerge,
          lines({"E1,", "V6,", draw(1), draw(2), draw(3), draw(4), draw(5), draw(6)})},
         {"an import without a new draw rewrites the count line",
-         lines({"E1,", "V2,as typed", draw(1), draw(2)}), {line(2, 70000)}, kImportMerge,
+         lines({"E1,", "V2,as typed", draw(1), draw(2)}),
+         {line(2, 70000)},
+         kImportMerge,
          lines({"E1,", "V2,", draw(1), draw(2)})},
         {"a full-form file becomes a compact one",
-         lines({"// full", "V2,", fullDraw(1), fullDraw(2)}), {line(3)}, kDirectEntryMerge,
+         lines({"// full", "V2,", fullDraw(1), fullDraw(2)}),
+         {line(3)},
+         kDirectEntryMerge,
          lines({"// full", "E1,", "V3,", draw(1), draw(2), draw(3)}) + "\x1a"},
         {"a draw an import keeps is cut to the compact form too",
-         lines({"V2,", fullDraw(1), fullDraw(2)}), {line(1, 70000)}, kImportMerge,
+         lines({"V2,", fullDraw(1), fullDraw(2)}),
+         {line(1, 70000)},
+         kImportMerge,
          lines({"E1,", "V2,", draw(1), draw(2)})},
         {"direct entry ends with exactly one Ctrl-Z, whatever followed the old one",
-         lines({"E1,", "V1,", draw(1)}) + "\x1a" + "D9,junk\r\n\x1a", {line(2)}, kDirectEntryMerge,
+         lines({"E1,", "V1,", draw(1)}) + "\x1a" + "D9,junk\r\n\x1a",
+         {line(2)},
+         kDirectEntryMerge,
          lines({"E1,", "V2,", draw(1), draw(2)}) + "\x1a"},
-        {"an import drops the Ctrl-Z", lines({"E1,", "V1,", draw(1)}) + "\x1a", {line(2)},
-         kImportMerge, lines({"E1,", "V2,", draw(1), draw(2)})},
+        {"an import drops the Ctrl-Z",
+         lines({"E1,", "V1,", draw(1)}) + "\x1a",
+         {line(2)},
+         kImportMerge,
+         lines({"E1,", "V2,", draw(1), draw(2)})},
         {"a last line without a line end gets one",
-         lines({"E1,", "V1,"}) + draw(1), {line(2)}, kDirectEntryMerge,
+         lines({"E1,", "V1,"}) + draw(1),
+         {line(2)},
+         kDirectEntryMerge,
          lines({"E1,", "V2,", draw(1), draw(2)}) + "\x1a"},
         {"LF line ends and Shift-JIS comments",
-         "// \x83\x65\x83\x58\x83\x67\nE1,\nV1,\n" + draw(1) + "\n", {line(2)}, kImportMerge,
+         "// \x83\x65\x83\x58\x83\x67\nE1,\nV1,\n" + draw(1) + "\n",
+         {line(2)},
+         kImportMerge,
          lines({"// \x83\x65\x83\x58\x83\x67", "E1,", "V2,", draw(1), draw(2)})},
     };
     for (const Case& c : cases) {
@@ -149,14 +171,14 @@ TEST_F(EntryTest, MergeThatCannotOpenLeavesEverythingAsItWas) {
     const DrawLine add = line(4);
 
     load(before);
-    fs::create_directory("NUMTEMP.TMP");  // cannot be opened for writing, also by root
+    fs::create_directory("NUMTEMP.TMP"); // cannot be opened for writing, also by root
     EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Failed);
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_EQ(readFile("NUMBERS.DAT"), before);
     fs::remove("NUMTEMP.TMP");
 
     messages.shown.clear();
-    fs::remove("NUMBERS.DAT");  // gone since it was loaded
+    fs::remove("NUMBERS.DAT"); // gone since it was loaded
     EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Failed);
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
@@ -165,7 +187,7 @@ TEST_F(EntryTest, MergeThatCannotOpenLeavesEverythingAsItWas) {
 
 // Large enough that the temporary file is written in several chunks.
 class MergeSafetyTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         before = compactFile(fixtureDraws(300));
@@ -227,7 +249,8 @@ TEST_F(MergeSafetyTest, AShortWriteIsContinued) {
 }
 
 TEST_F(MergeSafetyTest, StoppedAnywhereTheFileIsTheOldOrTheNewOne) {
-    const size_t rename = std::find(calls.begin(), calls.end(), "rename NUMTEMP.TMP") - calls.begin();
+    const size_t rename =
+        std::find(calls.begin(), calls.end(), "rename NUMTEMP.TMP") - calls.begin();
     ASSERT_LT(rename, calls.size());
     for (size_t k = 0; k <= calls.size(); ++k) {
         SCOPED_TRACE(k < calls.size() ? calls[k] : "after the last call");
@@ -254,7 +277,7 @@ TEST_F(MergeSafetyTest, StoppedAnywhereTheFileIsTheOldOrTheNewOne) {
 
 // Seven draws in NUMBERS.DAT and a report window open on them.
 class DirectEntryTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         original = compactFile(fixtureDraws(7));
@@ -272,7 +295,8 @@ protected:
         ASSERT_EQ(mdi.windows.size(), 1u);
     }
     // Types the fields of a draw into the open dialog.
-    static void type(ScriptedDialogHost& host, const std::vector<std::pair<int, std::string>>& fields) {
+    static void type(ScriptedDialogHost& host,
+                     const std::vector<std::pair<int, std::string>>& fields) {
         for (const auto& [id, text] : fields)
             host.setText(id, text);
     }
@@ -300,8 +324,8 @@ TEST_F(DirectEntryTest, FieldRules) {
         const char* kgk3;
         const char* num4;
         const char* kgk4;
-        int invalid;       // the field the focus goes to, 0 when the entry is taken
-        const char* line;  // the line written
+        int invalid;      // the field the focus goes to, 0 when the entry is taken
+        const char* line; // the line written
     } cases[] = {
         {"8", "123", "90000", "1234", "800000", 0, "D8,1234,800000,123,90000,"},
         {"  8", "123", "90000", "1234", "800000", 0, "D8,1234,800000,123,90000,"},
@@ -313,7 +337,7 @@ TEST_F(DirectEntryTest, FieldRules) {
         // The draw number: nothing else is looked at.
         {"", "", "", "", "", IDC_DLG5_KAISU, nullptr},
         {"0", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
-        {"9", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},  // a gap after 7
+        {"9", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr}, // a gap after 7
         {"10000", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
         {"+8", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
         {"-8", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
@@ -337,12 +361,16 @@ TEST_F(DirectEntryTest, FieldRules) {
         {"8", "12", "", "1234", "800000", IDC_DLG5_NUM3, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kaisu) + "/" + c.num3 + "/" + c.kgk3 + "/" + c.num4 + "/" + c.kgk4);
+        SCOPED_TRACE(std::string(c.kaisu) + "/" + c.num3 + "/" + c.kgk3 + "/" + c.num4 + "/" +
+                     c.kgk4);
         restart();
         bool stayedOpen = false;
         dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
-            type(host, {{IDC_DLG5_KAISU, c.kaisu}, {IDC_DLG5_NUM3, c.num3}, {IDC_DLG5_KGK3, c.kgk3},
-                        {IDC_DLG5_NUM4, c.num4}, {IDC_DLG5_KGK4, c.kgk4}});
+            type(host, {{IDC_DLG5_KAISU, c.kaisu},
+                        {IDC_DLG5_NUM3, c.num3},
+                        {IDC_DLG5_KGK3, c.kgk3},
+                        {IDC_DLG5_NUM4, c.num4},
+                        {IDC_DLG5_KGK4, c.kgk4}});
             dialog.Command(IDC_DLG5_OK);
             stayedOpen = host.open;
         };
@@ -356,8 +384,8 @@ TEST_F(DirectEntryTest, FieldRules) {
         } else {
             EXPECT_FALSE(stayedOpen);
             EXPECT_TRUE(messages.shown.empty());
-            const std::string expected = compactFile(fixtureDraws(7)).replace(6, 1, "8") +
-                                         c.line + std::string("\r\n\x1a");
+            const std::string expected =
+                compactFile(fixtureDraws(7)).replace(6, 1, "8") + c.line + std::string("\r\n\x1a");
             EXPECT_EQ(readFile("NUMBERS.DAT"), expected);
             EXPECT_EQ(tkaisu, 8);
             expectReloaded();
@@ -383,7 +411,7 @@ TEST_F(DirectEntryTest, AStoredDrawIsShownThenReplacedInPlace) {
         asks = static_cast<int>(messages.shown.size());
 
         host.setText(IDC_DLG5_KGK3, "91000");
-        dialog.Command(IDC_DLG5_OK);  // not asked again
+        dialog.Command(IDC_DLG5_OK); // not asked again
     };
     window->Command(IDM_DATCHG);
     EXPECT_EQ(asks, 1);
@@ -437,8 +465,11 @@ TEST_F(DirectEntryTest, CancelAndTheCloseBoxChangeNothing) {
         SCOPED_TRACE(closeBox ? "close box" : "Cancel");
         restart();
         dialogs.script = [closeBox](TDialog& dialog, ScriptedDialogHost& host) {
-            type(host, {{IDC_DLG5_KAISU, "8"}, {IDC_DLG5_NUM3, "123"}, {IDC_DLG5_KGK3, "1"},
-                        {IDC_DLG5_NUM4, "1234"}, {IDC_DLG5_KGK4, "1"}});
+            type(host, {{IDC_DLG5_KAISU, "8"},
+                        {IDC_DLG5_NUM3, "123"},
+                        {IDC_DLG5_KGK3, "1"},
+                        {IDC_DLG5_NUM4, "1234"},
+                        {IDC_DLG5_KGK4, "1"}});
             closeBox ? dialog.EvClose() : dialog.Command(IDC_DLG5_CANCEL);
         };
         window->Command(IDM_DATCHG);
@@ -451,8 +482,11 @@ TEST_F(DirectEntryTest, CancelAndTheCloseBoxChangeNothing) {
 
 TEST_F(DirectEntryTest, AFailedMergeEndsTheDialogAndReloadsTheUnchangedFile) {
     fs::create_directory("NUMTEMP.TMP");
-    enter({{IDC_DLG5_KAISU, "8"}, {IDC_DLG5_NUM3, "123"}, {IDC_DLG5_KGK3, "1"},
-           {IDC_DLG5_NUM4, "1234"}, {IDC_DLG5_KGK4, "1"}});
+    enter({{IDC_DLG5_KAISU, "8"},
+           {IDC_DLG5_NUM3, "123"},
+           {IDC_DLG5_KGK3, "1"},
+           {IDC_DLG5_NUM4, "1234"},
+           {IDC_DLG5_KGK4, "1"}});
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_EQ(readFile("NUMBERS.DAT"), original);
     EXPECT_EQ(tkaisu, 7);
@@ -468,8 +502,11 @@ class NoMemoryCalls : public FileCalls {
 TEST_F(DirectEntryTest, NoMemoryKeepsTheDialogOpenForAnotherTry) {
     NoMemoryCalls noMemory;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
-        type(host, {{IDC_DLG5_KAISU, "8"}, {IDC_DLG5_NUM3, "123"}, {IDC_DLG5_KGK3, "1"},
-                    {IDC_DLG5_NUM4, "1234"}, {IDC_DLG5_KGK4, "1"}});
+        type(host, {{IDC_DLG5_KAISU, "8"},
+                    {IDC_DLG5_NUM3, "123"},
+                    {IDC_DLG5_KGK3, "1"},
+                    {IDC_DLG5_NUM4, "1234"},
+                    {IDC_DLG5_KGK4, "1"}});
         setFileCalls(&noMemory);
         dialog.Command(IDC_DLG5_OK);
         setFileCalls(nullptr);
@@ -503,7 +540,7 @@ TEST_F(DirectEntryTest, GreyedWithoutDataOrWithTheBaseMovedBack) {
 }
 
 class BaseChangeTest : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         startWith(1200);
@@ -528,7 +565,7 @@ TEST_F(BaseChangeTest, AnEarlierBaseAndBackToTheLastDraw) {
     EXPECT_EQ(tkaisu, 1000);
     EXPECT_EQ(chgtkaisu, 1200);
     EXPECT_STREQ(pnuminfotop[999].kaisu, "1000");
-    EXPECT_NE(pnuminfotop[999].num3ura[0][0], 0);  // evaluated again
+    EXPECT_NE(pnuminfotop[999].num3ura[0][0], 0); // evaluated again
     EXPECT_TRUE(glmnuenbf & kMnuBaseMoved);
     EXPECT_TRUE(mdi.windows.empty());
     EXPECT_EQ(glusesentru, 1);

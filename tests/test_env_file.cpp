@@ -23,11 +23,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // Shift-JIS bytes spelled out, so that the fixtures do not lean on the converter.
-const std::string kData = "\x83\x66\x81\x5B\x83\x5E";  // データ
-const std::string kA = "\x82\xA0";                     // あ
-const std::string kHyo = "\x95\x5C";                   // 表: its second byte is a backslash
-const std::string kKana = "\xB1";                      // ｱ: one byte
-const std::string kNihon = "\x93\xFA\x96\x7B";         // 日本
+const std::string kData = "\x83\x66\x81\x5B\x83\x5E"; // データ
+const std::string kA = "\x82\xA0";                    // あ
+const std::string kHyo = "\x95\x5C";                  // 表: its second byte is a backslash
+const std::string kKana = "\xB1";                     // ｱ: one byte
+const std::string kNihon = "\x93\xFA\x96\x7B";        // 日本
 // 纊 from the NEC-selected rows: through UTF-8 it comes back as FA 5C, not these bytes.
 const std::string kKanji = "\xED\x40";
 // A row CP932 leaves unassigned: no UTF-8 form at all.
@@ -37,8 +37,7 @@ const char* const kTemp = "NUMTEMP.TP2";
 
 // The fields in the order E, F, N, L.
 using Fields = std::array<std::string, 4>;
-constexpr std::array<int, 4> kFieldIds{IDC_DLG18_IE2, IDC_DLG18_IE3, IDC_DLG18_NAV,
-                                       IDC_DLG18_LOG};
+constexpr std::array<int, 4> kFieldIds{IDC_DLG18_IE2, IDC_DLG18_IE3, IDC_DLG18_NAV, IDC_DLG18_LOG};
 // Stands for Esc or the close box where a test names the button pressed.
 constexpr int kCloseBox = -1;
 
@@ -54,26 +53,40 @@ std::string repeat(const std::string& part, int times) {
 // without an end.
 const std::string kMixed = "; import locations\r\n"
                            "Nc:\\nav,\r\n"
-                           "; " + kNihon + "\n"
-                           "Ec:\\ie2\\" + kData + ",\n"
+                           "; " +
+                           kNihon +
+                           "\n"
+                           "Ec:\\ie2\\" +
+                           kData +
+                           ",\n"
                            "e is no key\r\n"
                            "\r\n"
                            "Lc:\\log,\r\n"
                            "x comment\n"
-                           "Fd:\\" + kHyo + ",";
+                           "Fd:\\" +
+                           kHyo + ",";
 const Fields kMixedShown{"c:\\ie2\\データ", "d:\\表", "c:\\nav", "c:\\log"};
 
 // kMixed as stored with the locations given, every line ended by CR LF.
 std::string mixedStored(const Fields& f) {
     return "; import locations\r\n"
-           "N" + f[2] + ",\r\n"
-           "; " + kNihon + "\r\n"
-           "E" + f[0] + ",\r\n"
+           "N" +
+           f[2] +
+           ",\r\n"
+           "; " +
+           kNihon +
+           "\r\n"
+           "E" +
+           f[0] +
+           ",\r\n"
            "e is no key\r\n"
            "\r\n"
-           "L" + f[3] + ",\r\n"
+           "L" +
+           f[3] +
+           ",\r\n"
            "x comment\r\n"
-           "F" + f[1] + ",\r\n";
+           "F" +
+           f[1] + ",\r\n";
 }
 const Fields kMixedBytes{"c:\\ie2\\" + kData, "d:\\" + kHyo, "c:\\nav", "c:\\log"};
 
@@ -122,24 +135,41 @@ TEST_F(EnvFileTest, ShowsAndStoresTheLocationsInPlace) {
         std::string stored;
     } cases[] = {
         {"untouched, only the line ends change", kMixed, kMixedShown, {}, mixedStored(kMixedBytes)},
-        {"edited fields change only their locations", kMixed, kMixedShown,
+        {"edited fields change only their locations",
+         kMixed,
+         kMixedShown,
          {{IDC_DLG18_IE2, "c:\\あ"}, {IDC_DLG18_NAV, ""}, {IDC_DLG18_LOG, "e:\\ｱ"}},
          mixedStored({"c:\\" + kA, kMixedBytes[1], "", "e:\\" + kKana})},
-        {"a key without a line gets none", "Ea,\r\nFb,\r\nNc,\r\n", {"a", "b", "c", ""},
-         {{IDC_DLG18_IE2, "z"}, {IDC_DLG18_LOG, "d:\\log"}}, "Ez,\r\nFb,\r\nNc,\r\n"},
-        {"the text after the comma is dropped", "Ea,old tail\r\nFb,,\r\n", {"a", "b", "", ""},
-         {}, "Ea,\r\nFb,\r\n"},
+        {"a key without a line gets none",
+         "Ea,\r\nFb,\r\nNc,\r\n",
+         {"a", "b", "c", ""},
+         {{IDC_DLG18_IE2, "z"}, {IDC_DLG18_LOG, "d:\\log"}},
+         "Ez,\r\nFb,\r\nNc,\r\n"},
+        {"the text after the comma is dropped",
+         "Ea,old tail\r\nFb,,\r\n",
+         {"a", "b", "", ""},
+         {},
+         "Ea,\r\nFb,\r\n"},
         {"two lines of a key: the second shown, the field stored in both",
-         "Efirst,\r\n;c\r\nEsecond,\r\n", {"second", "", "", ""}, {{IDC_DLG18_IE2, "new"}},
+         "Efirst,\r\n;c\r\nEsecond,\r\n",
+         {"second", "", "", ""},
+         {{IDC_DLG18_IE2, "new"}},
          "Enew,\r\n;c\r\nEnew,\r\n"},
-        {"two lines of a key left untouched", "Efirst,\r\nEsecond,\r\n", {"second", "", "", ""},
-         {}, "Esecond,\r\nEsecond,\r\n"},
+        {"two lines of a key left untouched",
+         "Efirst,\r\nEsecond,\r\n",
+         {"second", "", "", ""},
+         {},
+         "Esecond,\r\nEsecond,\r\n"},
         {"untouched bytes kept, also without a UTF-8 form",
          "E" + kKanji + ",\r\nF" + kBroken + ",\r\nNc:\\" + kHyo + ",\r\nLold,\r\n",
-         {"纊", "", "c:\\表", "old"}, {{IDC_DLG18_LOG, "new"}},
+         {"纊", "", "c:\\表", "old"},
+         {{IDC_DLG18_LOG, "new"}},
          "E" + kKanji + ",\r\nF" + kBroken + ",\r\nNc:\\" + kHyo + ",\r\nLnew,\r\n"},
-        {"a field typed over an unshowable location", "F" + kBroken + ",\r\n",
-         {"", "", "", ""}, {{IDC_DLG18_IE3, "データ"}}, "F" + kData + ",\r\n"},
+        {"a field typed over an unshowable location",
+         "F" + kBroken + ",\r\n",
+         {"", "", "", ""},
+         {{IDC_DLG18_IE3, "データ"}},
+         "F" + kData + ",\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,7 +235,8 @@ TEST_F(EnvFileTest, LocationLineWithoutCommaEndsTheReading) {
     EXPECT_EQ(messages.numbers(), std::vector<int>{2});
 
     // The lines the reading never got to are not emptied by OK; a typed field is stored.
-    for (const auto& [typed, stored] : std::vector<std::pair<std::map<int, std::string>, std::string>>{
+    for (const auto& [typed, stored] :
+         std::vector<std::pair<std::map<int, std::string>, std::string>>{
              {{}, file},
              {{{IDC_DLG18_LOG, "x"}}, "; c\r\nNn,\r\nEe,\r\nFno comma\r\nLx,\r\n"},
          }) {
@@ -246,7 +277,8 @@ TEST_F(EnvFileTest, CharacterWithoutCp932FormKeepsTheDialogOpen) {
         // Pressed again after the fix, all four are stored.
         std::string stored;
         for (size_t i = 0; i < kFieldIds.size(); ++i)
-            stored += std::string(1, "EFNL"[i]) + (kFieldIds[i] == id ? "fixed" : "changed") + ",\r\n";
+            stored +=
+                std::string(1, "EFNL"[i]) + (kFieldIds[i] == id ? "fixed" : "changed") + ",\r\n";
         EXPECT_EQ(readFile(kEnvName), stored);
         EXPECT_FALSE(fs::exists(kTemp));
     }
@@ -277,8 +309,7 @@ TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
         } else {
             EXPECT_EQ(readFile(kEnvName), kMixed);
             // A file that cannot be opened is missing as far as the program can tell.
-            EXPECT_EQ(messages.numbers(),
-                      std::vector<int>{calls[k] == "open NUMBERS.ENV" ? 1 : 6});
+            EXPECT_EQ(messages.numbers(), std::vector<int>{calls[k] == "open NUMBERS.ENV" ? 1 : 6});
         }
     }
 }

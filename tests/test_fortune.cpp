@@ -20,7 +20,7 @@ namespace {
 using Draw = FixtureDraw;
 
 class FortuneTest : public CoreTest {
-protected:
+  protected:
     void load(const std::vector<Draw>& draws) {
         writeFile("NUMBERS.DAT", compactFile(draws));
         ASSERT_EQ(InitRtn(), 1);
@@ -35,9 +35,9 @@ TEST_F(FortuneTest, GradesOrderIgnoredWithNeighboursAcrossNineAndZero) {
         int game;
         int result;
     } cases[] = {
-        {"123", "321", 3, 8}, {"129", "120", 3, 4}, {"120", "129", 3, 4},
-        {"129", "128", 3, 4}, {"125", "128", 3, 2}, {"145", "128", 3, 0},
-        {"112", "122", 3, 4}, {"111", "112", 3, 4}, {"111", "122", 3, 0},
+        {"123", "321", 3, 8},   {"129", "120", 3, 4},   {"120", "129", 3, 4},
+        {"129", "128", 3, 4},   {"125", "128", 3, 2},   {"145", "128", 3, 0},
+        {"112", "122", 3, 4},   {"111", "112", 3, 4},   {"111", "122", 3, 0},
         {"4321", "1234", 4, 8}, {"1239", "1230", 4, 4}, {"1235", "1230", 4, 2},
         {"1122", "1212", 4, 8}, {"1122", "1222", 4, 4}, {"5678", "1234", 4, 0},
     };
@@ -73,11 +73,11 @@ TEST_F(FortuneTest, SevenDrawsEvaluateOnlyTheNextDraw) {
     }
     const NumInfo& next = pnuminfotop[7];
     EXPECT_EQ(pnuminfoslt, &pnuminfotop[7]);
-    EXPECT_STREQ(next.num3ura[0], "521");  // average prize: 5, 2, then 1 before 3 on a tie
-    EXPECT_STREQ(next.num3ura[1], "513");  // appearances, ties by the lower digit
-    EXPECT_STREQ(next.num3ura[2], "513");  // the recent window still holds every draw
+    EXPECT_STREQ(next.num3ura[0], "521"); // average prize: 5, 2, then 1 before 3 on a tie
+    EXPECT_STREQ(next.num3ura[1], "513"); // appearances, ties by the lower digit
+    EXPECT_STREQ(next.num3ura[2], "513"); // the recent window still holds every draw
     EXPECT_STREQ(next.num3ura[3], "134");
-    EXPECT_STREQ(next.num3ura[4], "987");  // least frequent first
+    EXPECT_STREQ(next.num3ura[4], "987"); // least frequent first
     EXPECT_STREQ(next.num3ura[5], "987");
     EXPECT_STREQ(next.num4ura[1], "0123");
     EXPECT_STREQ(next.num4ura[4], "9876");
@@ -94,8 +94,8 @@ TEST_F(FortuneTest, SevenDrawsEvaluateOnlyTheNextDraw) {
     EXPECT_EQ(autoGroups(3, 7), (std::vector<std::string>{"134", "313", "314", "334"}));
     EXPECT_EQ(autoGroups(3, 4),
               (std::vector<std::string>{"134", "113", "133", "140", "340", "130"}));
-    EXPECT_EQ(autoGroups(4, 7), (std::vector<std::string>{"1256", "6712", "6715", "6725",
-                                                          "6726", "6756", "6716"}));
+    EXPECT_EQ(autoGroups(4, 7),
+              (std::vector<std::string>{"1256", "6712", "6715", "6725", "6726", "6756", "6716"}));
     EXPECT_EQ(autoCandidates(4, 5), "98765");
 }
 
@@ -112,7 +112,7 @@ TEST_F(FortuneTest, FewerThanSevenDrawsEvaluateNothingAndClearEarlierResults) {
     EXPECT_STREQ(glura44bgu, "");
     EXPECT_TRUE(autoGroups(3, 4).empty());
     EXPECT_TRUE(autoGroups(4, 7).empty());
-    EXPECT_EQ(autoGroups(3, 2).size(), 6u);  // the tables still rank what there is
+    EXPECT_EQ(autoGroups(3, 2).size(), 6u); // the tables still rank what there is
     EXPECT_EQ(numura3[5].syuall, 15);
 }
 
@@ -134,7 +134,7 @@ TEST_F(FortuneTest, RepeatedDigitCountsAndPaysTwice) {
     load(draws);
     EXPECT_EQ(numura3[1].syuall, 3);
     EXPECT_EQ(numura3[1].kgk, 2000u);  // (1000 + 1000 + 4000) / 3
-    EXPECT_EQ(numura4[1].kgk, 13333u);  // (10000 + 10000 + 20000) / 3
+    EXPECT_EQ(numura4[1].kgk, 13333u); // (10000 + 10000 + 20000) / 3
     EXPECT_EQ(numura3[9].kgk, 0u);
     EXPECT_EQ(num3strkgkave, 2500u);
     // Never-drawn digits come after every digit with a larger average, lowest first.
@@ -149,8 +149,8 @@ TEST_F(FortuneTest, RepeatedDigitCountsAndPaysTwice) {
 // Two draws whose prizes add up past 4,294,967,295: a sum taken in 32 bits would wrap.
 TEST_F(FortuneTest, PrizeSumsPastThirtyTwoBitsDoNotWrap) {
     load({{"556", 3000000000u, "1123", 4000000000u}, {"578", 4000000000u, "1145", 2000000000u}});
-    EXPECT_EQ(num3strkgkave, 3500000000u);  // 7,000,000,000 / 2
-    EXPECT_EQ(num4strkgkave, 3000000000u);  // 6,000,000,000 / 2
+    EXPECT_EQ(num3strkgkave, 3500000000u); // 7,000,000,000 / 2
+    EXPECT_EQ(num4strkgkave, 3000000000u); // 6,000,000,000 / 2
 
     struct Case {
         int game;
@@ -158,17 +158,11 @@ TEST_F(FortuneTest, PrizeSumsPastThirtyTwoBitsDoNotWrap) {
         uint16_t syuall;
         uint32_t kgk;
     } cases[] = {
-        {3, 5, 3, 3333333333u},  // (3e9 + 3e9 + 4e9) / 3, rounded down
-        {3, 6, 1, 3000000000u},
-        {3, 7, 1, 4000000000u},
-        {3, 8, 1, 4000000000u},
-        {3, 0, 0, 0u},
-        {4, 1, 4, 3000000000u},  // (4e9 + 4e9 + 2e9 + 2e9) / 4
-        {4, 2, 1, 4000000000u},
-        {4, 3, 1, 4000000000u},
-        {4, 4, 1, 2000000000u},
-        {4, 5, 1, 2000000000u},
-        {4, 9, 0, 0u},
+        {3, 5, 3, 3333333333u}, // (3e9 + 3e9 + 4e9) / 3, rounded down
+        {3, 6, 1, 3000000000u}, {3, 7, 1, 4000000000u}, {3, 8, 1, 4000000000u},
+        {3, 0, 0, 0u},          {4, 1, 4, 3000000000u}, // (4e9 + 4e9 + 2e9 + 2e9) / 4
+        {4, 2, 1, 4000000000u}, {4, 3, 1, 4000000000u}, {4, 4, 1, 2000000000u},
+        {4, 5, 1, 2000000000u}, {4, 9, 0, 0u},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.game) + " digit " + std::to_string(c.digit));
@@ -183,7 +177,7 @@ TEST_F(FortuneTest, RecentWindowsHoldTwelveAndSevenDraws) {
     draws[0] = {"999", 100, "9999", 100};
     load(draws);
     EXPECT_EQ(numura3[9].syuall, 3);
-    EXPECT_EQ(numura3[9].syusai, 0);   // draw 1 left the window of 12 with draw 13
+    EXPECT_EQ(numura3[9].syusai, 0); // draw 1 left the window of 12 with draw 13
     EXPECT_EQ(numura3[0].syusai, 36);
     EXPECT_EQ(numura4[9].syusai, 0);
     EXPECT_EQ(numura4[0].syusai, 28);
@@ -191,7 +185,7 @@ TEST_F(FortuneTest, RecentWindowsHoldTwelveAndSevenDraws) {
     draws.resize(12);
     freeNumInfo();
     load(draws);
-    EXPECT_EQ(numura3[9].syusai, 3);  // twelve draws: all still recent
+    EXPECT_EQ(numura3[9].syusai, 3); // twelve draws: all still recent
 }
 
 TEST_F(FortuneTest, PredictionColours) {
@@ -208,7 +202,7 @@ TEST_F(FortuneTest, PredictionColours) {
         {"321", "123", 3, R"(text 0 0 "x" rgb 0,0,255)"},
         {"321", "124", 3, R"(text 0 0 "x" rgb 0,180,0)"},
         {"321", "145", 3, R"(text 0 0 "x" rgb 0,0,0)"},
-        {"121", "112", 3, R"(text 0 0 "x" rgb 0,0,255)"},  // each digit matches once
+        {"121", "112", 3, R"(text 0 0 "x" rgb 0,0,255)"}, // each digit matches once
         {"122", "112", 3, R"(text 0 0 "x" rgb 0,180,0)"},
         {"1234", "4321", 4, R"(text 0 0 "x" rgb 0,0,255)"},
         {"1234", "1239", 4, R"(text 0 0 "x" rgb 0,180,0)"},
@@ -306,7 +300,7 @@ std::vector<std::string> modelSet(const std::string& p) {
 }
 
 struct ModelResult {
-    std::vector<std::array<std::string, 6>> ura;  // per position 0 .. n (spare included)
+    std::vector<std::array<std::string, 6>> ura; // per position 0 .. n (spare included)
     std::vector<std::array<int, 7>> atr;
     ModelDigit digits[10];
     std::string bgu;

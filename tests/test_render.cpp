@@ -16,7 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 class RenderTest : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         CoreTest::SetUp();
         std::vector<FixtureDraw> draws;
@@ -48,11 +48,15 @@ TEST_F(RenderTest, OpsAreWhatANewWindowRecords) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<Json> ops = opsOf(run.out);
     ASSERT_EQ(ops.size(), window.created.ops.size());
-    EXPECT_EQ(ops[0].dump(),
-              R"({"op":"text","x":1,"y":0,"text":"過去の当選番号および占いの結果を表示します。","rgb":[0,0,0]})");
+    EXPECT_EQ(
+        ops[0].dump(),
+        R"({"op":"text","x":1,"y":0,"text":"過去の当選番号および占いの結果を表示します。","rgb":[0,0,0]})");
     for (size_t i = 0; i < ops.size(); ++i) {
         const auto& t = std::get<TextOp>(window.created.ops[i].what);
-        EXPECT_EQ(ops[i], Json({{"op", "text"}, {"x", t.x}, {"y", t.y}, {"text", t.text},
+        EXPECT_EQ(ops[i], Json({{"op", "text"},
+                                {"x", t.x},
+                                {"y", t.y},
+                                {"text", t.text},
                                 {"rgb", {t.rgb.r, t.rgb.g, t.rgb.b}}}));
     }
 }
@@ -75,10 +79,10 @@ TEST_F(RenderTest, RangeDefaultsToAllDrawsAndFormatsAreChosen) {
 
 TEST_F(RenderTest, InvalidParametersShowMessageFour) {
     const char* cases[] = {
-        "10 --range 61",       // more than the draws in use
+        "10 --range 61", // more than the draws in use
         "10 --range x",
-        "6 --range 5",         // kind 6 asks for no range
-        "5",                   // a kind whose report is not built
+        "6 --range 5", // kind 6 asks for no range
+        "5",           // a kind whose report is not built
         "37",
         "10 --format svg",
         "10 --range",

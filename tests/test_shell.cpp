@@ -18,7 +18,7 @@
 namespace {
 
 class ShellTest : public ShellFixture {
-protected:
+  protected:
     // The range dialog answered with a text and OK.
     void answerRange(const std::string& text) {
         dialogs.script = [text](TDialog& dialog, ScriptedDialogHost& host) {
@@ -30,7 +30,8 @@ protected:
     static int listRows(const RecordingSurface& surface) {
         int rows = 0;
         for (const Op& op : surface.ops)
-            if (const auto* t = std::get_if<TextOp>(&op.what); t && t->y >= 64 && t->text.ends_with("回"))
+            if (const auto* t = std::get_if<TextOp>(&op.what);
+                t && t->y >= 64 && t->text.ends_with("回"))
                 ++rows;
         return rows;
     }
@@ -41,7 +42,7 @@ TEST_F(ShellTest, LoadsBeforeAnyWindowAndEvaluates) {
     window = std::make_unique<NumbersWindow>(mdi, dialogs);
     EXPECT_EQ(hWindow, nullptr);
     EXPECT_EQ(tkaisu, 9);
-    EXPECT_NE(pnuminfotop[8].num3ura[0][0], 0);  // the evaluation ran
+    EXPECT_NE(pnuminfotop[8].num3ura[0][0], 0); // the evaluation ran
     EXPECT_EQ(cursor.begins, 1);
     EXPECT_EQ(cursor.depth, 0);
     window->EvCreate();
@@ -63,19 +64,19 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         uint16_t id;
         bool withData, noData, baseMoved;
     } cases[] = {
-        {IDM_NUM3ATO, true, false, true},    // automatic fortune 3: data
-        {IDM_NUM4ATO, true, false, true},    // automatic fortune 4: data
-        {IDM_NUMCHUYSU, true, false, true},    // results list: data
-        {IDM_NUMEND, true, true, true},     // exit: never greyed
-        {CM_CASCADECHILDREN, true, true, true},   // the window commands are the platform's
+        {IDM_NUM3ATO, true, false, true},       // automatic fortune 3: data
+        {IDM_NUM4ATO, true, false, true},       // automatic fortune 4: data
+        {IDM_NUMCHUYSU, true, false, true},     // results list: data
+        {IDM_NUMEND, true, true, true},         // exit: never greyed
+        {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
         {CM_TILECHILDREN, true, true, true},
         {CM_ARRANGEICONS, true, true, true},
         {CM_CLOSECHILDREN, true, true, true},
         {IDM_DATCHG, true, false, false},   // direct entry: data and base
-        {IDM_DATKIJCHG, true, false, true},    // base change: data
+        {IDM_DATKIJCHG, true, false, true}, // base change: data
         {IDM_DATSET, true, false, true},    // import paths: data
         {IDM_DATEXU, false, false, false},  // imports: not built yet
-        {IDM_PRINT, false, false, false},  // printing: not built yet
+        {IDM_PRINT, false, false, false},   // printing: not built yet
         {IDM_NUMAVE, false, false, false},  // averages: not built yet
     };
     startWith(8);
@@ -159,7 +160,7 @@ TEST_F(ShellTest, RangeDialogThenListWindow) {
 TEST_F(ShellTest, CurrentCountIsWrittenWithCommas) {
     writeFile("NUMBERS.DAT", compactFile(fixtureDraws(1234)));
     start();
-    window->Command(IDM_NUMCHUYSU);  // no script: the close box
+    window->Command(IDM_NUMCHUYSU); // no script: the close box
     EXPECT_EQ(dialogs.texts[IDC_DLG4_COUNT], "1,234");
 }
 
@@ -170,12 +171,12 @@ TEST_F(ShellTest, CancelEscAndCloseBoxOpenNothing) {
         [](TDialog& d, ScriptedDialogHost&) { d.Command(IDC_DLG4_CANCEL); },
         [](TDialog& d, ScriptedDialogHost& h) {
             h.setText(IDC_DLG4_RANGE, "3");
-            d.EvClose();  // Esc or the close box, with a valid entry typed
+            d.EvClose(); // Esc or the close box, with a valid entry typed
         },
     };
     for (const Script& ending : endings) {
         answerRange("4");
-        window->Command(IDM_NUMCHUYSU);  // an OK first, so dlgokflg is 1 before the cancel
+        window->Command(IDM_NUMCHUYSU); // an OK first, so dlgokflg is 1 before the cancel
         ASSERT_EQ(mdi.windows.size(), 1u);
         dspsts = 99;
         numsyuksu = 4;
@@ -200,7 +201,7 @@ TEST_F(ShellTest, InvalidRangeKeepsTheDialogOpen) {
         openAfterInvalid = host.open;
         focus = host.focus;
         EXPECT_EQ(numsyuksu, 7);
-        EXPECT_EQ(host.getText(IDC_DLG4_RANGE), "11");  // kept as typed
+        EXPECT_EQ(host.getText(IDC_DLG4_RANGE), "11"); // kept as typed
         host.setText(IDC_DLG4_RANGE, "10");
         dialog.Command(IDC_DLG4_OK);
     };
@@ -216,12 +217,23 @@ TEST_F(ShellTest, RangeFieldRule) {
     startWith(10);
     struct Case {
         const char* text;
-        int range;  // -1: invalid
+        int range; // -1: invalid
     } cases[] = {
-        {"", 10},        {"0", 0},         {"10", 10},       {"3", 3},
-        {"11", -1},      {"abc", -1},      {"-1", -1},       {"1,0", -1},
-        {" 5", -1},      {"5 ", -1},       {"１", -1},       {"+5", -1},
-        {"00000010", 10}, {"000000109", 10},  // only the first eight characters count
+        {"", 10},
+        {"0", 0},
+        {"10", 10},
+        {"3", 3},
+        {"11", -1},
+        {"abc", -1},
+        {"-1", -1},
+        {"1,0", -1},
+        {" 5", -1},
+        {"5 ", -1},
+        {"１", -1},
+        {"+5", -1},
+        {"00000010", 10},
+        {"000000109", 10}, // only the first eight
+                           // characters count
         {"99999999", -1},
     };
     for (const Case& c : cases) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "host/dialog_host.h"
-#include "platform/headless/recording_surface.h"
 #include "host/mdi_host.h"
+#include "platform/headless/recording_surface.h"
 #include "reports/report_window.h"
 
 class HeadlessReportWindow : public ReportWindowHost {
@@ -33,7 +33,7 @@ class HeadlessReportWindow : public ReportWindowHost {
     TNumbersMDIChild child;
     std::string title;
     int unitX = 0, unitY = 0, rangeX = 0, rangeY = 0, scrollX = -1, scrollY = -1;
-    RecordingSurface created;  // the drawing at creation
+    RecordingSurface created; // the drawing at creation
 };
 
 class HeadlessMdi : public MdiHost {
@@ -46,7 +46,7 @@ class HeadlessMdi : public MdiHost {
     void arrangeIcons() override { ++arranges; }
     void closeFrame() override { frameClosed = true; }
 
-    std::vector<std::unique_ptr<HeadlessReportWindow>> windows;  // the last one is active
+    std::vector<std::unique_ptr<HeadlessReportWindow>> windows; // the last one is active
     int cascades = 0, tiles = 0, arranges = 0;
     bool frameClosed = false;
 };

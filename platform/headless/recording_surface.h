@@ -48,7 +48,6 @@ class RecordingSurface : public ReportSurface {
     void fillRect(int left, int top, int right, int bottom, Rgb colour) override;
     void nextPage() override;
 
-
     // Op::line() of every recorded operation, in order.
     std::vector<std::string> lines() const;
 

@@ -23,4 +23,6 @@ void CountingWaitCursor::begin() {
     ++depth;
 }
 
-void CountingWaitCursor::end() { --depth; }
+void CountingWaitCursor::end() {
+    --depth;
+}

@@ -10,19 +10,19 @@
 #include "host/wait_cursor.h"
 
 class ScriptedMessageBox : public MessageBoxBackend {
-public:
+  public:
     MsgAnswer show(int number, int kind, std::string_view text) override;
 
     // The message numbers shown, in order.
     std::vector<int> numbers() const;
 
-    std::vector<std::pair<int, int>> shown;  // (number, button kind)
+    std::vector<std::pair<int, int>> shown; // (number, button kind)
     // Answers given in turn; when empty, the kind's first button.
     std::deque<MsgAnswer> answers;
 };
 
 class CountingWaitCursor : public WaitCursorBackend {
-public:
+  public:
     void begin() override;
     void end() override;
 

@@ -10,8 +10,8 @@
 #include <map>
 #include <utility>
 
-#include "platform/qt/qt_text.h"
 #include "host/dialog.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/qt/qt_text.h"
 
 QFont qFontFromLogFont(const LogFont& logFont) {
-    QFont font(toQString(
-        std::string_view(logFont.lfFaceName, strnlen(logFont.lfFaceName, sizeof logFont.lfFaceName))));
+    QFont font(toQString(std::string_view(logFont.lfFaceName,
+                                          strnlen(logFont.lfFaceName, sizeof logFont.lfFaceName))));
     if (logFont.lfHeight != 0)
         font.setPixelSize(std::abs(logFont.lfHeight));
     // The record's weights share Qt's scale; 0 means "don't care".

@@ -45,9 +45,7 @@ MsgAnswer QtMessageBox::show(int, int kind, std::string_view text) {
     const ButtonKind& buttons = buttonKind(kind);
     QMessageBox box(buttons.icon == MsgIcon::Stop ? QMessageBox::Critical
                                                   : QMessageBox::Information,
-                    QStringLiteral("カズヨミ"),
-                    toQString(text),
-                    QMessageBox::NoButton, m_owner);
+                    QStringLiteral("カズヨミ"), toQString(text), QMessageBox::NoButton, m_owner);
     bool hasCancel = false;
     for (int i = 0; i < buttons.buttonCount; ++i) {
         const ButtonAnswer& b = buttonAnswer(buttons.buttons[i]);

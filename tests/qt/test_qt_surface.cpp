@@ -156,7 +156,8 @@ TEST_F(QtSurfaceTest, DefaultFontIsFixedPitchWithDoubleWidthKanji) {
 TEST_F(QtSurfaceTest, TextLooksAsATextLayoutDrawsIt) {
     // Glyphs placed by their advances must match drawText, kanji, kana and digits alike;
     // a character the font lacks still draws through the layout's font fallback.
-    const char* texts[] = {"7,101回", "第8回の占い結果", "ナンバーズ３", "ｷｬﾝｾﾙ", "占1 ０１２", "\u2603x"};
+    const char* texts[] = {"7,101回", "第8回の占い結果", "ナンバーズ３",
+                           "ｷｬﾝｾﾙ",   "占1 ０１２",      "\u2603x"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         QImage ours(300, 40, QImage::Format_RGB32);

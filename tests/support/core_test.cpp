@@ -11,14 +11,14 @@
 #include <unistd.h>
 
 #include "data/numinfo.h"
-#include "fortune/fortune.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
-#include "host/file_calls.h"
+#include "fortune/fortune.h"
 #include "host/dialog.h"
-#include "shell/numbers_window.h"
+#include "host/file_calls.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
+#include "shell/numbers_window.h"
 #include "surface/helpers.h"
 
 namespace fs = std::filesystem;
@@ -64,7 +64,8 @@ std::string compactFile(const std::vector<FixtureDraw>& draws) {
 }
 
 std::string realDataPath() {
-    fs::path path = fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / "NUMBERS.DAT";
+    fs::path path =
+        fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / "NUMBERS.DAT";
     return fs::exists(path) ? path.string() : std::string();
 }
 

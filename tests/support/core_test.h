@@ -41,7 +41,7 @@ struct ReportRun {
 ReportRun runReport(const std::string& args);
 
 class CoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -54,6 +54,6 @@ protected:
     CountingWaitCursor cursor;
     std::string dir;
 
-private:
+  private:
     std::string m_oldDir;
 };

@@ -20,7 +20,7 @@ inline std::vector<FixtureDraw> fixtureDraws(int count) {
 }
 
 class ShellFixture : public CoreTest {
-protected:
+  protected:
     // Starts the shell as the program does: the draws load before any window exists.
     NumbersWindow& start() {
         window = std::make_unique<NumbersWindow>(mdi, dialogs);
