@@ -28,5 +28,7 @@ static_assert(sizeof(LogFont) == 60, "the font record is 60 bytes");
 // The system's standard report font: IPAGothic, 16 pixels (12 pt on a 96 dpi screen),
 // fixed pitch. Its full-width glyphs are exactly twice its half-width ones, which the
 // report layouts assume.
-inline constexpr LogFont kSystemReportFont{-16, 0,   0, 0, 400, 0,    0,
-                                           0,   128, 0, 0, 0,   0x31, "IPAGothic"};
+// clang-format off
+inline constexpr LogFont kSystemReportFont{-16, 0, 0, 0, 400, 0, 0, 0, 128, 0, 0, 0, 0x31,
+                                           "IPAGothic"};
+// clang-format on
