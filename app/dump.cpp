@@ -1,5 +1,6 @@
 #include "app/dump.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <iostream>
@@ -44,11 +45,14 @@ Json draw(const NumInfo& record, bool evaluated) {
     Json out;
     out["kaisu"] = text(record.kaisu, sizeof record.kaisu);
     out["num4"] = text(record.num4, sizeof record.num4);
-    // Element by element: the packed fields are not aligned for a reference.
-    out["num4kgk"] = {record.num4kgk[0], record.num4kgk[1], record.num4kgk[2], record.num4kgk[3]};
+    // Copied out first: a braced list would bind references to the packed, unaligned fields.
+    const std::array<uint32_t, 4> num4kgk{record.num4kgk[0], record.num4kgk[1], record.num4kgk[2],
+                                          record.num4kgk[3]};
+    const std::array<uint32_t, 5> num3kgk{record.num3kgk[0], record.num3kgk[1], record.num3kgk[2],
+                                          record.num3kgk[3], record.num3kgk[4]};
+    out["num4kgk"] = num4kgk;
     out["num3"] = text(record.num3, sizeof record.num3);
-    out["num3kgk"] = {record.num3kgk[0], record.num3kgk[1], record.num3kgk[2], record.num3kgk[3],
-                      record.num3kgk[4]};
+    out["num3kgk"] = num3kgk;
     out["num3ura"] = evaluated ? predictions(record.num3ura) : Json();
     out["num4ura"] = evaluated ? predictions(record.num4ura) : Json();
     out["num3atr"] = evaluated ? grades(record.num3atr) : Json();
