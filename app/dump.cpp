@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
@@ -41,23 +42,41 @@ Json grades(const uint8_t (&atr)[8]) {
     return Json(std::vector<int>(atr, atr + 7));
 }
 
-Json draw(const NumInfo& record, bool evaluated) {
-    Json out;
-    out["kaisu"] = text(record.kaisu, sizeof record.kaisu);
-    out["num4"] = text(record.num4, sizeof record.num4);
+// A JSON object written member by member, as a compact dump of it reads: the keys are
+// ours and need no escaping, the values are serialised by the library.
+class ObjectStream {
+  public:
+    explicit ObjectStream(std::ostream& out) : m_out(out) {}
+    // Begins the next member; its value follows on the stream returned.
+    std::ostream& key(std::string_view name) {
+        m_out << (m_members++ ? ",\"" : "{\"") << name << "\":";
+        return m_out;
+    }
+    void member(std::string_view name, const Json& value) { key(name) << value; }
+    void end() { m_out << (m_members ? "}" : "{}"); }
+
+  private:
+    std::ostream& m_out;
+    int m_members = 0;
+};
+
+void writeDraw(std::ostream& out, const NumInfo& record, bool evaluated) {
     // Copied out first: a braced list would bind references to the packed, unaligned fields.
     const std::array<uint32_t, 4> num4kgk{record.num4kgk[0], record.num4kgk[1], record.num4kgk[2],
                                           record.num4kgk[3]};
     const std::array<uint32_t, 5> num3kgk{record.num3kgk[0], record.num3kgk[1], record.num3kgk[2],
                                           record.num3kgk[3], record.num3kgk[4]};
-    out["num4kgk"] = num4kgk;
-    out["num3"] = text(record.num3, sizeof record.num3);
-    out["num3kgk"] = num3kgk;
-    out["num3ura"] = evaluated ? predictions(record.num3ura) : Json();
-    out["num4ura"] = evaluated ? predictions(record.num4ura) : Json();
-    out["num3atr"] = evaluated ? grades(record.num3atr) : Json();
-    out["num4atr"] = evaluated ? grades(record.num4atr) : Json();
-    return out;
+    ObjectStream draw(out);
+    draw.member("kaisu", text(record.kaisu, sizeof record.kaisu));
+    draw.member("num4", text(record.num4, sizeof record.num4));
+    draw.member("num4kgk", num4kgk);
+    draw.member("num3", text(record.num3, sizeof record.num3));
+    draw.member("num3kgk", num3kgk);
+    draw.member("num3ura", evaluated ? predictions(record.num3ura) : Json());
+    draw.member("num4ura", evaluated ? predictions(record.num4ura) : Json());
+    draw.member("num3atr", evaluated ? grades(record.num3atr) : Json());
+    draw.member("num4atr", evaluated ? grades(record.num4atr) : Json());
+    draw.end();
 }
 
 Json table(const NumUra (&entries)[10]) {
@@ -129,36 +148,47 @@ int runDump(const std::vector<std::string>& args) {
         InitTblMak();
     setMessageBoxBackend(nullptr);
 
-    Json out;
-    out["load"] = {{"ok", ok},
-                   {"messages", messages.numbers},
-                   {"tkaisu", tkaisu},
-                   {"chgtkaisu", chgtkaisu},
-                   {"usefilfmt", usefilfmt ? 1 : 0}};
+    // Written as it goes: as one tree, the draws would be hundreds of thousands of
+    // values held at once. The bytes are what a compact dump of that tree reads.
+    ObjectStream document(std::cout);
+    document.member("load", {{"ok", ok},
+                             {"messages", messages.numbers},
+                             {"tkaisu", tkaisu},
+                             {"chgtkaisu", chgtkaisu},
+                             {"usefilfmt", usefilfmt ? 1 : 0}});
+    std::ostream& draws = document.key("draws");
     const bool evaluated = ok && tkaisu >= 7;
-    Json draws = Json::array();
-    for (int i = 0; ok && i < tkaisu; ++i)
-        draws.push_back(draw(pnuminfotop[i], evaluated && i >= 7));
-    out["draws"] = ok ? draws : Json();
+    if (ok) {
+        draws << '[';
+        for (int i = 0; i < tkaisu; ++i) {
+            if (i > 0)
+                draws << ',';
+            writeDraw(draws, pnuminfotop[i], evaluated && i >= 7);
+        }
+        draws << ']';
+    } else {
+        draws << Json();
+    }
     if (evaluated) {
         const NumInfo& spare = pnuminfotop[tkaisu];
-        out["next"] = {{"num3ura", predictions(spare.num3ura)},
-                       {"num4ura", predictions(spare.num4ura)}};
+        document.member("next", {{"num3ura", predictions(spare.num3ura)},
+                                 {"num4ura", predictions(spare.num4ura)}});
     } else {
-        out["next"] = nullptr;
+        document.member("next", nullptr);
     }
-    out["numura3"] = ok ? table(numura3) : Json();
-    out["numura4"] = ok ? table(numura4) : Json();
-    out["num3strkgkave"] = ok ? Json(num3strkgkave) : Json();
-    out["num4strkgkave"] = ok ? Json(num4strkgkave) : Json();
-    out["urazennum3"] = ok ? digitOrNull(urazennum3) : Json();
-    out["urazennum41"] = ok ? digitOrNull(urazennum41) : Json();
-    out["urazennum42"] = ok ? digitOrNull(urazennum42) : Json();
-    out["glura43bgu"] = ok ? digitsOrNull(glura43bgu) : Json();
-    out["glura44bgu"] = ok ? digitsOrNull(glura44bgu) : Json();
-    out["auto3"] = ok ? autoLists(3) : Json();
-    out["auto4"] = ok ? autoLists(4) : Json();
-    std::cout << out.dump() << '\n';
+    document.member("numura3", ok ? table(numura3) : Json());
+    document.member("numura4", ok ? table(numura4) : Json());
+    document.member("num3strkgkave", ok ? Json(num3strkgkave) : Json());
+    document.member("num4strkgkave", ok ? Json(num4strkgkave) : Json());
+    document.member("urazennum3", ok ? digitOrNull(urazennum3) : Json());
+    document.member("urazennum41", ok ? digitOrNull(urazennum41) : Json());
+    document.member("urazennum42", ok ? digitOrNull(urazennum42) : Json());
+    document.member("glura43bgu", ok ? digitsOrNull(glura43bgu) : Json());
+    document.member("glura44bgu", ok ? digitsOrNull(glura44bgu) : Json());
+    document.member("auto3", ok ? autoLists(3) : Json());
+    document.member("auto4", ok ? autoLists(4) : Json());
+    document.end();
+    std::cout << '\n';
     freeNumInfo();
     return ok ? 0 : 1;
 }

@@ -127,6 +127,35 @@ TEST_F(DumpTest, BaseLoadsOnlyTheDrawsUpToIt) {
     EXPECT_EQ(j["draws"][7]["num3"], "901");
 }
 
+// The document is written as it goes; its bytes stay those of one compact dump of the
+// whole document as a tree.
+TEST_F(DumpTest, OutputIsTheCompactDumpOfTheDocument) {
+    const struct Case {
+        const char* name;
+        int draws; // 0: no NUMBERS.DAT
+        const char* args;
+        int status;
+    } cases[] = {
+        {"three draws", 3, "", 0},    {"seven draws", 7, "", 0}, {"nine draws", 9, "", 0},
+        {"based", 10, "--base 8", 0}, {"no file", 0, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove("NUMBERS.DAT");
+        if (c.draws)
+            writeFile("NUMBERS.DAT", compact(c.draws));
+        const ReportRun run = dump(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, Json::parse(run.out, nullptr, false).dump() + "\n");
+    }
+    EXPECT_EQ(dump().out,
+              R"({"load":{"ok":false,"messages":[1],"tkaisu":0,"chgtkaisu":0,"usefilfmt":0},)"
+              R"("draws":null,"next":null,"numura3":null,"numura4":null,"num3strkgkave":null,)"
+              R"("num4strkgkave":null,"urazennum3":null,"urazennum41":null,"urazennum42":null,)"
+              R"("glura43bgu":null,"glura44bgu":null,"auto3":null,"auto4":null})"
+              "\n");
+}
+
 TEST_F(DumpTest, InvalidArgumentsShowMessageFour) {
     writeFile("NUMBERS.DAT", compact(10));
     for (const char* args : {"--base 11", "--base 0", "--base x", "--base", "--full"}) {
