@@ -6,10 +6,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRect>
 
-#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -122,31 +121,71 @@ std::unique_ptr<QGuiApplication> guiApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-std::string renderPng(HeadlessReportWindow& window) {
-    const QFont font = qFontFromLogFont(window.child.font);
-    // The whole report, which may reach beyond its scroll range: measured first, on a
-    // scratch image.
-    QRect reach;
-    {
-        QImage scratch(1, 1, QImage::Format_RGB32);
-        QPainter painter(&scratch);
-        QtSurface measure(painter, font);
-        window.child.Draw(measure, 0, kModeCreate);
-        reach = measure.reach();
-    }
-    QImage image(std::max(1, reach.right() + 1), std::max(1, reach.bottom() + 1),
-                 QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        QtSurface surface(painter, font);
-        window.child.Draw(surface, 0, kModeCreate);
-    }
+std::string pngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes.toStdString();
+}
+
+// list.png -> list-2.png: the page number goes before the extension.
+std::string pagePath(const std::string& output, int page) {
+    std::filesystem::path path(output);
+    path.replace_filename(path.stem().string() + "-" + std::to_string(page) +
+                          path.extension().string());
+    return path.string();
+}
+
+// The single print as PNGs, one page image at a time so that memory stays that of one
+// page: a page break writes the page drawn so far and clears the image for the next.
+class PngPages : public QtSurface {
+  public:
+    // With no output path a page break writes nothing: standard output takes one page.
+    PngPages(QPainter& painter, QImage& page, const QFont& font, const std::string& output)
+        : QtSurface(painter, font), m_painter(painter), m_page(page), m_output(output) {}
+
+    void nextPage() override {
+        ++m_done;
+        if (!m_output.empty())
+            m_ok = m_ok && writeOutput(pagePath(m_output, m_done), pngBytes(m_page));
+        m_painter.fillRect(m_page.rect(), Qt::white);
+    }
+
+    // The pages drawn, the one being drawn included.
+    int pages() const { return m_done + 1; }
+
+    // Writes the last page: under the output name itself when it is the only one. False
+    // when a page could not be written.
+    bool finish() {
+        const std::string path = m_done == 0 ? m_output : pagePath(m_output, pages());
+        return m_ok && writeOutput(path, pngBytes(m_page));
+    }
+
+  private:
+    QPainter& m_painter;
+    QImage& m_page;
+    const std::string m_output;
+    int m_done = 0; // pages finished
+    bool m_ok = true;
+};
+
+// Pages of A4 at 96 dpi in the report window's font. Returns the exit status.
+int renderPng(HeadlessReportWindow& window, const std::string& output) {
+    // 210 x 297 mm at 96 dpi, rounded (QPageSize's A4 in whole points gives 793 wide).
+    QImage page(794, 1123, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(96 / 0.0254);
+    page.setDotsPerMeterX(dotsPerMeter);
+    page.setDotsPerMeterY(dotsPerMeter);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PngPages pages(painter, page, qFontFromLogFont(window.child.font), output);
+    window.child.printSingle(pages, page.width(), page.height());
+    if (output.empty() && pages.pages() > 1) {
+        SubMsgBox(4, 0);
+        return 2;
+    }
+    return pages.finish() ? 0 : 1;
 }
 
 std::string renderPdf(HeadlessReportWindow& window) {
@@ -192,12 +231,9 @@ int runRender(const std::string& kindText, const std::vector<std::string>& args)
     HeadlessReportWindow window;
     window.child.EvCreate();
 
-    std::string bytes;
-    if (request->format == Format::Ops)
-        bytes = opsText(window.created.ops);
-    else if (request->format == Format::Png)
-        bytes = renderPng(window);
-    else
-        bytes = renderPdf(window);
+    if (request->format == Format::Png)
+        return renderPng(window, request->output);
+    const std::string bytes =
+        request->format == Format::Ops ? opsText(window.created.ops) : renderPdf(window);
     return writeOutput(request->output, bytes) ? 0 : 1;
 }

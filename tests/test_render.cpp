@@ -1,6 +1,9 @@
 // kazuyomi-report KIND: a report as a new window draws it, as ops, PNG or PDF.
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,12 +22,30 @@ class RenderTest : public CoreTest {
   protected:
     void SetUp() override {
         CoreTest::SetUp();
+        writeFile("NUMBERS.DAT", history(60));
+    }
+
+    static std::string history(int count) {
         std::vector<FixtureDraw> draws;
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < count; ++i)
             draws.push_back({std::to_string(100 + i * 37 % 900), static_cast<uint32_t>(90000 + i),
                              std::to_string(1000 + i * 731 % 9000), 800000});
-        writeFile("NUMBERS.DAT", compactFile(draws));
+        return compactFile(draws);
     }
+
+    // Width and height from a PNG's header; 0 x 0 for anything else.
+    static std::pair<uint32_t, uint32_t> pngSize(const std::string& bytes) {
+        if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+            return {0, 0};
+        auto word = [&](size_t at) {
+            uint32_t value = 0;
+            for (size_t i = at; i < at + 4; ++i)
+                value = value << 8 | static_cast<uint8_t>(bytes[i]);
+            return value;
+        };
+        return {word(16), word(20)};
+    }
+    static constexpr std::pair<uint32_t, uint32_t> kA4{794, 1123};
 
     static std::vector<Json> opsOf(const std::string& out) {
         std::vector<Json> ops;
@@ -75,6 +96,39 @@ TEST_F(RenderTest, RangeDefaultsToAllDrawsAndFormatsAreChosen) {
     EXPECT_EQ(pdf.out.substr(0, 5), "%PDF-");
     // 60 rows do not fit an A4 page: the list pages itself.
     EXPECT_NE(pdf.out.find("/Count 2"), std::string::npos);
+}
+
+TEST_F(RenderTest, PngOfSeveralPagesIsWrittenAFileAPage) {
+    // 60 rows fit one page of A4 at 96 dpi in the screen font; 100 take two.
+    writeFile("NUMBERS.DAT", history(100));
+    const ReportRun run = runReport("10 --range 100 --format png -o list.png");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* name : {"list-1.png", "list-2.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(pngSize(readFile(name)), kA4);
+    }
+    EXPECT_FALSE(std::filesystem::exists("list-3.png"));
+    EXPECT_FALSE(std::filesystem::exists("list.png"));
+
+    // Standard output takes one page only.
+    const ReportRun toStdout = runReport("10 --format png");
+    EXPECT_EQ(toStdout.status, 2);
+    EXPECT_EQ(toStdout.err, "入力値が不正です。再入力してください。\n");
+    EXPECT_EQ(toStdout.out, "");
+}
+
+TEST_F(RenderTest, PngOfOnePageKeepsItsName) {
+    for (const char* kind : {"6", "7", "10"}) {
+        SCOPED_TRACE(kind);
+        const ReportRun run =
+            runReport(std::string(kind) + " --format png -o page" + kind + ".png");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(pngSize(readFile(std::string("page") + kind + ".png")), kA4);
+        EXPECT_FALSE(std::filesystem::exists(std::string("page") + kind + "-1.png"));
+    }
+    const ReportRun toStdout = runReport("6 --format png");
+    ASSERT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(pngSize(toStdout.out), kA4);
 }
 
 TEST_F(RenderTest, InvalidParametersShowMessageFour) {
