@@ -228,7 +228,8 @@ int InitRtn() {
     Reading reading{false, 0};
     bool ok = true;
     std::string bytes;
-    // A read error ends the text where it happened.
+    // A read error ends the text where it happened; what is not a data file is no text
+    // at all, which the count check reports.
     if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
         SubMsgBox(1, 0);
         ok = false;

@@ -2,13 +2,23 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "data/text_file.h"
+#include "host/file_calls.h"
 #include "tests/support/core_test.h"
+#include "tests/support/faulty_calls.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -386,6 +396,97 @@ TEST_F(LoaderTest, RealHistory) {
         EXPECT_STREQ(draw.num3, c.num3);
         EXPECT_EQ(num4Amounts(draw), c.num4kgk);
         EXPECT_EQ(num3Amounts(draw), c.num3kgk);
+    }
+}
+
+TEST_F(LoaderTest, OnlyARegularFileIsRead) {
+    const std::string history = "V2,\r\n" + fullDraws(1, 2);
+    for (const NotADataFile& odd : kNotDataFiles) {
+        SCOPED_TRACE(odd.what);
+        resetGlobals();
+        messages.shown.clear();
+        odd.make("NUMBERS.DAT");
+        FaultyCalls record;
+        setFileCalls(&record);
+
+        EXPECT_EQ(InitRtn(), 0);
+        EXPECT_EQ(SubRedfil(2), 0);
+        setFileCalls(nullptr);
+        EXPECT_EQ(messages.numbers(), (std::vector<int>{2, 2}));
+        EXPECT_EQ(glmnuenbf & kMnuNoData, kMnuNoData);
+        // Refused before the first read, and closed again.
+        EXPECT_EQ(record.calls,
+                  (std::vector<std::string>{"open NUMBERS.DAT", "close NUMBERS.DAT",
+                                            "open NUMBERS.DAT", "close NUMBERS.DAT"}));
+        fs::remove_all("NUMBERS.DAT");
+    }
+
+    // A link to a history is read through; one to nothing is a missing file.
+    writeFile("history.dat", history);
+    fs::create_symlink("history.dat", "NUMBERS.DAT");
+    resetGlobals();
+    messages.shown.clear();
+    EXPECT_EQ(InitRtn(), 1);
+    EXPECT_EQ(tkaisu, 2);
+    fs::remove("history.dat");
+    freeNumInfo();
+    tkaisu = 0;
+    EXPECT_EQ(InitRtn(), 0);
+    EXPECT_EQ(messages.numbers(), std::vector<int>{1});
+}
+
+// Each read of the file seam made by a function, given the number of the call from 0.
+class ReadsBy : public FileCalls {
+  public:
+    using Read = std::function<ssize_t(int fd, void* buffer, size_t size, int call)>;
+    explicit ReadsBy(Read read) : m_read(std::move(read)) {}
+    ssize_t read(int fd, void* buffer, size_t size) override {
+        return m_read(fd, buffer, size, m_reads++);
+    }
+    int close(int fd) override {
+        ++closes;
+        return FileCalls::close(fd);
+    }
+
+    int closes = 0;
+
+  private:
+    Read m_read;
+    int m_reads = 0;
+};
+
+TEST_F(LoaderTest, ReadWholeFile) {
+    const ReadsBy::Read posix = [](int fd, void* buffer, size_t size, int) {
+        return ::read(fd, buffer, size);
+    };
+    const struct Case {
+        const char* name;
+        size_t fileSize; // of NULs
+        ReadsBy::Read read;
+        FileRead result;
+        size_t bytes;
+    } cases[] = {
+        {"exactly at the size limit", kMaxTextFile, posix, FileRead::Ok, kMaxTextFile},
+        // What fstat cannot tell: a file that grows as it is read.
+        {"a file that never ends", 10,
+         [](int, void* buffer, size_t size, int) {
+             std::memset(buffer, 'x', size);
+             return static_cast<ssize_t>(size);
+         },
+         FileRead::Failed, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("file", "");
+        fs::resize_file("file", c.fileSize);
+        ReadsBy calls(c.read);
+        setFileCalls(&calls);
+        std::string bytes = "left from before";
+        EXPECT_EQ(readWholeFile("file", bytes), c.result);
+        setFileCalls(nullptr);
+        EXPECT_EQ(bytes.size(), c.bytes);
+        EXPECT_EQ(bytes.find_first_not_of('\0'), std::string::npos);
+        EXPECT_EQ(calls.closes, 1);
     }
 }
 
