@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "data/numinfo.h"
@@ -227,15 +228,20 @@ bool readLines(TextLines& file, Reading& reading) {
 int InitRtn() {
     Reading reading{false, 0};
     bool ok = true;
-    std::string bytes;
-    // A read error ends the text where it happened; what is not a data file is no text
-    // at all, which the count check reports.
-    if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
-        SubMsgBox(1, 0);
+    try {
+        std::string bytes;
+        // A read error ends the text where it happened; what is not a data file is no
+        // text at all, which the count check reports.
+        if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
+            SubMsgBox(1, 0);
+            ok = false;
+        } else {
+            TextLines file(std::move(bytes));
+            ok = readLines(file, reading);
+        }
+    } catch (const std::bad_alloc&) {
+        SubMsgBox(5, 0);
         ok = false;
-    } else {
-        TextLines file(std::move(bytes));
-        ok = readLines(file, reading);
     }
     // The count check runs whatever happened before, so an earlier failure or a missing
     // file can show message 2 once more. A file without a count line would otherwise load
@@ -253,15 +259,19 @@ short SubRedfil(uint16_t L) {
     WaitCursor wait;
     Reading reading{true, L};
     bool ok = false;
-    std::string bytes;
-    if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
-        SubMsgBox(1, 0);
-    } else if (TextLines file(std::move(bytes)); readLines(file, reading)) {
-        // The reports read every record up to L: a gap, a duplicate or a short file would
-        // leave some of them unfilled.
-        ok = reading.countRead && reading.stored == L;
-        if (!ok)
-            SubMsgBox(2, 0);
+    try {
+        std::string bytes;
+        if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
+            SubMsgBox(1, 0);
+        } else if (TextLines file(std::move(bytes)); readLines(file, reading)) {
+            // The reports read every record up to L: a gap, a duplicate or a short file
+            // would leave some of them unfilled.
+            ok = reading.countRead && reading.stored == L;
+            if (!ok)
+                SubMsgBox(2, 0);
+        }
+    } catch (const std::bad_alloc&) {
+        SubMsgBox(5, 0);
     }
     if (!ok)
         glmnuenbf |= kMnuNoData;

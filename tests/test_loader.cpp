@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -488,6 +489,28 @@ TEST_F(LoaderTest, ReadWholeFile) {
         EXPECT_EQ(bytes.find_first_not_of('\0'), std::string::npos);
         EXPECT_EQ(calls.closes, 1);
     }
+}
+
+TEST_F(LoaderTest, AnAllocationThatFailsEndsTheLoadWithMessage5) {
+    writeFile("NUMBERS.DAT", "V2,\r\n" + fullDraws(1, 2));
+    // Growing the bytes is the allocation a read stands for here.
+    ReadsBy noMemory([](int, void*, size_t, int) -> ssize_t { throw std::bad_alloc(); });
+    setFileCalls(&noMemory);
+    EXPECT_EQ(InitRtn(), 0);
+    EXPECT_EQ(SubRedfil(2), 0);
+    setFileCalls(nullptr);
+    EXPECT_EQ(messages.numbers(), (std::vector<int>{5, 5}));
+    EXPECT_EQ(glmnuenbf & kMnuNoData, kMnuNoData);
+    EXPECT_EQ(noMemory.closes, 2);
+    EXPECT_EQ(cursor.depth, 0);
+
+    // As after a missing file, a reload that fails so checks the count of the last load.
+    ASSERT_EQ(InitRtn(), 1);
+    messages.shown.clear();
+    setFileCalls(&noMemory);
+    EXPECT_EQ(InitRtn(), 0);
+    setFileCalls(nullptr);
+    EXPECT_EQ(messages.numbers(), (std::vector<int>{5, 2}));
 }
 
 } // namespace
