@@ -56,6 +56,8 @@ struct Reading {
     // Wider than tkaisu so that a draw line after 65,535 others cannot wrap it to 0.
     unsigned counter = 0;
     unsigned stored = 0;
+    // A line failed without a message of its own; the end of the load shows one.
+    bool unreported = false;
 };
 
 enum class Step { Next, Done, Fail };
@@ -191,8 +193,10 @@ Step readDraw(char* text, Reading& reading) {
 Step readLine(char* line, Reading& reading) {
     switch (line[0]) {
     case '/':
-        // A lone slash fails without a message of its own.
-        return line[1] == '/' ? Step::Next : Step::Fail;
+        if (line[1] == '/')
+            return Step::Next;
+        reading.unreported = true;
+        return Step::Fail;
     case 'E':
         if (line[1] != '1')
             return formatError();
@@ -245,8 +249,8 @@ int InitRtn() {
     }
     // The count check runs whatever happened before, so an earlier failure or a missing
     // file can show message 2 once more. A file without a count line would otherwise load
-    // "successfully" with no array at all.
-    if (reading.counter != tkaisu || (ok && !reading.countRead)) {
+    // "successfully" with no array at all, and a lone slash fail without a word.
+    if (reading.counter != tkaisu || (ok && !reading.countRead) || reading.unreported) {
         SubMsgBox(2, 0);
         ok = false;
     }
@@ -263,11 +267,14 @@ short SubRedfil(uint16_t L) {
         std::string bytes;
         if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
             SubMsgBox(1, 0);
-        } else if (TextLines file(std::move(bytes)); readLines(file, reading)) {
+        } else {
+            TextLines file(std::move(bytes));
+            const bool read = readLines(file, reading);
             // The reports read every record up to L: a gap, a duplicate or a short file
             // would leave some of them unfilled.
-            ok = reading.countRead && reading.stored == L;
-            if (!ok)
+            ok = read && reading.countRead && reading.stored == L;
+            // A line that failed has shown its message, unless it had none of its own.
+            if (!ok && (read || reading.unreported))
                 SubMsgBox(2, 0);
         }
     } catch (const std::bad_alloc&) {

@@ -163,7 +163,10 @@ TEST_F(LoaderTest, MessagesOfEachFault) {
         {"last field without its comma", v1 + noComma, {2}},
         {"empty line between draws", "V2,\r\n" + d1 + "\r\n" + d2, {2, 2}},
         {"empty line at the end", v1 + d1 + "\n", {2}},
-        {"single slash fails silently", "V2,\r\n" + d1 + "/x\r\n" + d2, {2}},
+        // A lone slash fails without a message of its own: the end of the load tells.
+        {"single slash before the last draw", "V2,\r\n" + d1 + "/x\r\n" + d2, {2}},
+        {"single slash as the first line", "/\r\n" + v1 + d1, {2}},
+        {"single slash after the last draw", v1 + d1 + "/", {2}},
         {"marker other than E1", "E2,\r\n" + v1 + d1, {2}},
         {"unknown line kind", v1 + d1 + "X\r\n", {2}},
         {"comments between draws", "V2,\r\n//a\r\n" + d1 + "//b\r\n" + d2 + "//c", {}, 2},
@@ -345,6 +348,10 @@ TEST_F(LoaderTest, SubRedfilFailsUnlessEveryDrawUpToTheBaseIsThere) {
         {"draw before the count", fullDraw(1) + "V1,\r\n", 1, {2}},
         {"no count line", "// nothing\r\n", 1, {2}},
         {"bad line before the base", "V10,\r\n\r\n" + fullDraws(1, 10), 5, {2}},
+        {"single slash before the base",
+         "V10,\r\n" + fullDraws(1, 2) + "/\r\n" + fullDraws(3, 10),
+         5,
+         {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
