@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -475,6 +476,14 @@ TEST_F(LoaderTest, ReadWholeFile) {
         size_t bytes;
     } cases[] = {
         {"exactly at the size limit", kMaxTextFile, posix, FileRead::Ok, kMaxTextFile},
+        {"a read interrupted by a signal is made again", 10,
+         [&](int fd, void* buffer, size_t size, int call) -> ssize_t {
+             if (call > 0)
+                 return posix(fd, buffer, size, call);
+             errno = EINTR;
+             return -1;
+         },
+         FileRead::Ok, 10},
         // What fstat cannot tell: a file that grows as it is read.
         {"a file that never ends", 10,
          [](int, void* buffer, size_t size, int) {
