@@ -145,6 +145,7 @@ TEST_F(LoaderTest, MessagesOfEachFault) {
     const std::string d2 = fullDraw(2);
     const std::string v1 = "V1,\r\n";
     const std::string compact = "E1,\r\nV1,\r\n";
+    const std::string compactD1 = "D1,1234,900,123,900,\r\n";
     const std::string noComma =
         "D1,1234,900000,37500,468700,18700,123,90000,15000,52500,7500,9000\r\n";
     const std::string zEnd =
@@ -169,6 +170,10 @@ TEST_F(LoaderTest, MessagesOfEachFault) {
         {"single slash as the first line", "/\r\n" + v1 + d1, {2}},
         {"single slash after the last draw", v1 + d1 + "/", {2}},
         {"marker other than E1", "E2,\r\n" + v1 + d1, {2}},
+        // Compact draws after the marker, so that only the marker can fail.
+        {"marker E2 before compact draws", "E2,\r\n" + v1 + compactD1, {2}},
+        {"marker without its 1", "E,\r\n" + v1 + compactD1, {2}},
+        {"marker E1 then any text", "E1 compact\r\n" + v1 + compactD1, {}, 1},
         {"unknown line kind", v1 + d1 + "X\r\n", {2}},
         {"comments between draws", "V2,\r\n//a\r\n" + d1 + "//b\r\n" + d2 + "//c", {}, 2},
         {"CR not counted: 253 characters and LF", v1 + line254.substr(0, 253) + "\r\n" + d1, {}, 1},
@@ -210,6 +215,20 @@ TEST_F(LoaderTest, MessagesOfEachFault) {
             EXPECT_EQ(pnuminfoslt, pnuminfotop + c.draws);
         }
     }
+}
+
+TEST_F(LoaderTest, TheDrawLineAfter65535IsRefusedAndNotStored) {
+    // The loader leaves the order of the draw numbers to the writer: one number will do.
+    std::string file = "E1,\r\nV65535,\r\n";
+    for (int i = 0; i < 65536; ++i)
+        file += "D1,1234,900,123,900,\r\n";
+    writeFile("NUMBERS.DAT", file);
+    EXPECT_EQ(InitRtn(), 0);
+    EXPECT_EQ(messages.numbers(), (std::vector<int>{2, 2}));
+    ASSERT_NE(pnuminfotop, nullptr);
+    // Not even the spare record took the line.
+    EXPECT_EQ(pnuminfoslt, pnuminfotop + 65535);
+    EXPECT_STREQ(pnuminfotop[65535].kaisu, "");
 }
 
 TEST_F(LoaderTest, MissingFileAndReloads) {
