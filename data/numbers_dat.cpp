@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "data/numinfo.h"
@@ -55,6 +56,8 @@ struct Reading {
     // Wider than tkaisu so that a draw line after 65,535 others cannot wrap it to 0.
     unsigned counter = 0;
     unsigned stored = 0;
+    // A line failed without a message of its own; the end of the load shows one.
+    bool unreported = false;
 };
 
 enum class Step { Next, Done, Fail };
@@ -190,8 +193,10 @@ Step readDraw(char* text, Reading& reading) {
 Step readLine(char* line, Reading& reading) {
     switch (line[0]) {
     case '/':
-        // A lone slash fails without a message of its own.
-        return line[1] == '/' ? Step::Next : Step::Fail;
+        if (line[1] == '/')
+            return Step::Next;
+        reading.unreported = true;
+        return Step::Fail;
     case 'E':
         if (line[1] != '1')
             return formatError();
@@ -227,19 +232,25 @@ bool readLines(TextLines& file, Reading& reading) {
 int InitRtn() {
     Reading reading{false, 0};
     bool ok = true;
-    std::string bytes;
-    // A read error ends the text where it happened.
-    if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
-        SubMsgBox(1, 0);
+    try {
+        std::string bytes;
+        // A read error ends the text where it happened; what is not a data file is no
+        // text at all, which the count check reports.
+        if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
+            SubMsgBox(1, 0);
+            ok = false;
+        } else {
+            TextLines file(std::move(bytes));
+            ok = readLines(file, reading);
+        }
+    } catch (const std::bad_alloc&) {
+        SubMsgBox(5, 0);
         ok = false;
-    } else {
-        TextLines file(std::move(bytes));
-        ok = readLines(file, reading);
     }
     // The count check runs whatever happened before, so an earlier failure or a missing
     // file can show message 2 once more. A file without a count line would otherwise load
-    // "successfully" with no array at all.
-    if (reading.counter != tkaisu || (ok && !reading.countRead)) {
+    // "successfully" with no array at all, and a lone slash fail without a word.
+    if (reading.counter != tkaisu || (ok && !reading.countRead) || reading.unreported) {
         SubMsgBox(2, 0);
         ok = false;
     }
@@ -252,15 +263,22 @@ short SubRedfil(uint16_t L) {
     WaitCursor wait;
     Reading reading{true, L};
     bool ok = false;
-    std::string bytes;
-    if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
-        SubMsgBox(1, 0);
-    } else if (TextLines file(std::move(bytes)); readLines(file, reading)) {
-        // The reports read every record up to L: a gap, a duplicate or a short file would
-        // leave some of them unfilled.
-        ok = reading.countRead && reading.stored == L;
-        if (!ok)
-            SubMsgBox(2, 0);
+    try {
+        std::string bytes;
+        if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
+            SubMsgBox(1, 0);
+        } else {
+            TextLines file(std::move(bytes));
+            const bool read = readLines(file, reading);
+            // The reports read every record up to L: a gap, a duplicate or a short file
+            // would leave some of them unfilled.
+            ok = read && reading.countRead && reading.stored == L;
+            // A line that failed has shown its message, unless it had none of its own.
+            if (!ok && (read || reading.unreported))
+                SubMsgBox(2, 0);
+        }
+    } catch (const std::bad_alloc&) {
+        SubMsgBox(5, 0);
     }
     if (!ok)
         glmnuenbf |= kMnuNoData;

@@ -2,40 +2,62 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include "host/file_calls.h"
 
+namespace {
+
+// Closes the file on every way out, also when growing the bytes throws.
+struct OpenFile {
+    FileCalls& calls;
+    int fd;
+    ~OpenFile() { calls.close(fd); }
+};
+
+} // namespace
+
 FileRead readWholeFile(const char* name, std::string& bytes) {
     bytes.clear();
     FileCalls& calls = fileCalls();
-    const int fd = calls.open(name, O_RDONLY | O_CLOEXEC, 0);
+    // Without O_NONBLOCK the open of a FIFO waits for a writer; a regular file reads the
+    // same either way.
+    const int fd = calls.open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
     if (fd < 0)
         return FileRead::Missing;
-    // One byte more than the size, so that the read that finds the end needs no growth.
+    const OpenFile file{calls, fd};
     struct stat info {};
-    size_t capacity =
-        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096;
-    FileRead result = FileRead::Ok;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<uint64_t>(info.st_size) > kMaxTextFile)
+        return FileRead::Failed;
+    // One byte more than the size, so that the read that finds the end needs no growth.
+    size_t capacity = info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096;
     size_t size = 0;
     for (;;) {
         bytes.resize(capacity);
         const ssize_t got = calls.read(fd, bytes.data() + size, capacity - size);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            result = FileRead::Failed;
-        if (got <= 0)
+        if (got < 0) {
+            bytes.resize(size);
+            return FileRead::Failed;
+        }
+        if (got == 0)
             break;
         size += static_cast<size_t>(got);
+        // The size told may be wrong (a file still growing, or one the system makes up).
+        if (size > kMaxTextFile) {
+            bytes.clear();
+            return FileRead::Failed;
+        }
         if (size == capacity)
-            capacity *= 2;
+            capacity = std::min(capacity * 2, kMaxTextFile + 1);
     }
     bytes.resize(size);
-    calls.close(fd);
-    return result;
+    return FileRead::Ok;
 }
 
 TextLines::TextLines(std::string bytes) : m_text(std::move(bytes)) {

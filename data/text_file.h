@@ -7,10 +7,16 @@
 #include <string>
 #include <string_view>
 
+// The largest file read, far beyond any data file (65,535 draws in the full form take
+// about 4 MB), so that a stray huge file is refused before it is read whole.
+inline constexpr size_t kMaxTextFile = size_t{64} << 20;
+
 enum class FileRead { Ok, Missing, Failed };
 
-// Reads the whole file into bytes. Missing when it cannot be opened; Failed after a read
-// error, with the bytes read before it.
+// Reads the whole file into bytes; a link is followed. Missing when it cannot be opened.
+// Failed after a read error, with the bytes read before it, and with no bytes when it is
+// not a regular file (a FIFO, a device, a folder) or is larger than kMaxTextFile; such a
+// file is not read at all. An allocation that fails throws std::bad_alloc.
 FileRead readWholeFile(const char* name, std::string& bytes);
 
 // A line is read into 255 characters: at most 254 of them and the NUL.

@@ -384,4 +384,28 @@ TEST_F(EnvFileTest, ReadErrorKeepsTheLinesBeforeIt) {
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
 }
 
+TEST_F(EnvFileTest, WhatIsNotASettingsFileIsNeitherReadNorStored) {
+    // The kind of thing under the name, and a regular file's size.
+    const auto state = [] {
+        const fs::file_type type = fs::symlink_status(kEnvName).type();
+        return std::pair(type, type == fs::file_type::regular ? fs::file_size(kEnvName) : 0);
+    };
+    for (const NotADataFile& odd : kNotDataFiles) {
+        SCOPED_TRACE(odd.what);
+        messages.shown.clear();
+        odd.make(kEnvName);
+        const auto before = state();
+        std::vector<EnvLocation> read;
+        EXPECT_EQ(readEnvLocations(read), EnvRead::Failed);
+        EXPECT_TRUE(read.empty());
+
+        run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK);
+        EXPECT_EQ(messages.numbers(), (std::vector<int>{6, 6, 6}));
+        EXPECT_FALSE(openAfterPress);
+        EXPECT_EQ(state(), before);
+        EXPECT_FALSE(fs::exists(kTemp));
+        fs::remove_all(kEnvName);
+    }
+}
+
 } // namespace

@@ -1,14 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <iterator>
+#include <new>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "data/text_file.h"
+#include "host/file_calls.h"
 #include "tests/support/core_test.h"
+#include "tests/support/faulty_calls.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -133,6 +145,7 @@ TEST_F(LoaderTest, MessagesOfEachFault) {
     const std::string d2 = fullDraw(2);
     const std::string v1 = "V1,\r\n";
     const std::string compact = "E1,\r\nV1,\r\n";
+    const std::string compactD1 = "D1,1234,900,123,900,\r\n";
     const std::string noComma =
         "D1,1234,900000,37500,468700,18700,123,90000,15000,52500,7500,9000\r\n";
     const std::string zEnd =
@@ -152,8 +165,15 @@ TEST_F(LoaderTest, MessagesOfEachFault) {
         {"last field without its comma", v1 + noComma, {2}},
         {"empty line between draws", "V2,\r\n" + d1 + "\r\n" + d2, {2, 2}},
         {"empty line at the end", v1 + d1 + "\n", {2}},
-        {"single slash fails silently", "V2,\r\n" + d1 + "/x\r\n" + d2, {2}},
+        // A lone slash fails without a message of its own: the end of the load tells.
+        {"single slash before the last draw", "V2,\r\n" + d1 + "/x\r\n" + d2, {2}},
+        {"single slash as the first line", "/\r\n" + v1 + d1, {2}},
+        {"single slash after the last draw", v1 + d1 + "/", {2}},
         {"marker other than E1", "E2,\r\n" + v1 + d1, {2}},
+        // Compact draws after the marker, so that only the marker can fail.
+        {"marker E2 before compact draws", "E2,\r\n" + v1 + compactD1, {2}},
+        {"marker without its 1", "E,\r\n" + v1 + compactD1, {2}},
+        {"marker E1 then any text", "E1 compact\r\n" + v1 + compactD1, {}, 1},
         {"unknown line kind", v1 + d1 + "X\r\n", {2}},
         {"comments between draws", "V2,\r\n//a\r\n" + d1 + "//b\r\n" + d2 + "//c", {}, 2},
         {"CR not counted: 253 characters and LF", v1 + line254.substr(0, 253) + "\r\n" + d1, {}, 1},
@@ -195,6 +215,20 @@ TEST_F(LoaderTest, MessagesOfEachFault) {
             EXPECT_EQ(pnuminfoslt, pnuminfotop + c.draws);
         }
     }
+}
+
+TEST_F(LoaderTest, TheDrawLineAfter65535IsRefusedAndNotStored) {
+    // The loader leaves the order of the draw numbers to the writer: one number will do.
+    std::string file = "E1,\r\nV65535,\r\n";
+    for (int i = 0; i < 65536; ++i)
+        file += "D1,1234,900,123,900,\r\n";
+    writeFile("NUMBERS.DAT", file);
+    EXPECT_EQ(InitRtn(), 0);
+    EXPECT_EQ(messages.numbers(), (std::vector<int>{2, 2}));
+    ASSERT_NE(pnuminfotop, nullptr);
+    // Not even the spare record took the line.
+    EXPECT_EQ(pnuminfoslt, pnuminfotop + 65535);
+    EXPECT_STREQ(pnuminfotop[65535].kaisu, "");
 }
 
 TEST_F(LoaderTest, MissingFileAndReloads) {
@@ -334,6 +368,10 @@ TEST_F(LoaderTest, SubRedfilFailsUnlessEveryDrawUpToTheBaseIsThere) {
         {"draw before the count", fullDraw(1) + "V1,\r\n", 1, {2}},
         {"no count line", "// nothing\r\n", 1, {2}},
         {"bad line before the base", "V10,\r\n\r\n" + fullDraws(1, 10), 5, {2}},
+        {"single slash before the base",
+         "V10,\r\n" + fullDraws(1, 2) + "/\r\n" + fullDraws(3, 10),
+         5,
+         {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,6 +425,127 @@ TEST_F(LoaderTest, RealHistory) {
         EXPECT_EQ(num4Amounts(draw), c.num4kgk);
         EXPECT_EQ(num3Amounts(draw), c.num3kgk);
     }
+}
+
+TEST_F(LoaderTest, OnlyARegularFileIsRead) {
+    const std::string history = "V2,\r\n" + fullDraws(1, 2);
+    for (const NotADataFile& odd : kNotDataFiles) {
+        SCOPED_TRACE(odd.what);
+        resetGlobals();
+        messages.shown.clear();
+        odd.make("NUMBERS.DAT");
+        FaultyCalls record;
+        setFileCalls(&record);
+
+        EXPECT_EQ(InitRtn(), 0);
+        EXPECT_EQ(SubRedfil(2), 0);
+        setFileCalls(nullptr);
+        EXPECT_EQ(messages.numbers(), (std::vector<int>{2, 2}));
+        EXPECT_EQ(glmnuenbf & kMnuNoData, kMnuNoData);
+        // Refused before the first read, and closed again.
+        EXPECT_EQ(record.calls,
+                  (std::vector<std::string>{"open NUMBERS.DAT", "close NUMBERS.DAT",
+                                            "open NUMBERS.DAT", "close NUMBERS.DAT"}));
+        fs::remove_all("NUMBERS.DAT");
+    }
+
+    // A link to a history is read through; one to nothing is a missing file.
+    writeFile("history.dat", history);
+    fs::create_symlink("history.dat", "NUMBERS.DAT");
+    resetGlobals();
+    messages.shown.clear();
+    EXPECT_EQ(InitRtn(), 1);
+    EXPECT_EQ(tkaisu, 2);
+    fs::remove("history.dat");
+    freeNumInfo();
+    tkaisu = 0;
+    EXPECT_EQ(InitRtn(), 0);
+    EXPECT_EQ(messages.numbers(), std::vector<int>{1});
+}
+
+// Each read of the file seam made by a function, given the number of the call from 0.
+class ReadsBy : public FileCalls {
+  public:
+    using Read = std::function<ssize_t(int fd, void* buffer, size_t size, int call)>;
+    explicit ReadsBy(Read read) : m_read(std::move(read)) {}
+    ssize_t read(int fd, void* buffer, size_t size) override {
+        return m_read(fd, buffer, size, m_reads++);
+    }
+    int close(int fd) override {
+        ++closes;
+        return FileCalls::close(fd);
+    }
+
+    int closes = 0;
+
+  private:
+    Read m_read;
+    int m_reads = 0;
+};
+
+TEST_F(LoaderTest, ReadWholeFile) {
+    const ReadsBy::Read posix = [](int fd, void* buffer, size_t size, int) {
+        return ::read(fd, buffer, size);
+    };
+    const struct Case {
+        const char* name;
+        size_t fileSize; // of NULs
+        ReadsBy::Read read;
+        FileRead result;
+        size_t bytes;
+    } cases[] = {
+        {"exactly at the size limit", kMaxTextFile, posix, FileRead::Ok, kMaxTextFile},
+        {"a read interrupted by a signal is made again", 10,
+         [&](int fd, void* buffer, size_t size, int call) -> ssize_t {
+             if (call > 0)
+                 return posix(fd, buffer, size, call);
+             errno = EINTR;
+             return -1;
+         },
+         FileRead::Ok, 10},
+        // What fstat cannot tell: a file that grows as it is read.
+        {"a file that never ends", 10,
+         [](int, void* buffer, size_t size, int) {
+             std::memset(buffer, 'x', size);
+             return static_cast<ssize_t>(size);
+         },
+         FileRead::Failed, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("file", "");
+        fs::resize_file("file", c.fileSize);
+        ReadsBy calls(c.read);
+        setFileCalls(&calls);
+        std::string bytes = "left from before";
+        EXPECT_EQ(readWholeFile("file", bytes), c.result);
+        setFileCalls(nullptr);
+        EXPECT_EQ(bytes.size(), c.bytes);
+        EXPECT_EQ(bytes.find_first_not_of('\0'), std::string::npos);
+        EXPECT_EQ(calls.closes, 1);
+    }
+}
+
+TEST_F(LoaderTest, AnAllocationThatFailsEndsTheLoadWithMessage5) {
+    writeFile("NUMBERS.DAT", "V2,\r\n" + fullDraws(1, 2));
+    // Growing the bytes is the allocation a read stands for here.
+    ReadsBy noMemory([](int, void*, size_t, int) -> ssize_t { throw std::bad_alloc(); });
+    setFileCalls(&noMemory);
+    EXPECT_EQ(InitRtn(), 0);
+    EXPECT_EQ(SubRedfil(2), 0);
+    setFileCalls(nullptr);
+    EXPECT_EQ(messages.numbers(), (std::vector<int>{5, 5}));
+    EXPECT_EQ(glmnuenbf & kMnuNoData, kMnuNoData);
+    EXPECT_EQ(noMemory.closes, 2);
+    EXPECT_EQ(cursor.depth, 0);
+
+    // As after a missing file, a reload that fails so checks the count of the last load.
+    ASSERT_EQ(InitRtn(), 1);
+    messages.shown.clear();
+    setFileCalls(&noMemory);
+    EXPECT_EQ(InitRtn(), 0);
+    setFileCalls(nullptr);
+    EXPECT_EQ(messages.numbers(), (std::vector<int>{5, 2}));
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "data/numinfo.h"
+#include "data/text_file.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
 #include "fortune/fortune.h"
@@ -68,6 +70,18 @@ std::string realDataPath() {
         fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / "NUMBERS.DAT";
     return fs::exists(path) ? path.string() : std::string();
 }
+
+const NotADataFile kNotDataFiles[4] = {
+    {"a FIFO", [](const char* name) { ASSERT_EQ(mkfifo(name, 0600), 0); }},
+    {"a link to /dev/zero", [](const char* name) { fs::create_symlink("/dev/zero", name); }},
+    {"a folder", [](const char* name) { fs::create_directory(name); }},
+    // Sparse: nothing of it is on the disk.
+    {"a file over the size limit",
+     [](const char* name) {
+         std::ofstream{name};
+         fs::resize_file(name, kMaxTextFile + 1);
+     }},
+};
 
 ReportRun runReport(const std::string& args) {
     ReportRun run;

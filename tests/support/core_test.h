@@ -32,6 +32,15 @@ std::vector<FixtureDraw> sevenDraws();
 // the project.
 std::string realDataPath();
 
+// Something other than a data file (a regular file within the reading limit), made under
+// the name given in the working directory.
+struct NotADataFile {
+    const char* what;
+    void (*make)(const char* name);
+};
+// A FIFO, a link to /dev/zero, a folder, and a file one byte over the limit.
+extern const NotADataFile kNotDataFiles[4];
+
 // kazuyomi-report run in the working directory, as a user runs it.
 struct ReportRun {
     int status = -1;
