@@ -63,7 +63,7 @@ class Merge {
             else if (line.starts_with('D'))
                 ok = writeDraw(line);
             else
-                ok = put(line);
+                ok = copy(line);
             if (!ok)
                 return false;
         }
@@ -75,14 +75,19 @@ class Merge {
     }
 
   private:
-    // Every line written ends with CR LF, also a last line that had no line end.
+    // A line written anew ends with CR LF.
     bool put(std::string_view line) { return m_out.write(line) && m_out.write(kLineEnd); }
+    // A line of the file as it was, also a last line that had no line end, ends with CR LF;
+    // the pieces of a longer line are written back to back, so that it stays whole.
+    bool copy(std::string_view line) {
+        return m_out.write(line) && m_out.write(rewrittenLineEnd(line));
+    }
 
     bool writeCount(std::string_view line, size_t newDraws) {
         if (usefilfmt != 1 && !put("E1,"))
             return false;
         if (m_use.copyCountWithoutNew && newDraws == 0)
-            return put(line);
+            return copy(line);
         return put("V" + std::to_string(tkaisu + newDraws) + ",");
     }
 
@@ -104,7 +109,7 @@ class Merge {
                 return put(replacement.text);
         }
         // In a compact file, which the merge always writes, a kept draw is compact too.
-        return usefilfmt == 1 ? put(line) : put(compactLine(line));
+        return usefilfmt == 1 ? copy(line) : put(compactLine(line));
     }
 
     std::span<const DrawLine> m_lines;

@@ -137,6 +137,46 @@ TEST_F(EntryTest, MergeWritesTheLinesInDrawOrder) {
     }
 }
 
+// The reader takes a line longer than 254 bytes as pieces of 254, each a line of its own.
+TEST_F(EntryTest, LongLinesReadBackAsThePiecesTheyWere) {
+    const std::string slashes254(254, '/');
+    const std::string slashes300(300, '/');
+    // A draw line padded to exactly one piece, so that the rest of its line is another.
+    std::string padded2 = draw(2);
+    padded2.resize(254, 'x');
+    const struct Case {
+        const char* name;
+        std::string before;
+        DrawLine add;
+        std::string after;
+    } cases[] = {
+        {"a comment of 300 slashes stays one line", lines({"E1,", "V1,", slashes300, draw(1)}),
+         line(2), lines({"E1,", "V2,", slashes300, draw(1), draw(2)}) + "\x1a"},
+        {"a draw in the tail of a long comment is merged as a draw",
+         lines({"E1,", "V2,", draw(1), slashes254 + draw(3)}), line(2),
+         lines({"E1,", "V3,", draw(1), slashes254 + draw(2), draw(3)}) + "\x1a"},
+        {"a count line in the tail of a long comment is the count line",
+         lines({"E1,", slashes254 + "V1,", draw(1)}), line(2),
+         lines({"E1,", slashes254 + "V2,", draw(1), draw(2)}) + "\x1a"},
+        {"a replaced draw of one whole piece ends its line",
+         lines({"E1,", "V2,", draw(1), padded2 + "//"}), line(2, 70000),
+         lines({"E1,", "V2,", draw(1), draw(2, 70000), "//"}) + "\x1a"},
+        {"a last line of one whole piece without a line end gets none",
+         lines({"E1,", "V1,", draw(1)}) + slashes254, line(2),
+         lines({"E1,", "V2,", draw(1), slashes254 + draw(2)}) + "\x1a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetGlobals();
+        messages.shown.clear();
+        load(c.before);
+        EXPECT_EQ(SubDatUpd({&c.add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), c.after);
+        EXPECT_TRUE(loads());
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
 TEST_F(EntryTest, TheRealHistoryBecomesCompactAndTakesTheNextDraw) {
     const std::string path = realDataPath();
     if (path.empty())
