@@ -123,10 +123,9 @@ void NumDatSetDlg::IDDDLG18Ok() {
                 // other line, and one the dialog never got to read, stays as it was.
                 const int field = fieldOf(line);
                 const bool replace = field >= 0 && !keepLines[field];
-                ok = (replace ? out.write(line.substr(0, 1)) && out.write(values[field]) &&
-                                    out.write(",")
-                              : out.write(line)) &&
-                     out.write("\r\n");
+                ok = replace ? out.write(line.substr(0, 1)) && out.write(values[field]) &&
+                                   out.write(",\r\n")
+                             : out.write(line) && out.write(rewrittenLineEnd(line));
                 if (!ok)
                     break;
             }

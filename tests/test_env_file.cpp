@@ -170,6 +170,17 @@ TEST_F(EnvFileTest, ShowsAndStoresTheLocationsInPlace) {
          {"", "", "", ""},
          {{IDC_DLG18_IE3, "データ"}},
          "F" + kData + ",\r\n"},
+        // The reader takes a line longer than 254 bytes as pieces of 254.
+        {"a long comment stays one line",
+         "; " + std::string(300, 'c') + "\r\nEa,\r\n",
+         {"a", "", "", ""},
+         {},
+         "; " + std::string(300, 'c') + "\r\nEa,\r\n"},
+        {"a location in the tail of a long comment is a location",
+         ";" + std::string(253, 'c') + "Eold,\r\n",
+         {"old", "", "", ""},
+         {{IDC_DLG18_IE2, "new"}},
+         ";" + std::string(253, 'c') + "Enew,\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
