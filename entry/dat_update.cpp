@@ -48,7 +48,7 @@ class Merge {
 
     bool run() {
         std::string bytes;
-        if (!m_out.open() || readWholeFile(kDatName, bytes) != FileRead::Ok)
+        if (readWholeFile(kDatName, bytes) != FileRead::Ok || !m_out.open())
             return false;
         size_t newDraws = 0;
         for (const DrawLine& l : m_lines)

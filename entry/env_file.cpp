@@ -112,7 +112,7 @@ void NumDatSetDlg::IDDDLG18Ok() {
         ReplaceFile out(kEnvName, kEnvTempName);
         if (read == FileRead::Missing) {
             SubMsgBox(1, 0);
-        } else if (!out.open() || read == FileRead::Failed) {
+        } else if (read == FileRead::Failed || !out.open()) {
             SubMsgBox(6, 0);
         } else {
             TextLines file(std::move(bytes));

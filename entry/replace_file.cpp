@@ -23,7 +23,13 @@ ReplaceFile::~ReplaceFile() {
 }
 
 bool ReplaceFile::open() {
-    m_fd = fileCalls().open(m_temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    FileCalls& calls = fileCalls();
+    // A name left behind may be a link to the target: writing through it would empty the
+    // target, and renaming it would put the link in the target's place. Only a new file of
+    // our own is written.
+    if (calls.unlink(m_temp) != 0 && errno != ENOENT)
+        return false;
+    m_fd = calls.open(m_temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (m_fd < 0)
         return false;
     m_created = true;

@@ -16,7 +16,8 @@ class ReplaceFile {
     ReplaceFile(const ReplaceFile&) = delete;
     ReplaceFile& operator=(const ReplaceFile&) = delete;
 
-    // Creates or empties the temporary file. False when that fails.
+    // Removes whatever has the temporary file's name and creates it anew. Call it after
+    // the target has been read. False when either fails.
     bool open();
     // Appends bytes, written out in chunks. False once a write has failed.
     bool write(std::string_view bytes);

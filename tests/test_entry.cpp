@@ -211,7 +211,7 @@ TEST_F(EntryTest, MergeThatCannotOpenLeavesEverythingAsItWas) {
     const DrawLine add = line(4);
 
     load(before);
-    fs::create_directory("NUMTEMP.TMP"); // cannot be opened for writing, also by root
+    fs::create_directory("NUMTEMP.TMP"); // cannot be removed or written, also by root
     EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Failed);
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_EQ(readFile("NUMBERS.DAT"), before);
@@ -223,6 +223,27 @@ TEST_F(EntryTest, MergeThatCannotOpenLeavesEverythingAsItWas) {
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
     EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
+}
+
+TEST_F(EntryTest, ALinkLeftAsTheTemporaryFileIsNotWrittenThrough) {
+    const std::string before = lines({"E1,", "V3,", draw(1), draw(2), draw(3)});
+    const std::string after = lines({"E1,", "V4,", draw(1), draw(2), draw(3), draw(4)}) + "\x1a";
+    const DrawLine add = line(4);
+    for (bool hard : {true, false}) {
+        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+        fs::remove("NUMBERS.DAT");
+        fs::remove("NUMTEMP.TMP");
+        load(before);
+        if (hard)
+            fs::create_hard_link("NUMBERS.DAT", "NUMTEMP.TMP");
+        else
+            fs::create_symlink("NUMBERS.DAT", "NUMTEMP.TMP");
+        EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("NUMBERS.DAT")));
+        EXPECT_EQ(readFile("NUMBERS.DAT"), after);
+        EXPECT_FALSE(fs::exists(fs::symlink_status("NUMTEMP.TMP")));
+        EXPECT_TRUE(messages.shown.empty());
+    }
 }
 
 // Large enough that the temporary file is written in several chunks.

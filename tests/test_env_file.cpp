@@ -325,6 +325,25 @@ TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
     }
 }
 
+TEST_F(EnvFileTest, ALinkLeftAsTheTemporaryFileIsNotWrittenThrough) {
+    for (bool hard : {true, false}) {
+        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+        fs::remove(kEnvName);
+        fs::remove(kTemp);
+        writeFile(kEnvName, kMixed);
+        if (hard)
+            fs::create_hard_link(kEnvName, kTemp);
+        else
+            fs::create_symlink(kEnvName, kTemp);
+        run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kEnvName)));
+        EXPECT_EQ(readFile(kEnvName),
+                  mixedStored({"new", kMixedBytes[1], kMixedBytes[2], kMixedBytes[3]}));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(kTemp)));
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
 TEST_F(EnvFileTest, ReadsTheLocationLinesInFileOrder) {
     using Lines = std::vector<std::pair<char, std::string>>;
     const struct Case {

@@ -39,6 +39,9 @@ class FaultyCalls : public FileCalls {
     int rename(const char* from, const char* to) override {
         return hit("rename " + std::string(from)) ? -1 : FileCalls::rename(from, to);
     }
+    int unlink(const char* path) override {
+        return hit("unlink " + std::string(path)) ? -1 : FileCalls::unlink(path);
+    }
 
     std::vector<std::string> calls;
 
