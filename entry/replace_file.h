@@ -16,8 +16,10 @@ class ReplaceFile {
     ReplaceFile(const ReplaceFile&) = delete;
     ReplaceFile& operator=(const ReplaceFile&) = delete;
 
-    // Removes whatever has the temporary file's name and creates it anew. Call it after
-    // the target has been read. False when either fails.
+    // Removes whatever has the temporary file's name and creates it anew. When the target
+    // is a symbolic link, the file it points at is the one replaced, and the temporary
+    // file is made in that file's folder. Call it after the target has been read. False
+    // when any of this fails.
     bool open();
     // Appends bytes, written out in chunks. False once a write has failed.
     bool write(std::string_view bytes);
@@ -28,8 +30,9 @@ class ReplaceFile {
   private:
     bool writeBuffer();
 
-    const char* m_target;
-    const char* m_temp;
+    std::string m_target;
+    std::string m_temp;
+    std::string m_folder = ".";
     int m_fd = -1;
     bool m_created = false;
     bool m_failed = false;

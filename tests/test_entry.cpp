@@ -246,6 +246,22 @@ TEST_F(EntryTest, ALinkLeftAsTheTemporaryFileIsNotWrittenThrough) {
     }
 }
 
+TEST_F(EntryTest, ALinkedHistoryIsRewrittenWhereTheLinkPoints) {
+    const std::string after = lines({"E1,", "V4,", draw(1), draw(2), draw(3), draw(4)}) + "\x1a";
+    fs::create_directory("kept");
+    writeFile("kept/NUMBERS.DAT", lines({"E1,", "V3,", draw(1), draw(2), draw(3)}));
+    fs::create_symlink("kept/NUMBERS.DAT", "NUMBERS.DAT");
+    ASSERT_EQ(InitRtn(), 1);
+    const DrawLine add = line(4);
+    EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+    EXPECT_EQ(readFile("kept/NUMBERS.DAT"), after);
+    EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
+    EXPECT_FALSE(fs::exists("kept/NUMTEMP.TMP"));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(fs::is_symlink("NUMBERS.DAT"));
+    EXPECT_EQ(fs::read_symlink("NUMBERS.DAT"), "kept/NUMBERS.DAT");
+}
+
 // Large enough that the temporary file is written in several chunks.
 class MergeSafetyTest : public EntryTest {
   protected:

@@ -344,6 +344,20 @@ TEST_F(EnvFileTest, ALinkLeftAsTheTemporaryFileIsNotWrittenThrough) {
     }
 }
 
+TEST_F(EnvFileTest, ALinkedFileIsStoredWhereTheLinkPoints) {
+    fs::create_directory("kept");
+    writeFile("kept/NUMBERS.ENV", kMixed);
+    fs::create_symlink("kept/NUMBERS.ENV", kEnvName);
+    run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK);
+    EXPECT_EQ(readFile("kept/NUMBERS.ENV"),
+              mixedStored({"new", kMixedBytes[1], kMixedBytes[2], kMixedBytes[3]}));
+    EXPECT_FALSE(fs::exists(kTemp));
+    EXPECT_FALSE(fs::exists("kept/NUMTEMP.TP2"));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(fs::is_symlink(kEnvName));
+    EXPECT_EQ(fs::read_symlink(kEnvName), "kept/NUMBERS.ENV");
+}
+
 TEST_F(EnvFileTest, ReadsTheLocationLinesInFileOrder) {
     using Lines = std::vector<std::pair<char, std::string>>;
     const struct Case {
