@@ -46,10 +46,10 @@ class Merge {
   public:
     Merge(std::span<const DrawLine> lines, const MergeUse& use) : m_lines(lines), m_use(use) {}
 
-    bool run() {
+    ReplaceFile::Commit run() {
         std::string bytes;
         if (readWholeFile(kDatName, bytes) != FileRead::Ok || !m_out.open())
-            return false;
+            return ReplaceFile::Commit::Failed;
         size_t newDraws = 0;
         for (const DrawLine& l : m_lines)
             newDraws += findDraw(l.number) == nullptr;
@@ -65,12 +65,12 @@ class Merge {
             else
                 ok = copy(line);
             if (!ok)
-                return false;
+                return ReplaceFile::Commit::Failed;
         }
         if (!writeNewBelow(kPastEveryDraw))
-            return false;
+            return ReplaceFile::Commit::Failed;
         if (m_use.endMark && !m_out.write("\x1a"))
-            return false;
+            return ReplaceFile::Commit::Failed;
         return m_out.commit();
     }
 
@@ -121,13 +121,15 @@ class Merge {
 } // namespace
 
 DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use) {
+    ReplaceFile::Commit commit;
     try {
-        if (Merge(lines, use).run())
-            return DatUpdResult::Updated;
+        commit = Merge(lines, use).run();
     } catch (const std::bad_alloc&) {
         SubMsgBox(5, 0);
         return DatUpdResult::NoMemory;
     }
+    if (commit == ReplaceFile::Commit::Replaced)
+        return DatUpdResult::Updated;
     SubMsgBox(6, 0);
-    return DatUpdResult::Failed;
+    return commit == ReplaceFile::Commit::Failed ? DatUpdResult::Failed : DatUpdResult::Unflushed;
 }

@@ -129,7 +129,7 @@ void NumDatSetDlg::IDDDLG18Ok() {
                 if (!ok)
                     break;
             }
-            if (!ok || !out.commit())
+            if (!ok || out.commit() != ReplaceFile::Commit::Replaced)
                 SubMsgBox(6, 0);
         }
     } catch (const std::bad_alloc&) {

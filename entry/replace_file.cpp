@@ -80,23 +80,23 @@ bool ReplaceFile::writeBuffer() {
     return true;
 }
 
-bool ReplaceFile::commit() {
+ReplaceFile::Commit ReplaceFile::commit() {
     FileCalls& calls = fileCalls();
     if (m_fd < 0 || m_failed || !writeBuffer() || calls.fsync(m_fd) != 0) {
         m_failed = true;
-        return false;
+        return Commit::Failed;
     }
     const int fd = std::exchange(m_fd, -1);
     if (calls.close(fd) != 0 || calls.rename(m_temp.c_str(), m_target.c_str()) != 0) {
         m_failed = true;
-        return false;
+        return Commit::Failed;
     }
     m_renamed = true;
-    // The rename itself reaches the disk with the directory; the file is whole either way.
-    const int dir = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    // The rename itself reaches the disk with the folder; the file is whole either way.
+    const int folder = calls.open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (folder < 0)
+        return Commit::Unflushed;
+    const bool flushed = calls.fsync(folder) == 0;
+    calls.close(folder);
+    return flushed ? Commit::Replaced : Commit::Unflushed;
 }

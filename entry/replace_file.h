@@ -23,9 +23,12 @@ class ReplaceFile {
     bool open();
     // Appends bytes, written out in chunks. False once a write has failed.
     bool write(std::string_view bytes);
-    // Writes the rest, flushes the file to disk, closes it and renames it over the target.
-    // False when any of these failed; the target is then unchanged.
-    bool commit();
+    enum class Commit { Replaced, Failed, Unflushed };
+    // Writes the rest, flushes the file to disk, closes it, renames it over the target and
+    // flushes the folder. Failed when a step up to the rename failed: the target is then
+    // unchanged. Unflushed when the folder could not be flushed: the target is the new
+    // file, but a power cut may still undo the rename.
+    Commit commit();
 
   private:
     bool writeBuffer();

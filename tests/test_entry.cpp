@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -290,6 +291,9 @@ class MergeSafetyTest : public EntryTest {
 
 TEST_F(MergeSafetyTest, AFailedStepLeavesTheOldFileWhole) {
     ASSERT_GE(std::count(calls.begin(), calls.end(), "write NUMTEMP.TMP"), 3);
+    const size_t rename =
+        std::find(calls.begin(), calls.end(), "rename NUMTEMP.TMP") - calls.begin();
+    ASSERT_LT(rename, calls.size());
     for (size_t k = 0; k < calls.size(); ++k) {
         SCOPED_TRACE(calls[k]);
         restore();
@@ -297,9 +301,16 @@ TEST_F(MergeSafetyTest, AFailedStepLeavesTheOldFileWhole) {
         setFileCalls(&faulty);
         const DatUpdResult result = SubDatUpd({&add, 1}, kDirectEntryMerge);
         setFileCalls(nullptr);
-        if (calls[k] == "close NUMBERS.DAT") {
-            // Closing the file that was read changes nothing written.
+        if (calls[k] == "close NUMBERS.DAT" || calls[k] == "close .") {
+            // Closing the file that was read, or the folder once flushed, loses nothing.
             EXPECT_EQ(result, DatUpdResult::Updated);
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(readFile("NUMBERS.DAT"), after);
+        } else if (k > rename) {
+            // The folder was not flushed: the new file is in place but may not survive a
+            // power cut.
+            EXPECT_EQ(result, DatUpdResult::Unflushed);
+            EXPECT_EQ(messages.numbers(), std::vector<int>{6});
             EXPECT_EQ(readFile("NUMBERS.DAT"), after);
         } else {
             EXPECT_EQ(result, DatUpdResult::Failed);
@@ -567,6 +578,33 @@ TEST_F(DirectEntryTest, AFailedMergeEndsTheDialogAndReloadsTheUnchangedFile) {
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_EQ(readFile("NUMBERS.DAT"), original);
     EXPECT_EQ(tkaisu, 7);
+    expectReloaded();
+}
+
+// The file system cannot flush a folder.
+class FolderFsyncFails : public FileCalls {
+  public:
+    int fsync(int fd) override {
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::fsync(fd);
+    }
+};
+
+TEST_F(DirectEntryTest, AnUnflushedFolderIsReportedAndTheNewFileReloaded) {
+    FolderFsyncFails failing;
+    setFileCalls(&failing);
+    enter({{IDC_DLG5_KAISU, "8"},
+           {IDC_DLG5_NUM3, "123"},
+           {IDC_DLG5_KGK3, "1"},
+           {IDC_DLG5_NUM4, "1234"},
+           {IDC_DLG5_KGK4, "1"}});
+    setFileCalls(nullptr);
+    EXPECT_EQ(messages.numbers(), std::vector<int>{6});
+    EXPECT_EQ(tkaisu, 8);
     expectReloaded();
 }
 

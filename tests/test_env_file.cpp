@@ -302,8 +302,11 @@ TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
     const std::string stored = readFile(kEnvName);
     ASSERT_EQ(stored, mixedStored({"new", kMixedBytes[1], kMixedBytes[2], kMixedBytes[3]}));
     const std::vector<std::string>& calls = record.calls;
-    for (const char* step : {"read NUMBERS.ENV", "write NUMTEMP.TP2", "rename NUMTEMP.TP2"})
+    for (const char* step : {"read NUMBERS.ENV", "write NUMTEMP.TP2"})
         ASSERT_NE(std::find(calls.begin(), calls.end(), step), calls.end()) << step;
+    const size_t rename =
+        std::find(calls.begin(), calls.end(), "rename NUMTEMP.TP2") - calls.begin();
+    ASSERT_LT(rename, calls.size());
 
     for (size_t k = 0; k < calls.size(); ++k) {
         SCOPED_TRACE(calls[k]);
@@ -313,10 +316,14 @@ TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
         run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&failing); });
         EXPECT_FALSE(openAfterPress);
         EXPECT_FALSE(fs::exists(kTemp));
-        if (calls[k] == "close NUMBERS.ENV") {
-            // The file read is whole before it is closed.
+        if (calls[k] == "close NUMBERS.ENV" || calls[k] == "close .") {
+            // The file read is whole before it is closed, the folder flushed before it is.
             EXPECT_EQ(readFile(kEnvName), stored);
             EXPECT_TRUE(messages.shown.empty());
+        } else if (k > rename) {
+            // Stored, but the folder was not flushed.
+            EXPECT_EQ(readFile(kEnvName), stored);
+            EXPECT_EQ(messages.numbers(), std::vector<int>{6});
         } else {
             EXPECT_EQ(readFile(kEnvName), kMixed);
             // A file that cannot be opened is missing as far as the program can tell.
