@@ -37,20 +37,24 @@ bool ReplaceFile::open() {
         m_temp = (real.parent_path() / m_temp).string();
         m_target = real.string();
     }
+    // The new file keeps the permissions the user gave the old one, and has no wider ones
+    // before it takes the old one's place.
+    struct stat info {};
+    const bool known = ::stat(m_target.c_str(), &info) == 0;
+    const mode_t mode = known ? info.st_mode & 07777 : 0666;
     FileCalls& calls = fileCalls();
     // A name left behind may be a link to the target: writing through it would empty the
     // target, and renaming it would put the link in the target's place. Only a new file of
     // our own is written.
     if (calls.unlink(m_temp.c_str()) != 0 && errno != ENOENT)
         return false;
-    m_fd = calls.open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    m_fd = calls.open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (m_fd < 0)
         return false;
     m_created = true;
-    // The new file keeps the permissions the user gave the old one.
-    struct stat info {};
-    if (::stat(m_target.c_str(), &info) == 0)
-        ::fchmod(m_fd, info.st_mode & 07777);
+    // The umask may have narrowed the mode.
+    if (known)
+        ::fchmod(m_fd, mode);
     m_buffer.reserve(kChunk);
     return true;
 }

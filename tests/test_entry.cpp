@@ -2,7 +2,9 @@
 // the program stops, direct entry, and the base draw change.
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <new>
 #include <string>
 #include <sys/stat.h>
@@ -261,6 +263,38 @@ TEST_F(EntryTest, ALinkedHistoryIsRewrittenWhereTheLinkPoints) {
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_TRUE(fs::is_symlink("NUMBERS.DAT"));
     EXPECT_EQ(fs::read_symlink("NUMBERS.DAT"), "kept/NUMBERS.DAT");
+}
+
+// Records the mode each file is created with.
+class CreateModes : public FileCalls {
+  public:
+    int open(const char* path, int flags, mode_t mode) override {
+        if (flags & O_CREAT)
+            created[path] = mode;
+        return FileCalls::open(path, flags, mode);
+    }
+    std::map<std::string, mode_t> created;
+};
+
+TEST_F(EntryTest, TheRewrittenFileKeepsItsPermissions) {
+    const DrawLine add = line(4);
+    // The usual mask, which would narrow 0664.
+    const mode_t oldMask = ::umask(022);
+    for (mode_t mode : {0600, 0640, 0664}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        load(lines({"E1,", "V3,", draw(1), draw(2), draw(3)}));
+        ASSERT_EQ(::chmod("NUMBERS.DAT", mode), 0);
+        CreateModes record;
+        setFileCalls(&record);
+        EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        setFileCalls(nullptr);
+        // Never wider than the original, not even before it is in place.
+        EXPECT_EQ(record.created["NUMTEMP.TMP"], mode);
+        struct stat info {};
+        ASSERT_EQ(::stat("NUMBERS.DAT", &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
+    ::umask(oldMask);
 }
 
 // Large enough that the temporary file is written in several chunks.
