@@ -356,6 +356,16 @@ TEST_F(MergeSafetyTest, AFailedStepLeavesTheOldFileWhole) {
     }
 }
 
+// A step left out, such as the flush of the new file, has no fault point to fail.
+TEST_F(MergeSafetyTest, TheNewFileIsOnDiskBeforeItTakesTheOldOnesPlace) {
+    // NUMBERS.DAT was read whole before: nothing after the stale name is removed reads it.
+    EXPECT_EQ(
+        stepsFrom(calls, "unlink NUMTEMP.TMP"),
+        (std::vector<std::string>{"unlink NUMTEMP.TMP", "open NUMTEMP.TMP", "write NUMTEMP.TMP",
+                                  "fsync NUMTEMP.TMP", "close NUMTEMP.TMP", "rename NUMTEMP.TMP",
+                                  "open .", "fsync .", "close ."}));
+}
+
 TEST_F(MergeSafetyTest, AShortWriteIsContinued) {
     for (size_t k = 0; k < calls.size(); ++k) {
         if (calls[k] != "write NUMTEMP.TMP")

@@ -332,6 +332,19 @@ TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
     }
 }
 
+// A step left out, such as the flush of the new file, has no fault point to fail.
+TEST_F(EnvFileTest, TheNewFileIsOnDiskBeforeItTakesTheOldOnesPlace) {
+    writeFile(kEnvName, kMixed);
+    FaultyCalls record;
+    run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&record); });
+    // NUMBERS.ENV was read whole before: nothing after the stale name is removed reads it.
+    EXPECT_EQ(
+        stepsFrom(record.calls, "unlink NUMTEMP.TP2"),
+        (std::vector<std::string>{"unlink NUMTEMP.TP2", "open NUMTEMP.TP2", "write NUMTEMP.TP2",
+                                  "fsync NUMTEMP.TP2", "close NUMTEMP.TP2", "rename NUMTEMP.TP2",
+                                  "open .", "fsync .", "close ."}));
+}
+
 TEST_F(EnvFileTest, ALinkLeftAsTheTemporaryFileIsNotWrittenThrough) {
     for (bool hard : {true, false}) {
         SCOPED_TRACE(hard ? "hard link" : "symbolic link");
