@@ -206,6 +206,11 @@ TEST_F(EnvFileTest, StoredLocationsKeepTheirFirst127Bytes) {
         {"double-byte, the 64th would split", repeat("あ", 64), repeat(kA, 63)},
         {"double-byte after one byte, cut at 127", "a" + repeat("あ", 64), "a" + repeat(kA, 63)},
         {"half-width kana are one byte each", repeat("ｱ", 130), repeat(kKana, 127)},
+        // Lead bytes F0 to FC: the user-defined rows and the IBM extensions.
+        {"F0 as the 127th byte", std::string(126, 'a') + "\uE000", std::string(126, 'a')},
+        {"F9 as the 127th byte", std::string(126, 'a') + "\uE757", std::string(126, 'a')},
+        {"FA as the 127th byte", std::string(126, 'a') + "纊", std::string(126, 'a')},
+        {"FC as the 127th byte", std::string(126, 'a') + "黑", std::string(126, 'a')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
