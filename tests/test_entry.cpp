@@ -525,6 +525,37 @@ TEST_F(DirectEntryTest, FieldRules) {
     }
 }
 
+// The loader reads draw numbers of at most four digits.
+TEST_F(DirectEntryTest, TheLastDrawThatCanBeEnteredIs9999) {
+    const struct Case {
+        int stored;
+        const char* kaisu; // the draw after the last stored one
+        bool taken;
+    } cases[] = {
+        {9998, "9999", true},
+        {9999, "10000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kaisu);
+        original = compactFile(fixtureDraws(c.stored));
+        restart();
+        enter({{IDC_DLG5_KAISU, c.kaisu},
+               {IDC_DLG5_NUM3, "123"},
+               {IDC_DLG5_KGK3, "1"},
+               {IDC_DLG5_NUM4, "1234"},
+               {IDC_DLG5_KGK4, "1"}});
+        if (c.taken) {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(tkaisu, 9999);
+            expectReloaded();
+        } else {
+            EXPECT_EQ(messages.numbers(), std::vector<int>{4});
+            EXPECT_EQ(dialogs.focus, IDC_DLG5_KAISU);
+            EXPECT_EQ(readFile("NUMBERS.DAT"), original);
+        }
+    }
+}
+
 TEST_F(DirectEntryTest, AStoredDrawIsShownThenReplacedInPlace) {
     const FixtureDraw stored = fixtureDraws(7)[2];
     int asks = 0;
