@@ -22,6 +22,13 @@ FileRead readWholeFile(const char* name, std::string& bytes);
 // A line is read into 255 characters: at most 254 of them and the NUL.
 inline constexpr size_t kLineBuffer = 255;
 
+// The line end a rewrite puts after a line from TextLines::nextText so that it reads back
+// as the same line: CR LF, but none after a piece of 254 characters, which the reader ends
+// there anyway (a line end would come back as an empty line).
+inline std::string_view rewrittenLineEnd(std::string_view line) {
+    return line.size() == kLineBuffer - 1 ? "" : "\r\n";
+}
+
 class TextLines {
   public:
     // Carriage returns are dropped and the first Ctrl-Z ends the text.

@@ -46,10 +46,10 @@ class Merge {
   public:
     Merge(std::span<const DrawLine> lines, const MergeUse& use) : m_lines(lines), m_use(use) {}
 
-    bool run() {
+    ReplaceFile::Commit run() {
         std::string bytes;
-        if (!m_out.open() || readWholeFile(kDatName, bytes) != FileRead::Ok)
-            return false;
+        if (readWholeFile(kDatName, bytes) != FileRead::Ok || !m_out.open())
+            return ReplaceFile::Commit::Failed;
         size_t newDraws = 0;
         for (const DrawLine& l : m_lines)
             newDraws += findDraw(l.number) == nullptr;
@@ -63,26 +63,31 @@ class Merge {
             else if (line.starts_with('D'))
                 ok = writeDraw(line);
             else
-                ok = put(line);
+                ok = copy(line);
             if (!ok)
-                return false;
+                return ReplaceFile::Commit::Failed;
         }
         if (!writeNewBelow(kPastEveryDraw))
-            return false;
+            return ReplaceFile::Commit::Failed;
         if (m_use.endMark && !m_out.write("\x1a"))
-            return false;
+            return ReplaceFile::Commit::Failed;
         return m_out.commit();
     }
 
   private:
-    // Every line written ends with CR LF, also a last line that had no line end.
+    // A line written anew ends with CR LF.
     bool put(std::string_view line) { return m_out.write(line) && m_out.write(kLineEnd); }
+    // A line of the file as it was, also a last line that had no line end, ends with CR LF;
+    // the pieces of a longer line are written back to back, so that it stays whole.
+    bool copy(std::string_view line) {
+        return m_out.write(line) && m_out.write(rewrittenLineEnd(line));
+    }
 
     bool writeCount(std::string_view line, size_t newDraws) {
         if (usefilfmt != 1 && !put("E1,"))
             return false;
         if (m_use.copyCountWithoutNew && newDraws == 0)
-            return put(line);
+            return copy(line);
         return put("V" + std::to_string(tkaisu + newDraws) + ",");
     }
 
@@ -104,7 +109,7 @@ class Merge {
                 return put(replacement.text);
         }
         // In a compact file, which the merge always writes, a kept draw is compact too.
-        return usefilfmt == 1 ? put(line) : put(compactLine(line));
+        return usefilfmt == 1 ? copy(line) : put(compactLine(line));
     }
 
     std::span<const DrawLine> m_lines;
@@ -116,13 +121,15 @@ class Merge {
 } // namespace
 
 DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use) {
+    ReplaceFile::Commit commit;
     try {
-        if (Merge(lines, use).run())
-            return DatUpdResult::Updated;
+        commit = Merge(lines, use).run();
     } catch (const std::bad_alloc&) {
         SubMsgBox(5, 0);
         return DatUpdResult::NoMemory;
     }
+    if (commit == ReplaceFile::Commit::Replaced)
+        return DatUpdResult::Updated;
     SubMsgBox(6, 0);
-    return DatUpdResult::Failed;
+    return commit == ReplaceFile::Commit::Failed ? DatUpdResult::Failed : DatUpdResult::Unflushed;
 }

@@ -26,9 +26,10 @@ struct MergeUse {
 inline constexpr MergeUse kDirectEntryMerge{DuplicatePolicy::Replace, true, true};
 inline constexpr MergeUse kImportMerge{DuplicatePolicy::Keep, false, false};
 
-enum class DatUpdResult { Updated, Failed, NoMemory };
+enum class DatUpdResult { Updated, Failed, Unflushed, NoMemory };
 
 // Merges lines (ascending, numbers distinct) into NUMBERS.DAT against the loaded draws
 // (tkaisu, usefilfmt). A full-form file becomes a compact one. On Failed (message 6) and
-// NoMemory (message 5) NUMBERS.DAT is unchanged.
+// NoMemory (message 5) NUMBERS.DAT is unchanged. On Unflushed (message 6) it is the new
+// file, but its folder could not be flushed, so a power cut may bring the old one back.
 DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use);

@@ -112,7 +112,7 @@ void NumDatSetDlg::IDDDLG18Ok() {
         ReplaceFile out(kEnvName, kEnvTempName);
         if (read == FileRead::Missing) {
             SubMsgBox(1, 0);
-        } else if (!out.open() || read == FileRead::Failed) {
+        } else if (read == FileRead::Failed || !out.open()) {
             SubMsgBox(6, 0);
         } else {
             TextLines file(std::move(bytes));
@@ -123,14 +123,13 @@ void NumDatSetDlg::IDDDLG18Ok() {
                 // other line, and one the dialog never got to read, stays as it was.
                 const int field = fieldOf(line);
                 const bool replace = field >= 0 && !keepLines[field];
-                ok = (replace ? out.write(line.substr(0, 1)) && out.write(values[field]) &&
-                                    out.write(",")
-                              : out.write(line)) &&
-                     out.write("\r\n");
+                ok = replace ? out.write(line.substr(0, 1)) && out.write(values[field]) &&
+                                   out.write(",\r\n")
+                             : out.write(line) && out.write(rewrittenLineEnd(line));
                 if (!ok)
                     break;
             }
-            if (!ok || !out.commit())
+            if (!ok || out.commit() != ReplaceFile::Commit::Replaced)
                 SubMsgBox(6, 0);
         }
     } catch (const std::bad_alloc&) {

@@ -4,11 +4,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 #include "host/file_calls.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 // The size of the chunks the temporary file is written in.
@@ -19,18 +22,39 @@ ReplaceFile::~ReplaceFile() {
     if (m_fd >= 0)
         fileCalls().close(m_fd);
     if (m_created && !m_renamed)
-        std::remove(m_temp);
+        std::remove(m_temp.c_str());
 }
 
 bool ReplaceFile::open() {
-    m_fd = fileCalls().open(m_temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Replacing the link itself would leave the file it points at stale, and the rename
+    // cannot cross file systems: the link's final target is replaced, from beside it.
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(m_target, error))) {
+        const fs::path real = fs::canonical(m_target, error);
+        if (error)
+            return false;
+        m_folder = real.parent_path().string();
+        m_temp = (real.parent_path() / m_temp).string();
+        m_target = real.string();
+    }
+    // The new file keeps the permissions the user gave the old one, and has no wider ones
+    // before it takes the old one's place.
+    struct stat info {};
+    const bool known = ::stat(m_target.c_str(), &info) == 0;
+    const mode_t mode = known ? info.st_mode & 07777 : 0666;
+    FileCalls& calls = fileCalls();
+    // A name left behind may be a link to the target: writing through it would empty the
+    // target, and renaming it would put the link in the target's place. Only a new file of
+    // our own is written.
+    if (calls.unlink(m_temp.c_str()) != 0 && errno != ENOENT)
+        return false;
+    m_fd = calls.open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (m_fd < 0)
         return false;
     m_created = true;
-    // The new file keeps the permissions the user gave the old one.
-    struct stat info {};
-    if (::stat(m_target, &info) == 0)
-        ::fchmod(m_fd, info.st_mode & 07777);
+    // The umask may have narrowed the mode.
+    if (known)
+        ::fchmod(m_fd, mode);
     m_buffer.reserve(kChunk);
     return true;
 }
@@ -60,23 +84,23 @@ bool ReplaceFile::writeBuffer() {
     return true;
 }
 
-bool ReplaceFile::commit() {
+ReplaceFile::Commit ReplaceFile::commit() {
     FileCalls& calls = fileCalls();
     if (m_fd < 0 || m_failed || !writeBuffer() || calls.fsync(m_fd) != 0) {
         m_failed = true;
-        return false;
+        return Commit::Failed;
     }
     const int fd = std::exchange(m_fd, -1);
-    if (calls.close(fd) != 0 || calls.rename(m_temp, m_target) != 0) {
+    if (calls.close(fd) != 0 || calls.rename(m_temp.c_str(), m_target.c_str()) != 0) {
         m_failed = true;
-        return false;
+        return Commit::Failed;
     }
     m_renamed = true;
-    // The rename itself reaches the disk with the directory; the file is whole either way.
-    const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    // The rename itself reaches the disk with the folder; the file is whole either way.
+    const int folder = calls.open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (folder < 0)
+        return Commit::Unflushed;
+    const bool flushed = calls.fsync(folder) == 0;
+    calls.close(folder);
+    return flushed ? Commit::Replaced : Commit::Unflushed;
 }

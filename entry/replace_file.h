@@ -16,19 +16,26 @@ class ReplaceFile {
     ReplaceFile(const ReplaceFile&) = delete;
     ReplaceFile& operator=(const ReplaceFile&) = delete;
 
-    // Creates or empties the temporary file. False when that fails.
+    // Removes whatever has the temporary file's name and creates it anew. When the target
+    // is a symbolic link, the file it points at is the one replaced, and the temporary
+    // file is made in that file's folder. Call it after the target has been read. False
+    // when any of this fails.
     bool open();
     // Appends bytes, written out in chunks. False once a write has failed.
     bool write(std::string_view bytes);
-    // Writes the rest, flushes the file to disk, closes it and renames it over the target.
-    // False when any of these failed; the target is then unchanged.
-    bool commit();
+    enum class Commit { Replaced, Failed, Unflushed };
+    // Writes the rest, flushes the file to disk, closes it, renames it over the target and
+    // flushes the folder. Failed when a step up to the rename failed: the target is then
+    // unchanged. Unflushed when the folder could not be flushed: the target is the new
+    // file, but a power cut may still undo the rename.
+    Commit commit();
 
   private:
     bool writeBuffer();
 
-    const char* m_target;
-    const char* m_temp;
+    std::string m_target;
+    std::string m_temp;
+    std::string m_folder = ".";
     int m_fd = -1;
     bool m_created = false;
     bool m_failed = false;

@@ -14,6 +14,7 @@ class FileCalls {
     virtual int fsync(int fd);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
+    virtual int unlink(const char* path);
 };
 
 // Installs the calls used from now on; nullptr restores the POSIX ones. The object must

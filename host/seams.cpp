@@ -61,6 +61,9 @@ int FileCalls::close(int fd) {
 int FileCalls::rename(const char* from, const char* to) {
     return ::rename(from, to);
 }
+int FileCalls::unlink(const char* path) {
+    return ::unlink(path);
+}
 
 void setFileCalls(FileCalls* calls) {
     currentCalls = calls ? calls : &posixCalls;

@@ -2,9 +2,12 @@
 // the program stops, direct entry, and the base draw change.
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <new>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -137,6 +140,46 @@ TEST_F(EntryTest, MergeWritesTheLinesInDrawOrder) {
     }
 }
 
+// The reader takes a line longer than 254 bytes as pieces of 254, each a line of its own.
+TEST_F(EntryTest, LongLinesReadBackAsThePiecesTheyWere) {
+    const std::string slashes254(254, '/');
+    const std::string slashes300(300, '/');
+    // A draw line padded to exactly one piece, so that the rest of its line is another.
+    std::string padded2 = draw(2);
+    padded2.resize(254, 'x');
+    const struct Case {
+        const char* name;
+        std::string before;
+        DrawLine add;
+        std::string after;
+    } cases[] = {
+        {"a comment of 300 slashes stays one line", lines({"E1,", "V1,", slashes300, draw(1)}),
+         line(2), lines({"E1,", "V2,", slashes300, draw(1), draw(2)}) + "\x1a"},
+        {"a draw in the tail of a long comment is merged as a draw",
+         lines({"E1,", "V2,", draw(1), slashes254 + draw(3)}), line(2),
+         lines({"E1,", "V3,", draw(1), slashes254 + draw(2), draw(3)}) + "\x1a"},
+        {"a count line in the tail of a long comment is the count line",
+         lines({"E1,", slashes254 + "V1,", draw(1)}), line(2),
+         lines({"E1,", slashes254 + "V2,", draw(1), draw(2)}) + "\x1a"},
+        {"a replaced draw of one whole piece ends its line",
+         lines({"E1,", "V2,", draw(1), padded2 + "//"}), line(2, 70000),
+         lines({"E1,", "V2,", draw(1), draw(2, 70000), "//"}) + "\x1a"},
+        {"a last line of one whole piece without a line end gets none",
+         lines({"E1,", "V1,", draw(1)}) + slashes254, line(2),
+         lines({"E1,", "V2,", draw(1), slashes254 + draw(2)}) + "\x1a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetGlobals();
+        messages.shown.clear();
+        load(c.before);
+        EXPECT_EQ(SubDatUpd({&c.add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), c.after);
+        EXPECT_TRUE(loads());
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
 TEST_F(EntryTest, TheRealHistoryBecomesCompactAndTakesTheNextDraw) {
     const std::string path = realDataPath();
     if (path.empty())
@@ -171,7 +214,7 @@ TEST_F(EntryTest, MergeThatCannotOpenLeavesEverythingAsItWas) {
     const DrawLine add = line(4);
 
     load(before);
-    fs::create_directory("NUMTEMP.TMP"); // cannot be opened for writing, also by root
+    fs::create_directory("NUMTEMP.TMP"); // cannot be removed or written, also by root
     EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Failed);
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_EQ(readFile("NUMBERS.DAT"), before);
@@ -183,6 +226,75 @@ TEST_F(EntryTest, MergeThatCannotOpenLeavesEverythingAsItWas) {
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
     EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
+}
+
+TEST_F(EntryTest, ALinkLeftAsTheTemporaryFileIsNotWrittenThrough) {
+    const std::string before = lines({"E1,", "V3,", draw(1), draw(2), draw(3)});
+    const std::string after = lines({"E1,", "V4,", draw(1), draw(2), draw(3), draw(4)}) + "\x1a";
+    const DrawLine add = line(4);
+    for (bool hard : {true, false}) {
+        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+        fs::remove("NUMBERS.DAT");
+        fs::remove("NUMTEMP.TMP");
+        load(before);
+        if (hard)
+            fs::create_hard_link("NUMBERS.DAT", "NUMTEMP.TMP");
+        else
+            fs::create_symlink("NUMBERS.DAT", "NUMTEMP.TMP");
+        EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("NUMBERS.DAT")));
+        EXPECT_EQ(readFile("NUMBERS.DAT"), after);
+        EXPECT_FALSE(fs::exists(fs::symlink_status("NUMTEMP.TMP")));
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+TEST_F(EntryTest, ALinkedHistoryIsRewrittenWhereTheLinkPoints) {
+    const std::string after = lines({"E1,", "V4,", draw(1), draw(2), draw(3), draw(4)}) + "\x1a";
+    fs::create_directory("kept");
+    writeFile("kept/NUMBERS.DAT", lines({"E1,", "V3,", draw(1), draw(2), draw(3)}));
+    fs::create_symlink("kept/NUMBERS.DAT", "NUMBERS.DAT");
+    ASSERT_EQ(InitRtn(), 1);
+    const DrawLine add = line(4);
+    EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+    EXPECT_EQ(readFile("kept/NUMBERS.DAT"), after);
+    EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
+    EXPECT_FALSE(fs::exists("kept/NUMTEMP.TMP"));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(fs::is_symlink("NUMBERS.DAT"));
+    EXPECT_EQ(fs::read_symlink("NUMBERS.DAT"), "kept/NUMBERS.DAT");
+}
+
+// Records the mode each file is created with.
+class CreateModes : public FileCalls {
+  public:
+    int open(const char* path, int flags, mode_t mode) override {
+        if (flags & O_CREAT)
+            created[path] = mode;
+        return FileCalls::open(path, flags, mode);
+    }
+    std::map<std::string, mode_t> created;
+};
+
+TEST_F(EntryTest, TheRewrittenFileKeepsItsPermissions) {
+    const DrawLine add = line(4);
+    // The usual mask, which would narrow 0664.
+    const mode_t oldMask = ::umask(022);
+    for (mode_t mode : {0600, 0640, 0664}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        load(lines({"E1,", "V3,", draw(1), draw(2), draw(3)}));
+        ASSERT_EQ(::chmod("NUMBERS.DAT", mode), 0);
+        CreateModes record;
+        setFileCalls(&record);
+        EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        setFileCalls(nullptr);
+        // Never wider than the original, not even before it is in place.
+        EXPECT_EQ(record.created["NUMTEMP.TMP"], mode);
+        struct stat info {};
+        ASSERT_EQ(::stat("NUMBERS.DAT", &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
+    ::umask(oldMask);
 }
 
 // Large enough that the temporary file is written in several chunks.
@@ -213,6 +325,9 @@ class MergeSafetyTest : public EntryTest {
 
 TEST_F(MergeSafetyTest, AFailedStepLeavesTheOldFileWhole) {
     ASSERT_GE(std::count(calls.begin(), calls.end(), "write NUMTEMP.TMP"), 3);
+    const size_t rename =
+        std::find(calls.begin(), calls.end(), "rename NUMTEMP.TMP") - calls.begin();
+    ASSERT_LT(rename, calls.size());
     for (size_t k = 0; k < calls.size(); ++k) {
         SCOPED_TRACE(calls[k]);
         restore();
@@ -220,9 +335,16 @@ TEST_F(MergeSafetyTest, AFailedStepLeavesTheOldFileWhole) {
         setFileCalls(&faulty);
         const DatUpdResult result = SubDatUpd({&add, 1}, kDirectEntryMerge);
         setFileCalls(nullptr);
-        if (calls[k] == "close NUMBERS.DAT") {
-            // Closing the file that was read changes nothing written.
+        if (calls[k] == "close NUMBERS.DAT" || calls[k] == "close .") {
+            // Closing the file that was read, or the folder once flushed, loses nothing.
             EXPECT_EQ(result, DatUpdResult::Updated);
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(readFile("NUMBERS.DAT"), after);
+        } else if (k > rename) {
+            // The folder was not flushed: the new file is in place but may not survive a
+            // power cut.
+            EXPECT_EQ(result, DatUpdResult::Unflushed);
+            EXPECT_EQ(messages.numbers(), std::vector<int>{6});
             EXPECT_EQ(readFile("NUMBERS.DAT"), after);
         } else {
             EXPECT_EQ(result, DatUpdResult::Failed);
@@ -232,6 +354,16 @@ TEST_F(MergeSafetyTest, AFailedStepLeavesTheOldFileWhole) {
         EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
         EXPECT_TRUE(loads());
     }
+}
+
+// A step left out, such as the flush of the new file, has no fault point to fail.
+TEST_F(MergeSafetyTest, TheNewFileIsOnDiskBeforeItTakesTheOldOnesPlace) {
+    // NUMBERS.DAT was read whole before: nothing after the stale name is removed reads it.
+    EXPECT_EQ(
+        stepsFrom(calls, "unlink NUMTEMP.TMP"),
+        (std::vector<std::string>{"unlink NUMTEMP.TMP", "open NUMTEMP.TMP", "write NUMTEMP.TMP",
+                                  "fsync NUMTEMP.TMP", "close NUMTEMP.TMP", "rename NUMTEMP.TMP",
+                                  "open .", "fsync .", "close ."}));
 }
 
 TEST_F(MergeSafetyTest, AShortWriteIsContinued) {
@@ -393,6 +525,37 @@ TEST_F(DirectEntryTest, FieldRules) {
     }
 }
 
+// The loader reads draw numbers of at most four digits.
+TEST_F(DirectEntryTest, TheLastDrawThatCanBeEnteredIs9999) {
+    const struct Case {
+        int stored;
+        const char* kaisu; // the draw after the last stored one
+        bool taken;
+    } cases[] = {
+        {9998, "9999", true},
+        {9999, "10000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kaisu);
+        original = compactFile(fixtureDraws(c.stored));
+        restart();
+        enter({{IDC_DLG5_KAISU, c.kaisu},
+               {IDC_DLG5_NUM3, "123"},
+               {IDC_DLG5_KGK3, "1"},
+               {IDC_DLG5_NUM4, "1234"},
+               {IDC_DLG5_KGK4, "1"}});
+        if (c.taken) {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(tkaisu, 9999);
+            expectReloaded();
+        } else {
+            EXPECT_EQ(messages.numbers(), std::vector<int>{4});
+            EXPECT_EQ(dialogs.focus, IDC_DLG5_KAISU);
+            EXPECT_EQ(readFile("NUMBERS.DAT"), original);
+        }
+    }
+}
+
 TEST_F(DirectEntryTest, AStoredDrawIsShownThenReplacedInPlace) {
     const FixtureDraw stored = fixtureDraws(7)[2];
     int asks = 0;
@@ -490,6 +653,33 @@ TEST_F(DirectEntryTest, AFailedMergeEndsTheDialogAndReloadsTheUnchangedFile) {
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_EQ(readFile("NUMBERS.DAT"), original);
     EXPECT_EQ(tkaisu, 7);
+    expectReloaded();
+}
+
+// The file system cannot flush a folder.
+class FolderFsyncFails : public FileCalls {
+  public:
+    int fsync(int fd) override {
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::fsync(fd);
+    }
+};
+
+TEST_F(DirectEntryTest, AnUnflushedFolderIsReportedAndTheNewFileReloaded) {
+    FolderFsyncFails failing;
+    setFileCalls(&failing);
+    enter({{IDC_DLG5_KAISU, "8"},
+           {IDC_DLG5_NUM3, "123"},
+           {IDC_DLG5_KGK3, "1"},
+           {IDC_DLG5_NUM4, "1234"},
+           {IDC_DLG5_KGK4, "1"}});
+    setFileCalls(nullptr);
+    EXPECT_EQ(messages.numbers(), std::vector<int>{6});
+    EXPECT_EQ(tkaisu, 8);
     expectReloaded();
 }
 

@@ -170,6 +170,17 @@ TEST_F(EnvFileTest, ShowsAndStoresTheLocationsInPlace) {
          {"", "", "", ""},
          {{IDC_DLG18_IE3, "データ"}},
          "F" + kData + ",\r\n"},
+        // The reader takes a line longer than 254 bytes as pieces of 254.
+        {"a long comment stays one line",
+         "; " + std::string(300, 'c') + "\r\nEa,\r\n",
+         {"a", "", "", ""},
+         {},
+         "; " + std::string(300, 'c') + "\r\nEa,\r\n"},
+        {"a location in the tail of a long comment is a location",
+         ";" + std::string(253, 'c') + "Eold,\r\n",
+         {"old", "", "", ""},
+         {{IDC_DLG18_IE2, "new"}},
+         ";" + std::string(253, 'c') + "Enew,\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,6 +206,11 @@ TEST_F(EnvFileTest, StoredLocationsKeepTheirFirst127Bytes) {
         {"double-byte, the 64th would split", repeat("あ", 64), repeat(kA, 63)},
         {"double-byte after one byte, cut at 127", "a" + repeat("あ", 64), "a" + repeat(kA, 63)},
         {"half-width kana are one byte each", repeat("ｱ", 130), repeat(kKana, 127)},
+        // Lead bytes F0 to FC: the user-defined rows and the IBM extensions.
+        {"F0 as the 127th byte", std::string(126, 'a') + "\uE000", std::string(126, 'a')},
+        {"F9 as the 127th byte", std::string(126, 'a') + "\uE757", std::string(126, 'a')},
+        {"FA as the 127th byte", std::string(126, 'a') + "纊", std::string(126, 'a')},
+        {"FC as the 127th byte", std::string(126, 'a') + "黑", std::string(126, 'a')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,8 +307,11 @@ TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
     const std::string stored = readFile(kEnvName);
     ASSERT_EQ(stored, mixedStored({"new", kMixedBytes[1], kMixedBytes[2], kMixedBytes[3]}));
     const std::vector<std::string>& calls = record.calls;
-    for (const char* step : {"read NUMBERS.ENV", "write NUMTEMP.TP2", "rename NUMTEMP.TP2"})
+    for (const char* step : {"read NUMBERS.ENV", "write NUMTEMP.TP2"})
         ASSERT_NE(std::find(calls.begin(), calls.end(), step), calls.end()) << step;
+    const size_t rename =
+        std::find(calls.begin(), calls.end(), "rename NUMTEMP.TP2") - calls.begin();
+    ASSERT_LT(rename, calls.size());
 
     for (size_t k = 0; k < calls.size(); ++k) {
         SCOPED_TRACE(calls[k]);
@@ -302,16 +321,66 @@ TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
         run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&failing); });
         EXPECT_FALSE(openAfterPress);
         EXPECT_FALSE(fs::exists(kTemp));
-        if (calls[k] == "close NUMBERS.ENV") {
-            // The file read is whole before it is closed.
+        if (calls[k] == "close NUMBERS.ENV" || calls[k] == "close .") {
+            // The file read is whole before it is closed, the folder flushed before it is.
             EXPECT_EQ(readFile(kEnvName), stored);
             EXPECT_TRUE(messages.shown.empty());
+        } else if (k > rename) {
+            // Stored, but the folder was not flushed.
+            EXPECT_EQ(readFile(kEnvName), stored);
+            EXPECT_EQ(messages.numbers(), std::vector<int>{6});
         } else {
             EXPECT_EQ(readFile(kEnvName), kMixed);
             // A file that cannot be opened is missing as far as the program can tell.
             EXPECT_EQ(messages.numbers(), std::vector<int>{calls[k] == "open NUMBERS.ENV" ? 1 : 6});
         }
     }
+}
+
+// A step left out, such as the flush of the new file, has no fault point to fail.
+TEST_F(EnvFileTest, TheNewFileIsOnDiskBeforeItTakesTheOldOnesPlace) {
+    writeFile(kEnvName, kMixed);
+    FaultyCalls record;
+    run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&record); });
+    // NUMBERS.ENV was read whole before: nothing after the stale name is removed reads it.
+    EXPECT_EQ(
+        stepsFrom(record.calls, "unlink NUMTEMP.TP2"),
+        (std::vector<std::string>{"unlink NUMTEMP.TP2", "open NUMTEMP.TP2", "write NUMTEMP.TP2",
+                                  "fsync NUMTEMP.TP2", "close NUMTEMP.TP2", "rename NUMTEMP.TP2",
+                                  "open .", "fsync .", "close ."}));
+}
+
+TEST_F(EnvFileTest, ALinkLeftAsTheTemporaryFileIsNotWrittenThrough) {
+    for (bool hard : {true, false}) {
+        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+        fs::remove(kEnvName);
+        fs::remove(kTemp);
+        writeFile(kEnvName, kMixed);
+        if (hard)
+            fs::create_hard_link(kEnvName, kTemp);
+        else
+            fs::create_symlink(kEnvName, kTemp);
+        run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kEnvName)));
+        EXPECT_EQ(readFile(kEnvName),
+                  mixedStored({"new", kMixedBytes[1], kMixedBytes[2], kMixedBytes[3]}));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(kTemp)));
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+TEST_F(EnvFileTest, ALinkedFileIsStoredWhereTheLinkPoints) {
+    fs::create_directory("kept");
+    writeFile("kept/NUMBERS.ENV", kMixed);
+    fs::create_symlink("kept/NUMBERS.ENV", kEnvName);
+    run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK);
+    EXPECT_EQ(readFile("kept/NUMBERS.ENV"),
+              mixedStored({"new", kMixedBytes[1], kMixedBytes[2], kMixedBytes[3]}));
+    EXPECT_FALSE(fs::exists(kTemp));
+    EXPECT_FALSE(fs::exists("kept/NUMTEMP.TP2"));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(fs::is_symlink(kEnvName));
+    EXPECT_EQ(fs::read_symlink(kEnvName), "kept/NUMBERS.ENV");
 }
 
 TEST_F(EnvFileTest, ReadsTheLocationLinesInFileOrder) {

@@ -2,13 +2,25 @@
 // A file seam for tests: records every call and makes one chosen call fail, write short,
 // or stop the program there.
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "host/file_calls.h"
+
+// The recorded calls from the first one named so on, a run of the same call as one step;
+// empty when there is no such call.
+inline std::vector<std::string> stepsFrom(const std::vector<std::string>& calls,
+                                          const std::string& call) {
+    std::vector<std::string> steps;
+    std::unique_copy(std::find(calls.begin(), calls.end(), call), calls.end(),
+                     std::back_inserter(steps));
+    return steps;
+}
 
 // Makes one chosen call of the file seam (counted from 0) fail, write short, or stop the
 // program there, and records every call.
@@ -38,6 +50,9 @@ class FaultyCalls : public FileCalls {
     int close(int fd) override { return hit("close " + m_paths[fd]) ? -1 : FileCalls::close(fd); }
     int rename(const char* from, const char* to) override {
         return hit("rename " + std::string(from)) ? -1 : FileCalls::rename(from, to);
+    }
+    int unlink(const char* path) override {
+        return hit("unlink " + std::string(path)) ? -1 : FileCalls::unlink(path);
     }
 
     std::vector<std::string> calls;
