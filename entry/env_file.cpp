@@ -35,9 +35,8 @@ int fieldOf(std::string_view line) {
     return -1;
 }
 
-} // namespace
-
-EnvRead readEnvLocations(std::vector<EnvLocation>& locations) {
+// readEnvLocations, but for running out of memory.
+EnvRead readLocations(std::vector<EnvLocation>& locations) {
     locations.clear();
     std::string bytes;
     const FileRead read = readWholeFile(kEnvName, bytes);
@@ -62,6 +61,18 @@ EnvRead readEnvLocations(std::vector<EnvLocation>& locations) {
         return EnvRead::Failed;
     }
     return EnvRead::Ok;
+}
+
+} // namespace
+
+EnvRead readEnvLocations(std::vector<EnvLocation>& locations) {
+    try {
+        return readLocations(locations);
+    } catch (const std::bad_alloc&) {
+        locations.clear();
+        SubMsgBox(5, 0);
+        return EnvRead::Failed;
+    }
 }
 
 void NumDatSetDlg::SetupWindow() {

@@ -22,8 +22,9 @@ enum class EnvRead { Ok, Missing, Malformed, Failed };
 
 // The location lines of NUMBERS.ENV in file order; nothing is kept between readings.
 // Missing (message 1): no file. Malformed (message 2): a location line without a comma,
-// which ends the reading. Failed (message 6): a read error. The lines before a failure
-// are in locations.
+// which ends the reading. Failed (message 6): a read error, or no regular file of at most
+// 64 MiB; (message 5, and no lines): out of memory. The lines before a failure are in
+// locations.
 EnvRead readEnvLocations(std::vector<EnvLocation>& locations);
 
 class NumDatSetDlg : public TDialog {
