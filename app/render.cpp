@@ -14,6 +14,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
@@ -23,8 +24,10 @@
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
 #include "reports/display_kinds.h"
+#include "reports/report_params.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
+#include "shell/report_dialogs.h"
 #include "surface/msgbox.h"
 
 using Json = nlohmann::ordered_json;
@@ -35,7 +38,9 @@ enum class Format { Ops, Png, Pdf };
 
 struct Request {
     const DisplayKind* kind = nullptr;
-    std::optional<std::string> range; // the range dialog's field
+    std::optional<std::string> range;                      // the range dialog's field
+    std::vector<std::pair<std::string, std::string>> sets; // --set NAME=VALUE, in order
+    std::optional<std::string> record;                     // --record P: the chosen draw's position
     Format format = Format::Ops;
     std::string output; // "" for standard output
 };
@@ -55,6 +60,11 @@ std::optional<Request> parse(const std::string& kindText, const std::vector<std:
         const std::string& value = args[++i];
         if (args[i - 1] == "--range" && r.kind->dialog == ReportDialog::Range && !r.range)
             r.range = value;
+        else if (args[i - 1] == "--set" && value.find('=') != std::string::npos)
+            r.sets.emplace_back(value.substr(0, value.find('=')),
+                                value.substr(value.find('=') + 1));
+        else if (args[i - 1] == "--record" && (r.kind->copies & kCopySelected) && !r.record)
+            r.record = value;
         else if (args[i - 1] == "--format" && value == "ops")
             r.format = Format::Ops;
         else if (args[i - 1] == "--format" && value == "png")
@@ -203,6 +213,44 @@ std::string renderPdf(HeadlessReportWindow& window) {
     return bytes.toStdString();
 }
 
+// The parameter globals as the command leaves them when it creates the window: its
+// adjustment before the dialog, an OK of the dialog's fields as they open, its adjustment
+// after the dialog, then what the command line gives. False when that is something the
+// dialog could never leave.
+bool prepareParams(const Request& r) {
+    const DisplayKind& kind = *r.kind;
+    const ReportDialogRow* dialog = reportDialog(kind.dialog);
+    if (kind.beforeDialog)
+        kind.beforeDialog();
+    if (dialog)
+        dialog->defaults();
+    if (kind.afterDialog)
+        kind.afterDialog();
+    if (r.range) {
+        const std::optional<uint16_t> range = parseRange(*r.range);
+        if (!range)
+            return false;
+        numsyuksu = *range;
+    }
+    for (const auto& [name, value] : r.sets)
+        if (!setParamGlobal(name, value, kind.copies))
+            return false;
+    if (kind.copies & kCopySelected) {
+        // The latest draw, as the dialog preselects it.
+        unsigned position = tkaisu - 1u;
+        if (r.record) {
+            const char* end = r.record->data() + r.record->size();
+            const auto [ptr, error] = std::from_chars(r.record->data(), end, position);
+            if (r.record->empty() || error != std::errc() || ptr != end)
+                return false;
+        }
+        if (position >= tkaisu)
+            return false;
+        pnuminfoslt = pnuminfotop + position;
+    }
+    return !dialog || dialog->valid();
+}
+
 } // namespace
 
 int runRender(const std::string& kindText, const std::vector<std::string>& args) {
@@ -217,13 +265,9 @@ int runRender(const std::string& kindText, const std::vector<std::string>& args)
     if (InitRtn() != 1)
         return 1;
     InitTblMak();
-    if (request->kind->dialog == ReportDialog::Range) {
-        const std::optional<uint16_t> range = parseRange(request->range.value_or(""));
-        if (!range) {
-            SubMsgBox(4, 0);
-            return 2;
-        }
-        numsyuksu = *range;
+    if (!prepareParams(*request)) {
+        SubMsgBox(4, 0);
+        return 2;
     }
 
     gllogfont = kSystemReportFont;

@@ -3,6 +3,7 @@
 // report window keeps so that it repaints with its own parameters.
 
 #include <cstdint>
+#include <string_view>
 
 extern uint16_t numsyuksu;   // latest draws a report covers (range dialog)
 extern char dlg13useslt;     // order of the appearance rates: 1 by rate, 2 by digit
@@ -52,3 +53,9 @@ struct ReportParams {
     // Writes the held copies back into their globals, and nothing else.
     void restore() const;
 };
+
+// Sets the parameter global of that name from text, as a command line gives it: a decimal
+// integer for the numbers and the flags (a flag's byte by its unsigned value, 0 to 255),
+// the characters themselves for the texts. False, with nothing set, for a name the kinds
+// with these copies do not read, or a value the global cannot hold.
+bool setParamGlobal(std::string_view name, std::string_view value, uint16_t copies);

@@ -1,7 +1,6 @@
 #include "shell/numbers_window.h"
 
 #include <array>
-#include <memory>
 
 #include "data/numinfo.h"
 #include "entry/base_change.h"
@@ -13,7 +12,7 @@
 #include "reports/display_kinds.h"
 #include "reports/report_window.h"
 #include "resources/menu.h"
-#include "shell/range_dialog.h"
+#include "shell/report_dialogs.h"
 
 NumbersWindow* hWindow = nullptr;
 
@@ -45,16 +44,6 @@ const Command* findCommand(uint16_t id) {
 const DisplayKind* findReportCommand(uint16_t id) {
     const DisplayKind* row = displayKindOfCommand(id);
     return row && row->built() ? row : nullptr;
-}
-
-// The parameter dialog of a report command; null for none.
-std::unique_ptr<TDialog> makeReportDialog(ReportDialog dialog) {
-    switch (dialog) {
-    case ReportDialog::Range:
-        return std::make_unique<NumSyuEntDlg>();
-    default:
-        return nullptr;
-    }
 }
 
 bool enabled(Enabling enabling) {
@@ -120,9 +109,10 @@ void NumbersWindow::runReportCommand(const DisplayKind& row) {
     if (row.beforeDialog)
         row.beforeDialog();
     if (row.dialog != ReportDialog::None) {
-        const std::unique_ptr<TDialog> dialog = makeReportDialog(row.dialog);
-        if (!dialog)
+        const ReportDialogRow* dialogRow = reportDialog(row.dialog);
+        if (!dialogRow)
             return;
+        const std::unique_ptr<TDialog> dialog = dialogRow->make();
         m_dialogs.execute(*dialog);
         if (dlgokflg != 1)
             return;

@@ -131,6 +131,15 @@ TEST_F(RenderTest, PngOfOnePageKeepsItsName) {
     EXPECT_EQ(pngSize(toStdout.out), kA4);
 }
 
+TEST_F(RenderTest, SetGivesAGlobalItsValueAtTheWindowsCreation) {
+    const ReportRun range = runReport("10 --range 12");
+    const ReportRun set = runReport("10 --set numsyuksu=12");
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out, range.out);
+    // The last one given counts, as the last word typed would.
+    EXPECT_EQ(runReport("10 --set numsyuksu=3 --set numsyuksu=12").out, range.out);
+}
+
 TEST_F(RenderTest, InvalidParametersShowMessageFour) {
     const char* cases[] = {
         "10 --range 61", // more than the draws in use
@@ -142,6 +151,12 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "10 --range",
         "10 --range 5 --range 6",
         "10 -o ''",
+        "10 --set numsyuksu=61", // the range dialog refuses it too
+        "10 --set numsyuksu=-1",
+        "10 --set numsyuksu",
+        "10 --set dlg13useslt=1", // kind 10 reads no such global
+        "10 --set nosuch=1",
+        "10 --record 3", // only the chosen-draw report takes a record
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);

@@ -358,3 +358,43 @@ TEST_F(ShellTest, DisplayKindsTableIsComplete) {
 }
 
 } // namespace
+
+namespace {
+
+class SetParamGlobalTest : public CoreTest {};
+
+TEST_F(SetParamGlobalTest, TakesWhatTheGlobalCanHold) {
+    struct Case {
+        const char* name;
+        const char* value;
+        uint16_t copies;
+        bool taken;
+    } cases[] = {
+        {"numsyuksu", "65535", kCopyNumsyuksu, true},
+        {"numsyuksu", "65536", kCopyNumsyuksu, false},
+        {"numsyuksu", "", kCopyNumsyuksu, false},
+        {"numsyuksu", "+1", kCopyNumsyuksu, false},
+        {"numsyuksu", "1 ", kCopyNumsyuksu, false},
+        {"numsyuksu", "5", kCopyDlg7, false}, // not a copy of the kind
+        {"dlg8useslt", "255", kCopyDlg8useslt, true},
+        {"dlg8useslt", "256", kCopyDlg8useslt, false},
+        {"youselnum", "0712", kCopyYouselnum, true},
+        {"youselnum", "07123", kCopyYouselnum, false}, // longer than the global holds
+        {"dlg11kijun", "123", kCopyDlg11kijun, true},
+        {"dlg11kijun", "1234", kCopyDlg11kijun, false},
+        {"dlg7sltto", "9999", kCopyDlg7, true},
+        {"sldkakkai", "1", 0xffff, false}, // not a parameter global
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+        EXPECT_EQ(setParamGlobal(c.name, c.value, c.copies), c.taken);
+    }
+    ASSERT_TRUE(setParamGlobal("youselnum", "07", kCopyYouselnum));
+    EXPECT_STREQ(youselnum, "07");
+    ASSERT_TRUE(setParamGlobal("dlg8useslt", "131", kCopyDlg8useslt));
+    EXPECT_EQ(static_cast<uint8_t>(dlg8useslt), 131);
+    ASSERT_TRUE(setParamGlobal("numsyuksu", "42", kCopyNumsyuksu));
+    EXPECT_EQ(numsyuksu, 42);
+}
+
+} // namespace
