@@ -14,6 +14,13 @@ class DialogControls {
     virtual std::string getText(int id) = 0;
     virtual void setText(int id, std::string_view text) = 0;
     virtual void setFocus(int id) = 0;
+    // Check boxes and radio buttons; checking a radio button unchecks the rest of its group.
+    virtual bool isChecked(int id) = 0;
+    virtual void setChecked(int id, bool checked) = 0;
+    // List boxes: lines appended in order, and the selected line's index, -1 for none.
+    virtual void addItem(int id, std::string_view text) = 0;
+    virtual int selectedItem(int id) = 0;
+    virtual void selectItem(int id, int index) = 0;
     // Closes the dialog; execute() returns result.
     virtual void endDialog(int result) = 0;
 };

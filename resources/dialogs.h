@@ -7,7 +7,18 @@
 #include <span>
 #include <string_view>
 
-enum class ControlKind { Static, StaticRight, Edit, DefaultButton, Button };
+// RadioFirst starts a group of radio buttons; the Radio controls after it join that group.
+enum class ControlKind {
+    Static,
+    StaticRight,
+    Edit,
+    DefaultButton,
+    Button,
+    CheckBox,
+    RadioFirst,
+    Radio,
+    ListBox,
+};
 
 struct DialogControl {
     ControlKind kind;

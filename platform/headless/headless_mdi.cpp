@@ -38,6 +38,10 @@ TNumbersMDIChild* HeadlessMdi::activeChild() {
 int ScriptedDialogHost::execute(TDialog& dialog) {
     ++runs;
     texts.clear();
+    checks.clear();
+    items.clear();
+    selections.clear();
+    m_resource = &dialog.resource;
     for (const DialogControl& c : dialog.resource.controls)
         if (c.id >= 0)
             texts[c.id] = c.text;
@@ -53,7 +57,30 @@ int ScriptedDialogHost::execute(TDialog& dialog) {
     if (open)
         dialog.EvClose();
     dialog.controls = nullptr;
+    m_resource = nullptr;
     return m_result;
+}
+
+void ScriptedDialogHost::setChecked(int id, bool checked) {
+    if (checked && m_resource) {
+        // The radio buttons of id's group: from the RadioFirst before it to the last Radio.
+        const auto& controls = m_resource->controls;
+        size_t first = controls.size();
+        for (size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].kind == ControlKind::RadioFirst)
+                first = i;
+            else if (controls[i].kind != ControlKind::Radio)
+                first = controls.size();
+            if (controls[i].id == id && first < controls.size()) {
+                for (size_t j = first;
+                     j < controls.size() && (j == first || controls[j].kind == ControlKind::Radio);
+                     ++j)
+                    checks[controls[j].id] = false;
+                break;
+            }
+        }
+    }
+    checks[id] = checked;
 }
 
 void ScriptedDialogHost::endDialog(int result) {

@@ -16,6 +16,7 @@
 #include "host/mdi_host.h"
 #include "platform/headless/recording_surface.h"
 #include "reports/report_window.h"
+#include "resources/dialogs.h"
 
 class HeadlessReportWindow : public ReportWindowHost {
   public:
@@ -60,10 +61,18 @@ class ScriptedDialogHost : public DialogHost, public DialogControls {
     std::string getText(int id) override { return texts[id]; }
     void setText(int id, std::string_view text) override { texts[id] = text; }
     void setFocus(int id) override { focus = id; }
+    bool isChecked(int id) override { return checks[id]; }
+    void setChecked(int id, bool checked) override;
+    void addItem(int id, std::string_view text) override { items[id].emplace_back(text); }
+    int selectedItem(int id) override { return selections.count(id) ? selections[id] : -1; }
+    void selectItem(int id, int index) override { selections[id] = index; }
     void endDialog(int result) override;
 
     Script script;
     std::map<int, std::string> texts;
+    std::map<int, bool> checks;
+    std::map<int, std::vector<std::string>> items;
+    std::map<int, int> selections;
     int focus = 0;
     bool open = false;
     int runs = 0;
@@ -71,4 +80,5 @@ class ScriptedDialogHost : public DialogHost, public DialogControls {
 
   private:
     int m_result = 0;
+    const DialogTemplate* m_resource = nullptr;
 };

@@ -1,10 +1,14 @@
 #include "platform/qt/qt_dialog.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
 #include <map>
@@ -78,16 +82,37 @@ class TemplateDialog : public QDialog {
         case ControlKind::Button: {
             auto* button = new QPushButton(text, this);
             button->setDefault(c.kind == ControlKind::DefaultButton);
-            const int id = c.id;
-            connect(button, &QPushButton::clicked, this, [this, id] { m_dialog.Command(id); });
-            return button;
+            return clicks(button, c.id);
+        }
+        case ControlKind::CheckBox:
+            return clicks(new QCheckBox(text, this), c.id);
+        case ControlKind::RadioFirst:
+        case ControlKind::Radio: {
+            auto* radio = new QRadioButton(text, this);
+            // Each group is exclusive on its own, not with every radio button of the dialog.
+            if (c.kind == ControlKind::RadioFirst || !m_group)
+                m_group = new QButtonGroup(this);
+            m_group->addButton(radio);
+            return clicks(radio, c.id);
+        }
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(this);
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            return list;
         }
         }
         return new QWidget(this);
     }
 
+    // A button's click goes to the dialog as the command of its id.
+    QAbstractButton* clicks(QAbstractButton* button, int id) {
+        connect(button, &QAbstractButton::clicked, this, [this, id] { m_dialog.Command(id); });
+        return button;
+    }
+
     TDialog& m_dialog;
     std::map<int, QWidget*> m_controls;
+    QButtonGroup* m_group = nullptr; // the radio group being built
 };
 
 int QtDialogHost::execute(TDialog& dialog) {
@@ -131,6 +156,35 @@ void QtDialogHost::setFocus(int id) {
     widget->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->selectAll();
+}
+
+bool QtDialogHost::isChecked(int id) {
+    auto* button = qobject_cast<QAbstractButton*>(m_open ? m_open->control(id) : nullptr);
+    return button && button->isChecked();
+}
+
+void QtDialogHost::setChecked(int id, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(m_open ? m_open->control(id) : nullptr))
+        button->setChecked(checked);
+}
+
+void QtDialogHost::addItem(int id, std::string_view text) {
+    if (auto* list = qobject_cast<QListWidget*>(m_open ? m_open->control(id) : nullptr))
+        list->addItem(toQString(text));
+}
+
+int QtDialogHost::selectedItem(int id) {
+    auto* list = qobject_cast<QListWidget*>(m_open ? m_open->control(id) : nullptr);
+    return list ? list->currentRow() : -1;
+}
+
+void QtDialogHost::selectItem(int id, int index) {
+    auto* list = qobject_cast<QListWidget*>(m_open ? m_open->control(id) : nullptr);
+    if (!list)
+        return;
+    list->setCurrentRow(index);
+    if (QListWidgetItem* item = list->item(index))
+        list->scrollToItem(item);
 }
 
 void QtDialogHost::endDialog(int result) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -36,6 +39,7 @@
 #include "data/numinfo.h"
 #include "entry/data_dialog.h"
 #include "host/dialog.h"
+#include "platform/headless/headless_mdi.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_main_frame.h"
@@ -656,6 +660,74 @@ TEST_F(QtDialogTest, IsBuiltFromItsTemplateAndSetUpBeforeShowing) {
     });
     EXPECT_EQ(host.execute(dialog), kDialogEnded);
     EXPECT_EQ(dialog.controls, nullptr);
+}
+
+// A dialog of every kind of choice: a check box, two groups of radio buttons, a list.
+constexpr std::array kChoiceControls{
+    DialogControl{ControlKind::CheckBox, 1, "check", 4, 4, 60, 10},
+    DialogControl{ControlKind::RadioFirst, 2, "a", 4, 16, 30, 10},
+    DialogControl{ControlKind::Radio, 3, "b", 40, 16, 30, 10},
+    DialogControl{ControlKind::RadioFirst, 4, "c", 4, 28, 30, 10},
+    DialogControl{ControlKind::Radio, 5, "d", 40, 28, 30, 10},
+    DialogControl{ControlKind::ListBox, 6, "", 4, 40, 60, 40},
+    DialogControl{ControlKind::DefaultButton, 7, "ＯＫ", 4, 84, 30, 14},
+};
+constexpr DialogTemplate kChoiceDialog{"CHOICES", "choices", 80, 100, kChoiceControls};
+
+struct ChoiceDialog : TDialog {
+    ChoiceDialog() : TDialog(kChoiceDialog) {}
+    void SetupWindow() override {
+        controls->setChecked(2, true);
+        controls->setChecked(5, true);
+        for (const char* line : {"7", "8", "9"})
+            controls->addItem(6, line);
+        controls->selectItem(6, 2);
+    }
+    void Command(int id) override {
+        commands.push_back(id);
+        if (id == 7) {
+            seen = {controls->isChecked(1), controls->isChecked(2), controls->isChecked(3),
+                    controls->isChecked(4), controls->isChecked(5)};
+            selected = controls->selectedItem(6);
+            EndOk();
+        }
+    }
+    std::vector<int> commands;
+    std::vector<bool> seen;
+    int selected = -2;
+};
+
+TEST_F(QtDialogTest, ChecksRadioGroupsAndListsKeepTheirChoices) {
+    ChoiceDialog choices;
+    whenModal<QDialog>([](QDialog& window) {
+        const QList<QRadioButton*> radios = window.findChildren<QRadioButton*>();
+        ASSERT_EQ(radios.size(), 4);
+        window.findChild<QCheckBox*>()->click();
+        radios[1]->click(); // b: a goes off, d stays on in the other group
+        QListWidget* list = window.findChild<QListWidget*>();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->count(), 3);
+        EXPECT_EQ(list->currentRow(), 2);
+        list->setCurrentRow(0);
+        buttonLabelled(window, "ＯＫ")->click();
+    });
+    host.execute(choices);
+    EXPECT_EQ(choices.commands, (std::vector<int>{1, 3, 7}));
+    EXPECT_EQ(choices.seen, (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_EQ(choices.selected, 0);
+}
+
+TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {
+    ScriptedDialogHost host;
+    ChoiceDialog choices;
+    host.script = [](TDialog& dialog, ScriptedDialogHost& h) {
+        h.setChecked(3, true);
+        h.setChecked(1, true);
+        dialog.Command(7);
+    };
+    host.execute(choices);
+    EXPECT_EQ(choices.seen, (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_EQ(choices.selected, 2);
 }
 
 TEST_F(QtDialogTest, EndsAsItsButtonsEscapeAndCloseBoxSay) {
