@@ -1,5 +1,6 @@
-// One repaint of a full-screen report window: the list of kind 10 over all 9,999 draws,
-// scrolled to the middle, through the QtSurface the window paints with.
+// One repaint of a full-screen report window over all 9,999 draws, scrolled to the middle,
+// through the QtSurface the window paints with: the list of kind 10 (down the middle of
+// its rows) and the graphs of kinds 21 and 25 (across the middle of their columns).
 
 #include <benchmark/benchmark.h>
 
@@ -29,8 +30,10 @@ namespace {
 class ScrollerHost : public ReportWindowHost {
   public:
     void setTitle(std::string_view) override {}
-    void setScroller(int, int uy, int, int ry) override {
+    void setScroller(int ux, int uy, int rx, int ry) override {
+        unitX = ux;
         unitY = uy;
+        rangeX = rx;
         rangeY = ry;
     }
     void scrollTo(int, int) override {}
@@ -43,8 +46,8 @@ class ScrollerHost : public ReportWindowHost {
         draw(surface);
     }
 
-    int unitY = 0;
-    int rangeY = 0;
+    int unitX = 0, unitY = 0;
+    int rangeX = 0, rangeY = 0;
 };
 
 void ensureGuiApplication() {
@@ -58,7 +61,9 @@ void ensureGuiApplication() {
     new QGuiApplication(argc, argv);
 }
 
-void BM_RepaintFullList(benchmark::State& state) {
+// Repaints a 1280 x 800 window of the report of kind over every draw, scrolled to the
+// middle of its rows, or of its columns when sideways.
+void repaintMiddle(benchmark::State& state, uint16_t kind, bool sideways) {
     ensureGuiApplication();
     char pattern[] = "/tmp/kazuyomi-repaint-XXXXXX";
     const std::filesystem::path dir = mkdtemp(pattern);
@@ -77,7 +82,7 @@ void BM_RepaintFullList(benchmark::State& state) {
     InitTblMak();
 
     numsyuksu = tkaisu;
-    dspsts = 10;
+    dspsts = kind;
     gllogfont = kSystemReportFont;
     ScrollerHost host;
     TNumbersMDIChild child(host);
@@ -86,13 +91,14 @@ void BM_RepaintFullList(benchmark::State& state) {
     const QFont font = qFontFromLogFont(kSystemReportFont);
     QImage image(1280, 800, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const int top = host.rangeY / 2 * host.unitY;
+    const int left = sideways ? host.rangeX / 2 * host.unitX : 0;
+    const int top = sideways ? 0 : host.rangeY / 2 * host.unitY;
     for (auto _ : state) {
         QPainter painter(&image);
         painter.fillRect(image.rect(), Qt::white); // as the window's paint does
-        painter.translate(0, -top);
+        painter.translate(-left, -top);
         QtSurface surface(painter, font);
-        surface.setClip(0, top, image.width(), top + image.height());
+        surface.setClip(left, top, left + image.width(), top + image.height());
         child.Paint(surface);
     }
 
@@ -102,7 +108,25 @@ void BM_RepaintFullList(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
+void BM_RepaintFullList(benchmark::State& state) {
+    repaintMiddle(state, 10, false);
+}
+void BM_RepaintContinuityGraph(benchmark::State& state) {
+    repaintMiddle(state, 21, true);
+}
+void BM_RepaintLineGraph(benchmark::State& state) {
+    repaintMiddle(state, 25, true);
+}
+
 BENCHMARK(BM_RepaintFullList)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RepaintContinuityGraph)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RepaintLineGraph)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -57,6 +57,14 @@ class TNumbersMDIChild {
     void DspNum3ato(ReportSurface& surface, int mode);
     void DspNum4ato(ReportSurface& surface, int mode);
     void DspNumchuysu(ReportSurface& surface, int32_t pageHeight, int mode);
+    void DspNumtkizen3(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspNumtkizen4(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspNumtkidou3(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspNumtkidou4(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspNumgrp3(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspNumgrp4(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspKisuSyu3(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspKisuSyu4(ReportSurface& surface, int32_t pageWidth, int mode);
 
   private:
     ReportWindowHost& m_host;

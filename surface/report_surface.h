@@ -63,6 +63,11 @@ class ReportSurface {
     bool rowsVisible(int top, int bottom) const {
         return !m_clipped || (bottom > m_clip.top && top < m_clip.bottom);
     }
+    // The same for a band of columns from left to right (excluded): graphs of one column
+    // per draw skip the columns that cannot be seen.
+    bool columnsVisible(int left, int right) const {
+        return !m_clipped || (right > m_clip.left && left < m_clip.right);
+    }
 
   protected:
     // True when the box (right and bottom excluded) lies wholly outside the clip.

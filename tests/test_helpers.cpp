@@ -465,4 +465,22 @@ TEST(RecordingSurface, SkipsWhatLiesWhollyOutsideTheClip) {
                                }));
 }
 
+TEST(RecordingSurface, ColumnsVisibleAgainstTheClip) {
+    RecordingSurface surface;
+    EXPECT_TRUE(surface.columnsVisible(-50, -40)); // no clip: everything is visible
+    surface.setClip(100, 10, 200, 20);
+    struct Case {
+        int left, right; // right excluded
+        bool visible;
+    } cases[] = {
+        {84, 100, false},                    // ends where the clip begins
+        {84, 101, true},   {199, 210, true}, // the clip's last column
+        {200, 210, false}, {0, 300, true},   // wider than the clip
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(surface.columnsVisible(c.left, c.right), c.visible);
+    }
+}
+
 } // namespace

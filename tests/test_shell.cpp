@@ -64,9 +64,17 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         uint16_t id;
         bool withData, noData, baseMoved;
     } cases[] = {
-        {IDM_NUM3ATO, true, false, true},       // automatic fortune 3: data
-        {IDM_NUM4ATO, true, false, true},       // automatic fortune 4: data
-        {IDM_NUMCHUYSU, true, false, true},     // results list: data
+        {IDM_NUM3ATO, true, false, true},    // automatic fortune 3: data
+        {IDM_NUM4ATO, true, false, true},    // automatic fortune 4: data
+        {IDM_NUMCHUYSU, true, false, true},  // results list: data
+        {IDM_NUMTKIZEN3, true, false, true}, // the graph reports of 過去の情報２: data
+        {IDM_NUMTKIZEN4, true, false, true},
+        {IDM_NUMTKIDOU3, true, false, true},
+        {IDM_NUMTKIDOU4, true, false, true},
+        {IDM_NUMGRP3, true, false, true},
+        {IDM_NUMGRP4, true, false, true},
+        {IDM_KISUSYU3, true, false, true},
+        {IDM_KISUSYU4, true, false, true},
         {IDM_NUMEND, true, true, true},         // exit: never greyed
         {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
         {CM_TILECHILDREN, true, true, true},

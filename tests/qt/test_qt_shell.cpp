@@ -45,6 +45,7 @@
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_report_view.h"
+#include "reports/display_kinds.h"
 #include "reports/report_params.h"
 #include "resources/menu.h"
 #include "resources/messages.h"
@@ -166,9 +167,9 @@ class QtShellTest : public CoreTest {
                                       : nullptr;
     }
 
-    // Opens the report of command id; the list is asked for its latest five draws.
+    // Opens the report of command id; a range dialog is asked for the latest five draws.
     ReportView* openReport(uint16_t id) {
-        if (id == IDM_NUMCHUYSU)
+        if (displayKindOfCommand(id)->dialog == ReportDialog::Range)
             whenModal<QDialog>([](QDialog& dialog) {
                 QLineEdit* edit = dialog.findChild<QLineEdit*>();
                 edit->setText("5");
@@ -383,9 +384,9 @@ TEST_F(QtShellTest, ScrollBarsReachTheRangeAtAnySize) {
         int rangeX;
         int rangeY;
     } cases[] = {
-        {IDM_NUM3ATO, 35, 22},
-        {IDM_NUM4ATO, 35, 22},
-        {IDM_NUMCHUYSU, 33, kDraws + 5},
+        {IDM_NUM3ATO, 35, 22},           {IDM_NUM4ATO, 35, 22},
+        {IDM_NUMCHUYSU, 33, kDraws + 5}, {IDM_NUMTKIZEN3, kDraws, 22}, // one column per draw
+        {IDM_NUMGRP4, kDraws, 22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

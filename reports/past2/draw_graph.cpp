@@ -1,0 +1,128 @@
+#include "reports/past2/draw_graph.h"
+
+#include "data/numinfo.h"
+#include "reports/report_params.h"
+#include "resources/graph_texts.h"
+#include "surface/helpers.h"
+
+namespace {
+
+// A full-width digit of k (0 to 9).
+std::string digitOf(int k) {
+    return SubAtoja(std::to_string(k % 10));
+}
+
+// Draw k's count downwards from the line below the axis: the thousands digit there (the
+// line is otherwise empty), then hundreds, tens and units, then "回".
+void drawDrawCount(const ReportLayout& layout, int bottomLine, int k, int x) {
+    ReportSurface& surface = layout.surface;
+    if (k >= 100)
+        surface.textOut(x, layout.line(bottomLine + 1), digitOf(k / 100));
+    if (k >= 10)
+        surface.textOut(x, layout.line(bottomLine + 2), digitOf(k / 10));
+    surface.textOut(x, layout.line(bottomLine + 3), digitOf(k));
+    surface.textOut(x, layout.line(bottomLine + 4), kGraphDrawUnit);
+}
+
+void drawColumn(const ReportLayout& layout, const GraphSpec& graph, int k, int left, bool joined) {
+    ReportSurface& surface = layout.surface;
+    const int right = left + layout.w;
+    if (graph.above)
+        graph.above(k, left);
+    // Before the axis: the text's white cell would cover the axis along its top.
+    if (k >= 1000)
+        surface.textOut(left, layout.line(graph.bottomLine), digitOf(k / 1000));
+
+    surface.selectPen(PenStyle::Solid, Colour::Black);
+    surface.moveTo(left, layout.line(graph.bottomLine));
+    surface.lineTo(right, layout.line(graph.bottomLine));
+    surface.selectPen(PenStyle::Dot, graph.gridColour);
+    for (int line = graph.bottomLine - 1; line > graph.topLine; --line) {
+        surface.moveTo(left, layout.line(line));
+        surface.lineTo(right, layout.line(line));
+    }
+    if (joined) {
+        const auto pointY = [&](int value) {
+            return layout.line(graph.topLine + value) + layout.hh;
+        };
+        for (const GraphSeries& series : graph.series) {
+            surface.selectPen(PenStyle::Solid, series.colour);
+            surface.moveTo(left - layout.w + layout.hw, pointY((*series.values)[k - 1]));
+            surface.lineTo(left + layout.hw, pointY((*series.values)[k]));
+        }
+    }
+    drawDrawCount(layout, graph.bottomLine, k, left);
+}
+
+} // namespace
+
+void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphSpec& graph, int first,
+               int last) {
+    ReportSurface& surface = layout.surface;
+    const auto axisAndLabels = [&] {
+        surface.setTextColor(Colour::Black);
+        for (const GraphLabel& label : graph.labels)
+            surface.textOut(1, layout.line(label.line), label.text);
+        surface.selectPen(PenStyle::Solid, Colour::Black);
+        surface.moveTo(layout.x(graph.axisCells), layout.line(graph.topLine));
+        surface.lineTo(layout.x(graph.axisCells), layout.line(graph.bottomLine));
+    };
+    axisAndLabels();
+    ColumnPager pager(layout, pageWidth, graph.axisCells, graph.restartCells, axisAndLabels);
+    for (int k = first; k <= last; ++k) {
+        const int left = layout.x(pager.next() + graph.axisCells - 2);
+        // A column reaches back to the point of the one before it.
+        if (surface.columnsVisible(left - layout.w, left + layout.w + 1))
+            drawColumn(layout, graph, k, left, !pager.firstOnPage());
+    }
+}
+
+void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game) {
+    ReportSurface& surface = layout.surface;
+    surface.setTextColor(Colour::Black);
+    surface.textOut(1, layout.line(0), title);
+    surface.textOut(1, layout.line(1),
+                    "第" + SubLtoa(tkaisu) + std::string(kGraphSinceTail) + SubLtoa(numsyuksu) +
+                        std::string(kGraphRangeTail));
+    surface.textOut(1, layout.line(2),
+                    SubStrcat3(game == 3 ? kGraphNumbers3 : kGraphNumbers4, kGraphGameTail));
+}
+
+uint16_t graphRate(uint32_t count, uint32_t total) {
+    if (count == 0 || total == 0)
+        return 0;
+    const uint32_t p = count * 1000 / total;
+    return static_cast<uint16_t>(p / 10 + (p % 10 >= 5 ? 1 : 0));
+}
+
+void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassReport& report,
+                     const std::vector<uint8_t>& classes, int first) {
+    ReportSurface& surface = layout.surface;
+    drawGraphHeader(layout, report.title, report.game);
+    surface.setTextColor(Colour::Magenta);
+    surface.textOut(layout.x(5) + 1, layout.line(3), kGraphSummary);
+    surface.setTextColor(Colour::Black);
+
+    std::vector<uint32_t> counts(report.rowLabels.size());
+    for (int k = first; k <= tkaisu; ++k)
+        ++counts[classes[k]];
+    const uint32_t compared = first <= tkaisu ? tkaisu - first + 1 : 0;
+    const int countCells = surface.textExtent("888888").cx;
+    for (size_t c = 0; c < counts.size(); ++c) {
+        const int y = layout.line(4 + static_cast<int>(c));
+        const std::string& label = report.rowLabels[c];
+        surface.textOut(1, y, label);
+        // A count wider than its field keeps the field's right end and reaches left.
+        const int countLeft = SubTxtyok(surface, label, 1);
+        const std::string count = SubLtoa(counts[c]) + std::string(kGraphDrawUnit);
+        surface.textOut(countLeft + SubDspsei2(count, 6, surface), y, count);
+        std::string rate = SubLtoa(graphRate(counts[c], compared)) + "％";
+        SubDspsei(rate, 5, surface);
+        surface.textOut(countLeft + countCells, y, rate);
+    }
+
+    surface.setTextColor(Colour::Magenta);
+    surface.textOut(layout.x(5) + 1, layout.line(report.graphLine), kGraphShown);
+    surface.setTextColor(Colour::Black);
+    drawGraph(layout, pageWidth, report.graph, first, tkaisu);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The page the graph reports of 過去の情報２ share (kinds 21 to 26, 35 and 36): the
+// header lines, the counts and rates of a report that sorts every draw into a class, and
+// the graph of one column per draw — the vertical axis and its labels, the horizontal
+// axis and the dotted grid along each column, one point per draw joined to the point
+// before, the draw count written downwards under the column, the sideways page breaks of
+// a single print, and on the screen only the columns the clip shows.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/layout.h"
+
+// A text at x = 1 on a line of the graph, drawn again on every new page.
+struct GraphLabel {
+    int line;
+    std::string text;
+};
+
+// One line of the graph in its pen's colour, through the value of every draw (indexed by
+// the draw count 1 to tkaisu).
+struct GraphSeries {
+    Rgb colour;
+    const std::vector<uint8_t>* values;
+};
+
+struct GraphSpec {
+    int axisCells;    // the vertical axis's x in cells; column j's left edge is j + axisCells - 2
+    int topLine;      // value 0's line: the vertical axis starts at its top
+    int bottomLine;   // the horizontal axis runs along its top; the draw counts are below
+    Rgb gridColour;   // the dotted lines along the tops of the lines between the two
+    int restartCells; // the running width a page break restarts at
+    std::vector<GraphLabel> labels;
+    std::vector<GraphSeries> series;
+    // What a report writes above the column of draw k whose left edge is x, if anything.
+    std::function<void(int k, int x)> above;
+};
+
+// The graph of draws first to last, one column each (none when first > last), paged
+// sideways when pageWidth is not 0.
+void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphSpec& graph, int first,
+               int last);
+
+// Lines 0 to 2 in black: the title, the latest draw and the range, the game (3 or 4).
+void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game);
+
+// Whole per cent of count in total, rounded half up on the first decimal; 0 for a total of 0.
+uint16_t graphRate(uint32_t count, uint32_t total);
+
+// A report that sorts every draw of its range into a class: the header, "合計表示", one
+// row of label, count and rate per class from line 4, "グラフ表示" and the graph of the
+// classes.
+struct ClassReport {
+    std::string_view title;
+    int game;
+    std::vector<std::string> rowLabels; // one per class
+    int graphLine;                      // the line of "グラフ表示"
+    GraphSpec graph;
+};
+
+// classes: the class of each draw from first to tkaisu, indexed by the draw count. The
+// rates are over the draws of the graph, tkaisu - first + 1.
+void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassReport& report,
+                     const std::vector<uint8_t>& classes, int first);

@@ -1,0 +1,12 @@
+// TNumbersMDIChild::DspKisuSyu3: 奇数の出現率, Numbers 3: the odd digits of each draw.
+
+#include "data/numinfo.h"
+#include "reports/past2/digit_counts.h"
+#include "reports/report_window.h"
+
+void TNumbersMDIChild::DspKisuSyu3(ReportSurface& surface, int32_t pageWidth, int mode) {
+    dspsts = 35;
+    const ReportLayout layout(*this, surface, mode, {tkaisu, 0});
+    drawDigitCounts(layout, pageWidth, DigitCount::Odd, 3);
+    layout.endBatch();
+}

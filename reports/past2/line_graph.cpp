@@ -1,0 +1,47 @@
+#include "reports/past2/line_graph.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/numinfo.h"
+#include "reports/past2/draw_graph.h"
+#include "reports/report_params.h"
+#include "resources/graph_texts.h"
+#include "surface/helpers.h"
+
+namespace {
+
+constexpr std::array<Rgb, 4> kPositionColours{Rgb{0, 0, 255}, Rgb{0, 180, 0}, Rgb{120, 120, 255},
+                                              Rgb{255, 100, 100}};
+
+} // namespace
+
+void drawLineGraph(const ReportLayout& layout, int32_t pageWidth, int game) {
+    ReportSurface& surface = layout.surface;
+    const int first = tkaisu - numsyuksu + 1;
+    std::vector<std::vector<uint8_t>> digits(game, std::vector<uint8_t>(tkaisu + 1));
+    for (int k = first; k <= tkaisu; ++k) {
+        const NumInfo& draw = pnuminfotop[k - 1];
+        for (int p = 0; p < game; ++p)
+            digits[p][k] = (game == 3 ? draw.num3 : draw.num4)[p] & 0x0F;
+    }
+
+    drawGraphHeader(layout, kLineGraphTitle, game);
+    // The legend: a short line in the position's colour, its name in black behind it.
+    const int legendY = layout.line(3) + layout.hh;
+    for (int p = 0; p < game; ++p) {
+        surface.selectPen(PenStyle::Solid, kPositionColours[p]);
+        surface.moveTo(layout.x(6 * p + 1) + 1, legendY);
+        surface.lineTo(layout.x(6 * p + 3) + 1, legendY);
+        surface.textOut(layout.x(6 * p + 3) + 1, layout.line(3), kLineGraphPositions[p]);
+    }
+
+    GraphSpec graph{3, 4, 14, {140, 140, 0}, 4, {}, {}, {}};
+    for (int v = 0; v <= 9; ++v)
+        graph.labels.push_back({4 + v, SubAtoja(std::to_string(v)) + "："});
+    graph.labels.push_back({18, std::string(kGraphDrawCounts)});
+    for (int p = 0; p < game; ++p)
+        graph.series.push_back({kPositionColours[p], &digits[p]});
+    drawGraph(layout, pageWidth, graph, first, tkaisu);
+}

@@ -1,0 +1,13 @@
+// TNumbersMDIChild::DspNumtkizen3: 当選番号の連続性の統計, Numbers 3: the digits each draw shares
+// with the one before.
+
+#include "data/numinfo.h"
+#include "reports/past2/digit_counts.h"
+#include "reports/report_window.h"
+
+void TNumbersMDIChild::DspNumtkizen3(ReportSurface& surface, int32_t pageWidth, int mode) {
+    dspsts = 21;
+    const ReportLayout layout(*this, surface, mode, {tkaisu, 0});
+    drawDigitCounts(layout, pageWidth, DigitCount::Common, 3);
+    layout.endBatch();
+}
