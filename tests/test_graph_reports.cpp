@@ -277,9 +277,11 @@ TEST_F(GraphReportTest, ARangeOfZeroCountsNothingAndDrawsNoColumns) {
         size_t lines = 0;
         for (const Op& op : s.ops) {
             lines += std::holds_alternative<LineOp>(op.what);
-            if (const auto* t = std::get_if<TextOp>(&op.what);
-                c.kind < 25 && t && t->x > 1 && t->rgb == Colour::Black && t->y >= 64 && t->y < 144)
+            if (const auto* t = std::get_if<TextOp>(&op.what); c.kind < 25 && t && t->x > 1 &&
+                                                               t->rgb == Colour::Black &&
+                                                               t->y >= 64 && t->y < 144) {
                 EXPECT_TRUE(t->text == "0回" || t->text == "  0％") << t->text;
+            }
         }
         EXPECT_EQ(lines, c.lines);
     }
@@ -405,9 +407,11 @@ TEST_F(GraphReportTest, ARepaintDrawsOnlyTheVisibleColumns) {
         EXPECT_EQ(clipped.lines(), expected);
         EXPECT_FALSE(expected.empty());
         // Past the header and the axis, the report asks only for columns near the clip.
-        for (int x : clipped.calls)
-            if (x > 600)
+        for (int x : clipped.calls) {
+            if (x > 600) {
                 EXPECT_TRUE(x >= 1600 - 32 && x <= 1700 + 32) << x;
+            }
+        }
     }
 }
 
