@@ -8,7 +8,7 @@
 extern uint16_t numsyuksu;   // latest draws a report covers (range dialog)
 extern char dlg13useslt;     // order of the appearance rates: 1 by rate, 2 by digit
 extern char dlg11kijun[4];   // base number of the one-digit-drop rates, at most 3 digits
-extern char youselnum[5];    // the user's chosen number, at most 4 digits as typed
+extern char youselnum[6];    // the user's chosen number, 2 to 4 digits as typed
 extern char dlg7useslt;      // manual fortune elements: 1 prize amounts, 2 rates, 4 last number
 extern uint16_t dlg7useslt2; // manual fortune: latest draws of the prize amount element
 extern uint16_t dlg7sltfrm;  // manual fortune: first draw of the appearance rate element
@@ -37,7 +37,7 @@ struct ReportParams {
     uint16_t numsyuksu = 0;
     char dlg13useslt = 0;
     char dlg11kijun[4] = {};
-    char youselnum[5] = {};
+    char youselnum[6] = {};
     char dlg7useslt = 0;
     uint16_t dlg7useslt2 = 0;
     uint16_t dlg7sltfrm = 0;

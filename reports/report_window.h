@@ -57,6 +57,13 @@ class TNumbersMDIChild {
     void DspNum3ato(ReportSurface& surface, int mode);
     void DspNum4ato(ReportSurface& surface, int mode);
     void DspNumchuysu(ReportSurface& surface, int32_t pageHeight, int mode);
+    void DspNumave(ReportSurface& surface, int mode);
+    void DspNumkit(ReportSurface& surface, int mode);
+    void DspNumminkin(ReportSurface& surface, int mode);
+    void DspNumKakInf(ReportSurface& surface, int mode);
+    void DspNumchuich(ReportSurface& surface, int32_t pageHeight, int mode);
+    void DspNumYouSel(ReportSurface& surface, int mode);
+    void DspNummintou(ReportSurface& surface, int mode);
     void DspNumtkizen3(ReportSurface& surface, int32_t pageWidth, int mode);
     void DspNumtkizen4(ReportSurface& surface, int32_t pageWidth, int mode);
     void DspNumtkidou3(ReportSurface& surface, int32_t pageWidth, int mode);

@@ -133,3 +133,36 @@ inline constexpr std::array kDialog18Controls{
     DialogControl{ControlKind::Button, IDC_DLG18_CANCEL, "ｷｬﾝｾﾙ", 150, 132, 44, 15},
 };
 inline constexpr DialogTemplate kDialog18{"DIALOG_18", "パスの設定", 280, 156, kDialog18Controls};
+
+// DIALOG_1: the draw whose result is shown.
+inline constexpr int IDC_DLG1_LIST = 201;
+inline constexpr int IDC_DLG1_OK = 202;
+inline constexpr int IDC_DLG1_CANCEL = 203;
+
+inline constexpr std::array kDialog1Controls{
+    DialogControl{ControlKind::Static, -1, "第何回の結果を表示しますか", 10, 8, 120, 10},
+    DialogControl{ControlKind::ListBox, IDC_DLG1_LIST, "", 10, 22, 120, 100},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG1_OK, "ＯＫ", 18, 130, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG1_CANCEL, "ｷｬﾝｾﾙ", 78, 130, 44, 15},
+};
+inline constexpr DialogTemplate kDialog1{"DIALOG_1", "表示選択", 140, 154, kDialog1Controls};
+
+// DIALOG_6: the user's own number.
+inline constexpr int IDC_DLG6_NUMBER = 601;
+inline constexpr int IDC_DLG6_OK = 602;
+inline constexpr int IDC_DLG6_CANCEL = 603;
+
+inline constexpr std::array kDialog6Controls{
+    DialogControl{ControlKind::Static, -1, "あなたが選んだ数字を半角で入力してください。", 10, 8,
+                  200, 10},
+    DialogControl{ControlKind::Static, -1, "過去の各種情報を表示します。", 10, 20, 200, 10},
+    DialogControl{ControlKind::Static, -1, "なお、４桁の場合はナンバーズ４、３桁の場合は", 10, 32,
+                  200, 10},
+    DialogControl{ControlKind::Static, -1, "ナンバーズ３、２桁の場合はミニとして処理します。", 10,
+                  44, 200, 10},
+    DialogControl{ControlKind::Static, -1, "あなたが選んだ数字", 10, 64, 80, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG6_NUMBER, "", 92, 62, 40, 13},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG6_OK, "ＯＫ", 56, 86, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG6_CANCEL, "ｷｬﾝｾﾙ", 116, 86, 44, 15},
+};
+inline constexpr DialogTemplate kDialog6{"DIALOG_6", "数字入力", 216, 110, kDialog6Controls};

@@ -157,6 +157,14 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "10 --set dlg13useslt=1", // kind 10 reads no such global
         "10 --set nosuch=1",
         "10 --record 3", // only the chosen-draw report takes a record
+        "4 --record 60", // past the latest draw
+        "4 --record x",
+        "11",                       // the number field opens empty
+        "11 --set youselnum=7",     // one digit
+        "11 --set youselnum=07123", // five digits
+        "11 --set youselnum=1a",
+        "2 --range 61",
+        "9 --set numsyuksu=61",
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -165,6 +173,25 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         EXPECT_EQ(run.err, "入力値が不正です。再入力してください。\n");
         EXPECT_EQ(run.out, "");
     }
+}
+
+TEST_F(RenderTest, ChosenDrawAndChosenNumberFromTheCommandLine) {
+    struct Case {
+        const char* args;
+        const char* first;
+    } cases[] = {
+        {"4", "第60回  数字選択式全国自治宝くじ（ナンバーズ）"}, // the latest, as preselected
+        {"4 --record 2", "第3回  数字選択式全国自治宝くじ（ナンバーズ）"},
+        {"11 --set youselnum=07", "あなたが選んだ数字０７についての情報を表示します。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ReportRun run = runReport(c.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(opsOf(run.out).front()["text"], c.first);
+    }
+    EXPECT_EQ(runReport("2 --set numsyuksu=5").out, runReport("2 --range 5").out);
+    EXPECT_EQ(runReport("9").out, runReport("9 --range 60").out); // no range: all draws
 }
 
 TEST_F(RenderTest, FailedLoadExitsWithOne) {

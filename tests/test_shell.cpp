@@ -85,7 +85,7 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_DATSET, true, false, true},    // import paths: data
         {IDM_DATEXU, false, false, false},  // imports: not built yet
         {IDM_PRINT, false, false, false},   // printing: not built yet
-        {IDM_NUMAVE, false, false, false},  // averages: not built yet
+        {IDM_NUMAVE, true, false, true},    // averages: data
     };
     startWith(8);
     for (const Case& c : cases) {
@@ -387,7 +387,7 @@ TEST_F(SetParamGlobalTest, TakesWhatTheGlobalCanHold) {
         {"dlg8useslt", "255", kCopyDlg8useslt, true},
         {"dlg8useslt", "256", kCopyDlg8useslt, false},
         {"youselnum", "0712", kCopyYouselnum, true},
-        {"youselnum", "07123", kCopyYouselnum, false}, // longer than the global holds
+        {"youselnum", "071234", kCopyYouselnum, false}, // longer than the global holds
         {"dlg11kijun", "123", kCopyDlg11kijun, true},
         {"dlg11kijun", "1234", kCopyDlg11kijun, false},
         {"dlg7sltto", "9999", kCopyDlg7, true},

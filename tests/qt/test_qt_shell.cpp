@@ -272,6 +272,10 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         {true, IDM_NUM4ATO, true},
         {true, IDM_NUMCHUYSU, true},
         {true, IDM_NUMEND, true},
+        {false, IDM_NUMAVE, false},
+        {true, IDM_NUMAVE, true},
+        {false, IDM_NUMYOUSEL, false},
+        {true, IDM_NUMYOUSEL, true},
         {false, IDM_DATCHG, false},
         {true, IDM_DATCHG, true},
         // No handler yet: greyed whatever the state.

@@ -1,0 +1,45 @@
+#include "reports/past1/inf_sel_dlg.h"
+
+#include <string_view>
+
+#include "data/numinfo.h"
+
+void InfSelDlg::SetupWindow() {
+    for (int p = 0; p < tkaisu; ++p)
+        controls->addItem(IDC_DLG1_LIST, pnuminfotop[p].kaisu);
+    if (tkaisu == 0)
+        return;
+    // The first line that begins with the latest draw's number, as a list box finds it.
+    const std::string_view latest = pnuminfotop[tkaisu - 1].kaisu;
+    for (int p = 0; p < tkaisu; ++p) {
+        if (std::string_view(pnuminfotop[p].kaisu).starts_with(latest)) {
+            controls->selectItem(IDC_DLG1_LIST, p);
+            return;
+        }
+    }
+}
+
+void InfSelDlg::Command(int id) {
+    if (id == IDC_DLG1_OK)
+        IDDSenPusBtnOk();
+    else if (id == IDC_DLG1_CANCEL)
+        IDDSenPusBtnCan();
+}
+
+void InfSelDlg::IDDSenPusBtnOk() {
+    DlgSenEnd();
+}
+
+void InfSelDlg::IDDSenPusBtnCan() {
+    Cancel();
+}
+
+void InfSelDlg::DlgSenEnd() {
+    const int index = controls->selectedItem(IDC_DLG1_LIST);
+    if (index < 0 || index >= tkaisu) {
+        Cancel();
+        return;
+    }
+    pnuminfoslt = pnuminfotop + index;
+    EndOk();
+}

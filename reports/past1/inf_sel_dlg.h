@@ -1,0 +1,20 @@
+#pragma once
+// InfSelDlg (DIALOG_1): the draw whose result kind 4 shows, chosen from the list of draw
+// numbers; on OK pnuminfoslt points at it.
+
+#include "host/dialog.h"
+
+class InfSelDlg : public TDialog {
+  public:
+    InfSelDlg() : TDialog(kDialog1) {}
+
+    // Lists the draw numbers in array order and selects the latest draw.
+    void SetupWindow() override;
+    void Command(int id) override;
+    void IDDSenPusBtnOk();
+    void IDDSenPusBtnCan();
+
+  private:
+    // With no line selected (there are no draws) it closes as Cancel does.
+    void DlgSenEnd();
+};

@@ -1,0 +1,47 @@
+// TNumbersMDIChild::DspNumKakInf: 回数別抽せん結果, the winning numbers and every prize
+// of the draw at pnuminfoslt, each game's block coloured by its straight prize against
+// the game's average.
+
+#include <string>
+#include <string_view>
+
+#include "data/numinfo.h"
+#include "fortune/fortune.h"
+#include "reports/past1/past1.h"
+#include "reports/report_window.h"
+#include "resources/past1_texts.h"
+#include "surface/helpers.h"
+
+void TNumbersMDIChild::DspNumKakInf(ReportSurface& surface, int mode) {
+    dspsts = 4;
+    const ReportLayout layout(*this, surface, mode);
+    const NumInfo& draw = *pnuminfoslt;
+    const int column = layout.x(7);
+
+    surface.setTextColor(Colour::Black);
+    surface.textOut(1, layout.line(0),
+                    "第" + std::string(draw.kaisu) + std::string(kKakInfHeadTail));
+    surface.textOut(1, layout.line(1), kKakInfLead);
+
+    surface.setTextColor(Colour::Magenta);
+    surface.textOut(layout.x(3) + 1, layout.line(3), kPastNumbers3);
+    surface.setTextColor(Colour::Black);
+    // The colour holds for the whole block, labels included.
+    Subclrset(num3strkgkave, draw.num3kgk[0], surface);
+    surface.textOut(1, layout.line(4), kPastWinning);
+    surface.textOut(layout.x(9), layout.line(4), SubAtoja(std::string_view(draw.num3, 3)));
+    drawPrizeRows(layout, 5, {draw.num3kgk[0], draw.num3kgk[1], draw.num3kgk[2], draw.num3kgk[3]},
+                  column);
+    drawAmountRow(layout, 10, kPastMini, draw.num3kgk[4], column);
+
+    surface.setTextColor(Colour::Magenta);
+    surface.textOut(layout.x(3) + 1, layout.line(11), kPastNumbers4);
+    surface.setTextColor(Colour::Black);
+    Subclrset(num4strkgkave, draw.num4kgk[0], surface);
+    surface.textOut(1, layout.line(12), kPastWinning);
+    textRight(surface, column, layout.line(12), SubAtoja(std::string_view(draw.num4, 4)), 11);
+    drawPrizeRows(layout, 13, {draw.num4kgk[0], draw.num4kgk[1], draw.num4kgk[2], draw.num4kgk[3]},
+                  column);
+
+    layout.endBatch();
+}

@@ -1,0 +1,115 @@
+// TNumbersMDIChild::DspNumYouSel: あなたが選んだ数字, how the digits of youselnum rank,
+// the prize they let one expect, and every past draw the number would have won. Four
+// digits are a Numbers 4 number, three a Numbers 3 number, two a Mini number.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "data/numinfo.h"
+#include "fortune/fortune.h"
+#include "reports/past1/past1.h"
+#include "reports/report_window.h"
+#include "resources/past1_texts.h"
+#include "surface/helpers.h"
+
+namespace {
+
+enum class Win { None, Straight, Box };
+
+// How the draw's number of the chosen number's game wins against it.
+Win winOf(const NumInfo& draw, std::string_view chosen) {
+    if (chosen.size() == 2)
+        return chosen == std::string_view(draw.num3 + 1, 2) ? Win::Straight : Win::None;
+    const std::string_view number(chosen.size() == 3 ? draw.num3 : draw.num4, chosen.size());
+    if (number == chosen)
+        return Win::Straight;
+    std::string a(number), b(chosen);
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b ? Win::Box : Win::None;
+}
+
+// One row of a win: the draw, the kind of the win and the amount, whose digits alone are
+// right-aligned.
+void drawWinRow(const ReportLayout& layout, int row, const NumInfo& draw, std::string_view kind,
+                uint32_t yen) {
+    ReportSurface& surface = layout.surface;
+    const int y = layout.line(row);
+    textRight(surface, 1, y, std::string(draw.kaisu) + "回", 6);
+    surface.textOut(layout.x(7) + 1, y, kind);
+    const std::string digits = SubLtoa(yen);
+    surface.textOut(layout.x(12) + 1 + SubDspsei2(digits, 14, surface), y,
+                    digits + std::string(kPastYen));
+}
+
+} // namespace
+
+void TNumbersMDIChild::DspNumYouSel(ReportSurface& surface, int mode) {
+    dspsts = 11;
+    const ReportLayout layout(*this, surface, mode);
+    const std::string_view chosen(youselnum, std::strlen(youselnum));
+    const size_t n = chosen.size();
+    const NumUra* table = n == 4 ? numura4 : numura3;
+
+    surface.setTextColor(Colour::Black);
+    surface.textOut(1, layout.line(0),
+                    std::string(kYouSelHead) + SubAtoja(chosen) + std::string(kYouSelHeadTail));
+    // Each digit's place, right-aligned in eight cells from 4w to the digit's right.
+    const auto drawPlaces = [&](int row, std::string_view heading, uint16_t NumUra::*rank) {
+        surface.setTextColor(Colour::Black);
+        surface.textOut(1, layout.line(row), heading);
+        surface.setTextColor(Colour::Magenta);
+        for (size_t i = 0; i < n; ++i) {
+            const NumUra& digit = table[chosen[i] & 0x0F];
+            const std::string place =
+                SubAtoja(std::to_string(digit.*rank + 1)) + std::string(kYouSelPlace);
+            textRight(surface, layout.x(4) * static_cast<int>(i), layout.line(row + 1), place, 8);
+        }
+    };
+    drawPlaces(2, kYouSelByAmount, &NumUra::junkgk);
+    drawPlaces(4, kYouSelByAll, &NumUra::junall);
+    drawPlaces(6, kYouSelByRecent, &NumUra::junsai);
+
+    uint64_t kgk = 0;
+    for (char c : chosen)
+        kgk += table[c & 0x0F].kgk;
+    const auto expected = static_cast<uint32_t>(kgk / (n == 2 ? 20 : n));
+    surface.setTextColor(Colour::Black);
+    surface.textOut(1, layout.line(8), kYouSelExpected);
+    surface.setTextColor(Colour::Magenta);
+    surface.textOut(layout.x(1), layout.line(9), amountText(expected));
+    surface.setTextColor(Colour::Black);
+    surface.textOut(1, layout.line(11), kYouSelRecord);
+
+    int row = 12;
+    const uint32_t mean = n == 4 ? num4strkgkave : num3strkgkave;
+    for (int p = 0; p < tkaisu; ++p) {
+        const NumInfo& draw = pnuminfotop[p];
+        const Win win = winOf(draw, chosen);
+        if (win == Win::None)
+            continue;
+        if (row == 12) {
+            surface.setTextColor(Colour::Black);
+            surface.textOut(1, layout.line(row++), kYouSelColumns);
+        }
+        const uint32_t* yen = n == 4 ? draw.num4kgk : draw.num3kgk;
+        Subclrset(mean, yen[0], surface);
+        if (n == 2) {
+            drawWinRow(layout, row++, draw, kYouSelMini, draw.num3kgk[4]);
+            continue;
+        }
+        const bool straight = win == Win::Straight;
+        drawWinRow(layout, row++, draw, straight ? kYouSelStraight : kYouSelBox,
+                   straight ? yen[0] : yen[1]);
+        drawWinRow(layout, row++, draw, kPastSet, straight ? yen[2] : yen[3]);
+    }
+    if (row == 12) {
+        surface.setTextColor(Colour::Black);
+        surface.textOut(1, layout.line(row++), kYouSelNone);
+    }
+
+    layout.endBatch(row + 2);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// NumYouSelDlg (DIALOG_6): the user's own number, into youselnum.
+
+#include <string_view>
+
+#include "host/dialog.h"
+
+// A chosen number youselnum may hold: 2 to 4 half-width digits.
+bool isChosenNumber(std::string_view text);
+
+class NumYouSelDlg : public TDialog {
+  public:
+    NumYouSelDlg() : TDialog(kDialog6) {}
+
+    void Command(int id) override;
+    // Takes the first four characters; fewer than two, or one that is not a digit, shows
+    // message 4 with the focus on the field and keeps the dialog open.
+    void IDDDLG6Ok();
+    void IDDDLG6Can();
+};

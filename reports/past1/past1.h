@@ -1,0 +1,38 @@
+#pragma once
+// What the reports of 過去の情報１ share: amount texts, right-aligned columns, the
+// labelled rows of a game's prizes, the range heading and the Mini room's grid.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/numinfo.h"
+#include "reports/layout.h"
+
+// SubLtoa of the amount followed by "円".
+std::string amountText(uint32_t yen);
+// Draws text right-aligned in a column of cells digit cells that starts at x.
+void textRight(ReportSurface& surface, int x, int y, std::string_view text, int cells);
+// "第" + latest + "回から" + "過去" + range + "回分の情報です。".
+std::string rangeHeading(uint32_t latest, uint32_t range);
+
+// Where a labelled amount's 11-cell column starts: at columnX, or where its label ends
+// when columnX is negative.
+void drawAmountRow(const ReportLayout& layout, int row, std::string_view label, uint32_t yen,
+                   int columnX);
+// Rows firstRow to firstRow + 4: straight, box, "セット", set-straight, set-box, in the
+// current colour.
+void drawPrizeRows(const ReportLayout& layout, int firstRow, const std::array<uint32_t, 4>& yen,
+                   int columnX);
+
+// A draw's Mini number: the last two digits of its Numbers 3 number, 0 to 99.
+int miniNumber(const NumInfo& draw);
+// The Mini room's label of number j: two digits and ":".
+std::string miniLabel(int j);
+// The cell of Mini number j: ten numbers a column, five columns columnCells wide in
+// each of two blocks, 00 to 49 from line 3 and 50 to 99 from line 14.
+struct MiniCell {
+    int x, y;
+};
+MiniCell miniCell(const ReportLayout& layout, int j, int columnCells);
