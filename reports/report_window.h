@@ -72,6 +72,14 @@ class TNumbersMDIChild {
     void DspNumgrp4(ReportSurface& surface, int32_t pageWidth, int mode);
     void DspKisuSyu3(ReportSurface& surface, int32_t pageWidth, int mode);
     void DspKisuSyu4(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspNum3mnu(ReportSurface& surface, int mode);
+    void DspNum4mnu(ReportSurface& surface, int mode);
+    void DspUraJix31(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspUraJix32(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspUraJix33(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspUraJix41(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspUraJix42(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspUraJix43(ReportSurface& surface, int32_t pageWidth, int mode);
 
   private:
     ReportWindowHost& m_host;

@@ -166,3 +166,33 @@ inline constexpr std::array kDialog6Controls{
     DialogControl{ControlKind::Button, IDC_DLG6_CANCEL, "ｷｬﾝｾﾙ", 116, 86, 44, 15},
 };
 inline constexpr DialogTemplate kDialog6{"DIALOG_6", "数字入力", 216, 110, kDialog6Controls};
+
+// DIALOG_7: the data elements of the manual fortune. The controls stand in their tab order.
+inline constexpr int IDC_DLG7_OK = 241;
+inline constexpr int IDC_DLG7_CANCEL = 242;
+inline constexpr int IDC_DLG7_AMOUNT = 243;
+inline constexpr int IDC_DLG7_RATE = 244;
+inline constexpr int IDC_DLG7_LAST = 245;
+inline constexpr int IDC_DLG7_FROM = 246;
+inline constexpr int IDC_DLG7_TO = 247;
+inline constexpr int IDC_DLG7_DRAWS = 248;
+
+inline constexpr std::array kDialog7Controls{
+    DialogControl{ControlKind::Static, -1, "占いの際に参考とするデータを選択してください。", 10, 8,
+                  200, 10},
+    DialogControl{ControlKind::CheckBox, IDC_DLG7_AMOUNT, "当選金額（空入力で全回数とします）", 10,
+                  24, 190, 12},
+    DialogControl{ControlKind::Static, -1, "過去", 24, 42, 20, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG7_DRAWS, "", 46, 40, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回まで", 90, 42, 30, 10},
+    DialogControl{ControlKind::CheckBox, IDC_DLG7_RATE, "出現率", 10, 60, 190, 12},
+    DialogControl{ControlKind::Edit, IDC_DLG7_FROM, "", 24, 76, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回から", 68, 78, 30, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG7_TO, "", 100, 76, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回まで", 144, 78, 30, 10},
+    DialogControl{ControlKind::CheckBox, IDC_DLG7_LAST, "前回の当選番号", 10, 96, 190, 12},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG7_OK, "ＯＫ", 56, 118, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG7_CANCEL, "ｷｬﾝｾﾙ", 116, 118, 44, 15},
+};
+inline constexpr DialogTemplate kDialog7{"DIALOG_7", "データ要素の選択", 216, 142,
+                                         kDialog7Controls};

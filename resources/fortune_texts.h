@@ -28,3 +28,27 @@ inline constexpr std::string_view kListDraw = "回数";
 inline constexpr std::string_view kListWinning = "当選番号";
 inline constexpr std::array<std::string_view, 6> kListMethods{"占1", "占2", "占3",
                                                               "占4", "占5", "占6"};
+
+// Manual fortune: the labels of the chosen data elements on row 0, then rows 1, 4, 5.
+inline constexpr std::string_view kMnuPast = "過去";
+inline constexpr std::string_view kMnuAmountTail = "回の当選金額";
+inline constexpr std::string_view kMnuRateFrom = "回から";
+inline constexpr std::string_view kMnuRateTail = "回までの出現率";
+inline constexpr std::string_view kMnuLastNumber = "前回の当選番号";
+inline constexpr std::string_view kMnuRecommend = "からみた場合、この数字をお薦めします。";
+
+// Per-method hit record.
+inline constexpr std::array<std::string_view, 7> kJixMethodLabels{
+    "占い１ ", "占い２ ", "占い３ ", "占い４ ", "占い５ ", "占い６ ", "占い７ "};
+inline constexpr std::string_view kJixTitleTail =
+    "の当選番号に対する的中率および的中の推移を表示します。";
+inline constexpr std::string_view kJixFrom = "回から過去";
+inline constexpr std::string_view kJixRangeTail = "回分の情報です。";
+inline constexpr std::array<std::string_view, 2> kJixGames{"ナンバーズ３の情報です。",
+                                                           "ナンバーズ４の情報です。"};
+// The grade labels by grade code 0 to 3.
+inline constexpr std::array<std::string_view, 4> kJixGrades{"２桁以上違い", "１桁違い　　",
+                                                            "１桁１違い　", "的中　　　　"};
+inline constexpr std::string_view kJixCountTail = "の回数";
+inline constexpr std::string_view kJixGraph = "グラフ表示";
+inline constexpr std::string_view kJixDraws = "回数";

@@ -140,6 +140,19 @@ TEST_F(RenderTest, SetGivesAGlobalItsValueAtTheWindowsCreation) {
     EXPECT_EQ(runReport("10 --set numsyuksu=3 --set numsyuksu=12").out, range.out);
 }
 
+TEST_F(RenderTest, FortuneKindsTakeTheirParametersByName) {
+    // Not given: all draws for the hit record, N = all draws for the manual fortune.
+    EXPECT_EQ(runReport("29").out, runReport("29 --range 60").out);
+    const ReportRun amounts = runReport("13 --set dlg7useslt=1");
+    ASSERT_EQ(amounts.status, 0) << amounts.err;
+    EXPECT_EQ(amounts.out, runReport("13 --set dlg7useslt=1 --set dlg7useslt2=60").out);
+    EXPECT_EQ(opsOf(amounts.out)[0]["text"], "過去60回の当選金額");
+    const ReportRun rate =
+        runReport("14 --set dlg7useslt=2 --set dlg7sltfrm=3 --set dlg7sltto=3 --format ops");
+    ASSERT_EQ(rate.status, 0) << rate.err;
+    EXPECT_EQ(opsOf(rate.out)[0]["text"], "3回から3回までの出現率");
+}
+
 TEST_F(RenderTest, InvalidParametersShowMessageFour) {
     const char* cases[] = {
         "10 --range 61", // more than the draws in use
@@ -165,6 +178,17 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "11 --set youselnum=1a",
         "2 --range 61",
         "9 --set numsyuksu=61",
+        "13", // no element chosen
+        "13 --set dlg7useslt=0",
+        "13 --set dlg7useslt=8",
+        "13 --set dlg7useslt=1 --set dlg7useslt2=61",
+        "14 --set dlg7useslt=2 --set dlg7sltfrm=6 --set dlg7sltto=5",
+        "14 --set dlg7useslt=2 --set dlg7sltto=61",
+        "13 --set dlg7useslt=4 --range 5", // the manual fortune has no range dialog
+        "13 --set dlg7useslt=4 --set numsyuksu=5",
+        "29 --range 61",
+        "34 --set numsyuksu=61",
+        "31 --set dlg7useslt=1",
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);

@@ -9,6 +9,7 @@
 #include "data/numinfo.h"
 #include "platform/headless/headless_mdi.h"
 #include "reports/display_kinds.h"
+#include "reports/fortune/mnu_ura_dlg.h"
 #include "reports/report_params.h"
 #include "resources/menu.h"
 #include "shell/numbers_window.h"
@@ -75,6 +76,14 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_NUMGRP4, true, false, true},
         {IDM_KISUSYU3, true, false, true},
         {IDM_KISUSYU4, true, false, true},
+        {IDM_NUM3MNU, true, false, true}, // manual fortunes: data
+        {IDM_NUM4MNU, true, false, true},
+        {IDM_URAJIX31, true, false, true}, // hit records: data
+        {IDM_URAJIX32, true, false, true},
+        {IDM_URAJIX33, true, false, true},
+        {IDM_URAJIX41, true, false, true},
+        {IDM_URAJIX42, true, false, true},
+        {IDM_URAJIX43, true, false, true},
         {IDM_NUMEND, true, true, true},         // exit: never greyed
         {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
         {CM_TILECHILDREN, true, true, true},
@@ -163,6 +172,129 @@ TEST_F(ShellTest, RangeDialogThenListWindow) {
     EXPECT_EQ(w.rangeY, 12 + 5);
     EXPECT_EQ(listRows(w.created), 5);
     EXPECT_EQ(dlgokflg, 1);
+}
+
+TEST_F(ShellTest, HitRecordCommandsRunTheRangeDialog) {
+    startWith(12);
+    struct Case {
+        uint16_t id, kind;
+        const char* title;
+    } cases[] = {
+        {IDM_URAJIX31, 29, "３の占い別実績２５"},   {IDM_URAJIX32, 30, "３の占い別実績３６"},
+        {IDM_URAJIX33, 31, "３の占い別実績１４７"}, {IDM_URAJIX41, 32, "４の占い別実績２５"},
+        {IDM_URAJIX42, 33, "４の占い別実績３６"},   {IDM_URAJIX43, 34, "４の占い別実績１４７"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        answerRange("4");
+        window->Command(c.id);
+        EXPECT_EQ(dialogs.lastTitle, "範囲指定");
+        ASSERT_FALSE(mdi.windows.empty());
+        const HeadlessReportWindow& w = *mdi.windows.back();
+        EXPECT_EQ(w.child.kind, c.kind);
+        EXPECT_EQ(w.title, c.title);
+        EXPECT_EQ(w.child.params.numsyuksu, 4);
+        EXPECT_EQ(w.rangeX, 12); // a column per draw in use
+        EXPECT_EQ(w.rangeY, 22);
+    }
+}
+
+TEST_F(ShellTest, ManualFortuneDialogRule) {
+    startWith(10);
+    struct Case {
+        const char* what;
+        bool amount, rate, last;
+        const char *draws, *from, *to;
+        int focus; // 0: accepted
+        int useslt = 0, n = 0, a = 0, b = 0;
+    } cases[] = {
+        {"nothing chosen", false, false, false, "5", "1", "2", IDC_DLG7_AMOUNT},
+        {"the previous number alone", false, false, true, "x", "x", "x", 0, 4, 99, 98, 99},
+        {"an empty N is all draws", true, false, false, "", "", "", 0, 1, 10, 98, 99},
+        {"N of 0", true, false, false, "0", "", "", 0, 1, 0, 98, 99},
+        {"N of tkaisu", true, false, false, "10", "", "", 0, 1, 10, 98, 99},
+        {"N above tkaisu", true, false, false, "11", "", "", IDC_DLG7_DRAWS},
+        {"N not a number", true, false, false, "1a", "", "", IDC_DLG7_DRAWS},
+        {"N read to nine characters", true, false, false, "000000005x", "", "", 0, 1, 5, 98, 99},
+        {"a empty", false, true, false, "", "", "3", IDC_DLG7_FROM},
+        {"b empty", false, true, false, "", "3", "", IDC_DLG7_TO},
+        {"b not a number", false, true, false, "", "3", "-4", IDC_DLG7_TO},
+        {"a above b", false, true, false, "", "10", "5", IDC_DLG7_FROM},
+        {"b above tkaisu", false, true, false, "", "5", "11", IDC_DLG7_FROM},
+        {"a equal to b", false, true, false, "", "5", "5", 0, 2, 99, 5, 5},
+        {"the rate is checked before N", true, true, false, "11", "6", "5", IDC_DLG7_FROM},
+        {"all three", true, true, true, "7", "0", "10", 0, 7, 7, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dlg7useslt = 1;
+        dlg7useslt2 = 99;
+        dlg7sltfrm = 98;
+        dlg7sltto = 99;
+        messages.shown.clear();
+        int focusOnOpen = 0, focus = 0;
+        bool open = false;
+        dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+            focusOnOpen = host.focus;
+            host.setChecked(IDC_DLG7_AMOUNT, c.amount);
+            host.setChecked(IDC_DLG7_RATE, c.rate);
+            host.setChecked(IDC_DLG7_LAST, c.last);
+            host.setText(IDC_DLG7_DRAWS, c.draws);
+            host.setText(IDC_DLG7_FROM, c.from);
+            host.setText(IDC_DLG7_TO, c.to);
+            dialog.Command(IDC_DLG7_OK);
+            open = host.open;
+            focus = host.focus;
+        };
+        const size_t before = mdi.windows.size();
+        window->Command(IDM_NUM3MNU);
+        EXPECT_EQ(dialogs.lastTitle, "データ要素の選択");
+        EXPECT_EQ(focusOnOpen, IDC_DLG7_AMOUNT);
+        if (c.focus) {
+            EXPECT_TRUE(open);
+            EXPECT_EQ(focus, c.focus);
+            EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{4, 0}}));
+            // Nothing is stored, and the close box then opens nothing.
+            EXPECT_EQ(dlg7useslt, 1);
+            EXPECT_EQ(dlg7useslt2, 99);
+            EXPECT_EQ(dlg7sltfrm, 98);
+            EXPECT_EQ(mdi.windows.size(), before);
+            continue;
+        }
+        EXPECT_FALSE(open);
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(dlg7useslt, c.useslt);
+        EXPECT_EQ(dlg7useslt2, c.n);
+        EXPECT_EQ(dlg7sltfrm, c.a);
+        EXPECT_EQ(dlg7sltto, c.b);
+        ASSERT_EQ(mdi.windows.size(), before + 1);
+        const HeadlessReportWindow& w = *mdi.windows.back();
+        EXPECT_EQ(w.child.kind, 13);
+        EXPECT_EQ(w.title, "マニュアル占い３");
+        EXPECT_EQ(w.child.params.dlg7useslt, c.useslt);
+        EXPECT_EQ(w.rangeX, 35);
+    }
+}
+
+TEST_F(ShellTest, ManualFortuneFourAndCancel) {
+    startWith(10);
+    dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
+        host.setChecked(IDC_DLG7_LAST, true);
+        dialog.Command(IDC_DLG7_OK);
+    };
+    window->Command(IDM_NUM4MNU);
+    ASSERT_EQ(mdi.windows.size(), 1u);
+    EXPECT_EQ(mdi.windows[0]->child.kind, 14);
+    EXPECT_EQ(mdi.windows[0]->title, "マニュアル占い４");
+    dspsts = 99;
+    dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
+        host.setChecked(IDC_DLG7_LAST, true);
+        dialog.Command(IDC_DLG7_CANCEL);
+    };
+    window->Command(IDM_NUM4MNU);
+    EXPECT_EQ(mdi.windows.size(), 1u);
+    EXPECT_EQ(dlgokflg, 0);
+    EXPECT_EQ(dspsts, 99);
 }
 
 TEST_F(ShellTest, CurrentCountIsWrittenWithCommas) {

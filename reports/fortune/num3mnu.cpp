@@ -1,0 +1,12 @@
+// TNumbersMDIChild::DspNum3mnu: ナンバーズ３マニュアル, the Numbers 3 digits for the next draw
+// scored from the data elements chosen in DIALOG_7.
+
+#include "reports/fortune/manual_fortune.h"
+#include "reports/report_window.h"
+
+void TNumbersMDIChild::DspNum3mnu(ReportSurface& surface, int mode) {
+    dspsts = 13;
+    const ReportLayout layout(*this, surface, mode);
+    drawManualFortune(layout, 3);
+    layout.endBatch();
+}
