@@ -42,6 +42,10 @@ class ScrollerHost : public ReportWindowHost {
         surface.setClip(0, 0, 0, 0);
         draw(surface);
     }
+    // The list benchmarked has no timer.
+    void startTimer(int, int) override {}
+    void stopTimer(int) override {}
+    void drawNow(const std::function<void(ReportSurface&)>&) override {}
 
     int unitY = 0;
     int rangeY = 0;
