@@ -45,6 +45,10 @@ class ScrollerHost : public ReportWindowHost {
         surface.setClip(0, 0, 0, 0);
         draw(surface);
     }
+    // The list benchmarked has no timer.
+    void startTimer(int, int) override {}
+    void stopTimer(int) override {}
+    void drawNow(const std::function<void(ReportSurface&)>&) override {}
 
     int unitX = 0, unitY = 0;
     int rangeX = 0, rangeY = 0;

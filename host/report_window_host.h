@@ -21,4 +21,11 @@ class ReportWindowHost {
     // A surface of the client area in the given font, for the drawing at creation.
     virtual void drawOnClient(const LogFont& font,
                               const std::function<void(ReportSurface&)>& draw) = 0;
+    // The window's timer: each period the host calls TNumbersMDIChild::EvTimer until the
+    // timer is stopped or the window is gone.
+    virtual void startTimer(int id, int periodMs) = 0;
+    virtual void stopTimer(int id) = 0;
+    // A drawing outside a paint (the slide tick), seen at once, in the window's font and
+    // at the scroll position.
+    virtual void drawNow(const std::function<void(ReportSurface&)>& draw) = 0;
 };

@@ -9,7 +9,7 @@
 
 uint16_t numsyuksu = 0;
 char dlg13useslt = 0;
-char dlg11kijun[4] = {};
+char dlg11kijun[5] = {};
 char youselnum[6] = {};
 char dlg7useslt = 0;
 uint16_t dlg7useslt2 = 0;
@@ -17,6 +17,8 @@ uint16_t dlg7sltfrm = 0;
 uint16_t dlg7sltto = 0;
 char dlg8useslt = 0;
 char dlg8torf = 0;
+uint16_t dlg14kakkai = 0;
+uint16_t dlg14selmax = 0;
 uint16_t dlg15kijun = 0;
 char dlg15useslt = 0;
 
@@ -103,6 +105,8 @@ const ParamGlobal kParamGlobals[] = {
     {"dlg7sltto", kCopyDlg7, &dlg7sltto},
     {"dlg8useslt", kCopyDlg8useslt, &dlg8useslt},
     {"dlg8torf", kCopyDlg8torf, &dlg8torf},
+    {"dlg14kakkai", kCopySlide, &dlg14kakkai},
+    {"dlg14selmax", kCopySlide, &dlg14selmax},
     {"dlg15kijun", kCopyDlg15kijun, &dlg15kijun},
     {"dlg15useslt", kCopyDlg15useslt, &dlg15useslt},
 };

@@ -7,7 +7,7 @@
 
 extern uint16_t numsyuksu;   // latest draws a report covers (range dialog)
 extern char dlg13useslt;     // order of the appearance rates: 1 by rate, 2 by digit
-extern char dlg11kijun[4];   // base number of the one-digit-drop rates, at most 3 digits
+extern char dlg11kijun[5];   // base number of the one-digit-drop rates, 2 or 3 characters
 extern char youselnum[6];    // the user's chosen number, 2 to 4 digits as typed
 extern char dlg7useslt;      // manual fortune elements: 1 prize amounts, 2 rates, 4 last number
 extern uint16_t dlg7useslt2; // manual fortune: latest draws of the prize amount element
@@ -15,6 +15,8 @@ extern uint16_t dlg7sltfrm;  // manual fortune: first draw of the appearance rat
 extern uint16_t dlg7sltto;   // manual fortune: last draw of the appearance rate element
 extern char dlg8useslt;      // other-digit rates: position flag (high four bits) and digit
 extern char dlg8torf;        // other-digit rates: the game, 3 or 4, set before the dialog
+extern uint16_t dlg14kakkai; // slide display: the draw of its first frame
+extern uint16_t dlg14selmax; // slide display: the range asked for, the limit of its growth
 extern uint16_t dlg15kijun;  // rate of rates: draws before each draw that form its ranking
 extern char dlg15useslt;     // order of the rate of rates: 1 by rate, 2 by rank
 
@@ -30,13 +32,16 @@ enum CopyBits : uint16_t {
     kCopyDlg15kijun = 1 << 7,
     kCopyDlg15useslt = 1 << 8,
     kCopySelected = 1 << 9, // the position of the chosen draw record, pnuminfoslt
+    // dlg14kakkai and dlg14selmax, taken by the slide window as its own sldkakkai and
+    // sldselmax; the slide advances them, so they are never written back.
+    kCopySlide = 1 << 10,
 };
 
 struct ReportParams {
     uint16_t copies = 0; // CopyBits of the values held
     uint16_t numsyuksu = 0;
     char dlg13useslt = 0;
-    char dlg11kijun[4] = {};
+    char dlg11kijun[5] = {};
     char youselnum[6] = {};
     char dlg7useslt = 0;
     uint16_t dlg7useslt2 = 0;

@@ -1,5 +1,7 @@
 #include "reports/report_window.h"
 
+#include <string>
+
 #include "data/numinfo.h"
 #include "reports/display_kinds.h"
 
@@ -9,14 +11,44 @@ LogFont gllogfont{};
 
 TNumbersMDIChild::TNumbersMDIChild(ReportWindowHost& host) : m_host(host) {}
 
+TNumbersMDIChild::~TNumbersMDIChild() {
+    stopSlideTimer();
+}
+
 void TNumbersMDIChild::EvCreate() {
     kind = dspsts;
     baseCount = tkaisu;
     font = gllogfont;
     const DisplayKind* row = displayKind(kind);
     params = ReportParams::fromGlobals(row ? row->copies : 0);
+    const bool slide = row && (row->copies & kCopySlide);
+    if (slide) {
+        sldkakkai = dlg14kakkai;
+        sldselmax = dlg14selmax;
+    }
     m_host.drawOnClient(font, [this](ReportSurface& surface) { Draw(surface, 0, kModeCreate); });
     m_host.setTitle(row ? row->title : std::string_view{});
+    if (slide) {
+        m_host.startTimer(kSlideTimerId, kSlideTimerMs);
+        sldtimerf = 1;
+    }
+}
+
+void TNumbersMDIChild::EvTimer() {
+    m_host.drawNow([this](ReportSurface& surface) {
+        const int h = surface.textExtent("第").cy;
+        const std::string blanks(159, ' ');
+        for (int row = 0; row < 25; ++row)
+            surface.textOut(0, row * h, blanks);
+        Draw(surface, 0, kModeSlideTick);
+    });
+}
+
+void TNumbersMDIChild::stopSlideTimer() {
+    if (sldtimerf != 1)
+        return;
+    m_host.stopTimer(kSlideTimerId);
+    sldtimerf = 0;
 }
 
 void TNumbersMDIChild::Paint(ReportSurface& surface) {

@@ -28,9 +28,17 @@ inline constexpr int kModePaint = 2;
 inline constexpr int kModePrint = 3;
 inline constexpr int kModeSlideTick = 99;
 
+// The slide window's timer: its id and period.
+inline constexpr int kSlideTimerId = 199;
+inline constexpr int kSlideTimerMs = 1000;
+
 class TNumbersMDIChild {
   public:
     explicit TNumbersMDIChild(ReportWindowHost& host);
+    // A slide whose timer still runs stops it.
+    ~TNumbersMDIChild();
+    TNumbersMDIChild(const TNumbersMDIChild&) = delete;
+    TNumbersMDIChild& operator=(const TNumbersMDIChild&) = delete;
 
     // At creation: records dspsts and tkaisu, takes gllogfont, copies the kind's
     // parameters, draws once in mode 0 (which sets the scroller) and sets the title.
@@ -42,6 +50,9 @@ class TNumbersMDIChild {
     // globals, then the report draws in mode 3; the reports that page themselves get the
     // page's height (the lists) or width (one column per draw) as their extent.
     void printSingle(ReportSurface& page, int32_t pageWidth, int32_t pageHeight);
+    // A tick of the slide timer: 25 blank rows over the report, then the next frame in
+    // mode 99.
+    void EvTimer();
     // The kind's report method; extent reaches only the reports that page themselves.
     void Draw(ReportSurface& surface, int32_t extent, int mode);
 
@@ -52,6 +63,11 @@ class TNumbersMDIChild {
     uint16_t baseCount = 0;
     LogFont font{};
     ReportParams params;
+    // The slide (kind 27): the draw of the next frame, the range limit, and 1 while the
+    // timer runs. The window's range is params.numsyuksu, which the slide grows.
+    uint16_t sldkakkai = 0;
+    uint16_t sldselmax = 0;
+    int16_t sldtimerf = 0;
 
     // The report methods, one file each.
     void DspNum3ato(ReportSurface& surface, int mode);
@@ -80,6 +96,19 @@ class TNumbersMDIChild {
     void DspUraJix41(ReportSurface& surface, int32_t pageWidth, int mode);
     void DspUraJix42(ReportSurface& surface, int32_t pageWidth, int mode);
     void DspUraJix43(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspNumSyuKsu(ReportSurface& surface, int mode);
+    void DspSyustiket3(ReportSurface& surface, int mode);
+    void DspSyustiket4(ReportSurface& surface, int mode);
+    void DspSyunxtket3(ReportSurface& surface, int mode);
+    void DspSyunxtket4(ReportSurface& surface, int mode);
+    void DspTaketsyu3(ReportSurface& surface, int mode);
+    void DspTaketsyu4(ReportSurface& surface, int mode);
+    void Dsp1Otoshi(ReportSurface& surface, int mode);
+    void DspNumsyusyu(ReportSurface& surface, int mode);
+    void DspNumsyustigra(ReportSurface& surface, int mode);
+
+    // Stops the slide timer (the report does at its last frame).
+    void stopSlideTimer();
 
   private:
     ReportWindowHost& m_host;

@@ -196,3 +196,157 @@ inline constexpr std::array kDialog7Controls{
 };
 inline constexpr DialogTemplate kDialog7{"DIALOG_7", "データ要素の選択", 216, 142,
                                          kDialog7Controls};
+
+// DIALOG_13: range and order of the appearance rates.
+inline constexpr int IDC_DLG13_OK = 271;
+inline constexpr int IDC_DLG13_CANCEL = 272;
+inline constexpr int IDC_DLG13_RANGE = 273;
+inline constexpr int IDC_DLG13_COUNT = 274;
+inline constexpr int IDC_DLG13_BYRATE = 275;
+inline constexpr int IDC_DLG13_BYDIGIT = 276;
+
+inline constexpr std::array kDialog13Controls{
+    DialogControl{ControlKind::Static, -1, "過去何回までの情報を表示するか", 10, 8, 170, 10},
+    DialogControl{ControlKind::Static, -1, "入力してください。", 10, 20, 170, 10},
+    DialogControl{ControlKind::Static, -1, "空入力の場合は、全回数とします。", 10, 32, 170, 10},
+    DialogControl{ControlKind::Static, -1, "現在", 10, 50, 20, 10},
+    DialogControl{ControlKind::StaticRight, IDC_DLG13_COUNT, "", 30, 50, 40, 10},
+    DialogControl{ControlKind::Static, -1, "回分のデータがあります。", 74, 50, 110, 10},
+    DialogControl{ControlKind::Static, -1, "過去", 10, 68, 20, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG13_RANGE, "", 30, 66, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回分", 74, 68, 24, 10},
+    DialogControl{ControlKind::Static, -1, "表示する順序を選択してください。", 10, 88, 170, 10},
+    DialogControl{ControlKind::RadioFirst, IDC_DLG13_BYRATE, "出現率順", 20, 102, 70, 12},
+    DialogControl{ControlKind::Radio, IDC_DLG13_BYDIGIT, "数字の昇順", 96, 102, 80, 12},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG13_OK, "ＯＫ", 46, 124, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG13_CANCEL, "ｷｬﾝｾﾙ", 100, 124, 44, 15},
+};
+inline constexpr DialogTemplate kDialog13{"DIALOG_13", "範囲指定", 190, 148, kDialog13Controls};
+
+// DIALOG_14: range and first draw of the slide display.
+inline constexpr int IDC_DLG14_OK = 277;
+inline constexpr int IDC_DLG14_CANCEL = 278;
+inline constexpr int IDC_DLG14_RANGE = 279;
+inline constexpr int IDC_DLG14_START = 280;
+inline constexpr int IDC_DLG14_COUNT = 281;
+
+inline constexpr std::array kDialog14Controls{
+    DialogControl{ControlKind::Static, -1, "過去何回分の情報を表示するか", 10, 8, 190, 10},
+    DialogControl{ControlKind::Static, -1, "入力してください。", 10, 20, 190, 10},
+    DialogControl{ControlKind::Static, -1, "空入力の場合は、全回数とします。", 10, 32, 190, 10},
+    DialogControl{ControlKind::Static, -1, "過去", 10, 50, 20, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG14_RANGE, "", 30, 48, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回分を表示する。", 74, 50, 100, 10},
+    DialogControl{ControlKind::Static, -1, "第何回から表示を開始するか入力してください。", 10, 72,
+                  190, 10},
+    DialogControl{ControlKind::Static, -1, "現在", 10, 86, 20, 10},
+    DialogControl{ControlKind::StaticRight, IDC_DLG14_COUNT, "", 30, 86, 40, 10},
+    DialogControl{ControlKind::Static, -1, "回分のデータがあります。", 74, 86, 110, 10},
+    DialogControl{ControlKind::Static, -1, "第", 10, 104, 20, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG14_START, "", 30, 102, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回から表示を開始する。", 74, 104, 110, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG14_OK, "ＯＫ", 56, 126, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG14_CANCEL, "ｷｬﾝｾﾙ", 110, 126, 44, 15},
+};
+inline constexpr DialogTemplate kDialog14{"DIALOG_14", "範囲及び開始回数指定", 210, 150,
+                                          kDialog14Controls};
+
+// DIALOG_15: range, base and order of the rate of rates.
+inline constexpr int IDC_DLG15_OK = 282;
+inline constexpr int IDC_DLG15_CANCEL = 283;
+inline constexpr int IDC_DLG15_RANGE = 284;
+inline constexpr int IDC_DLG15_BASE = 285;
+inline constexpr int IDC_DLG15_COUNT = 286;
+inline constexpr int IDC_DLG15_BYRATE = 287;
+inline constexpr int IDC_DLG15_BYRANK = 288;
+
+inline constexpr std::array kDialog15Controls{
+    DialogControl{ControlKind::Static, -1, "過去何回分の情報を表示するか入力してください。", 10, 8,
+                  200, 10},
+    DialogControl{ControlKind::Static, -1, "空入力の場合は、全回数から基準回数を", 10, 20, 200, 10},
+    DialogControl{ControlKind::Static, -1, "ひいた回数とします。", 10, 32, 200, 10},
+    DialogControl{ControlKind::Static, -1, "現在", 10, 50, 20, 10},
+    DialogControl{ControlKind::StaticRight, IDC_DLG15_COUNT, "", 30, 50, 40, 10},
+    DialogControl{ControlKind::Static, -1, "回分のデータがあります。", 74, 50, 110, 10},
+    DialogControl{ControlKind::Static, -1, "過去", 10, 68, 20, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG15_RANGE, "", 30, 66, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回分を表示する。", 74, 68, 100, 10},
+    DialogControl{ControlKind::Static, -1, "何回分の出現率を基準とするか入力してください。", 10, 88,
+                  200, 10},
+    DialogControl{ControlKind::Static, -1, "過去", 10, 104, 20, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG15_BASE, "", 30, 102, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回分を基準とする。", 74, 104, 100, 10},
+    DialogControl{ControlKind::Static, -1, "表示する順序を選択してください。", 10, 124, 200, 10},
+    DialogControl{ControlKind::RadioFirst, IDC_DLG15_BYRATE, "出現率順", 20, 138, 70, 12},
+    DialogControl{ControlKind::Radio, IDC_DLG15_BYRANK, "順位の昇順", 96, 138, 80, 12},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG15_OK, "ＯＫ", 56, 160, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG15_CANCEL, "ｷｬﾝｾﾙ", 110, 160, 44, 15},
+};
+inline constexpr DialogTemplate kDialog15{"DIALOG_15", "基準回数及び範囲指定", 220, 184,
+                                          kDialog15Controls};
+
+// DIALOG_8: base position and digit of the other-digit rates, and the range.
+inline constexpr int IDC_DLG8_POS1 = 251;
+inline constexpr int IDC_DLG8_POS2 = 252;
+inline constexpr int IDC_DLG8_POS3 = 253;
+inline constexpr int IDC_DLG8_POS4 = 254;
+inline constexpr int IDC_DLG8_DIGIT = 255;
+inline constexpr int IDC_DLG8_RANGE = 256;
+inline constexpr int IDC_DLG8_OK = 257;
+inline constexpr int IDC_DLG8_CANCEL = 258;
+inline constexpr int IDC_DLG8_COUNT = 259;
+
+inline constexpr std::array kDialog8Controls{
+    DialogControl{ControlKind::Static, -1, "基準にする桁を選択してください。", 10, 8, 200, 10},
+    DialogControl{ControlKind::RadioFirst, IDC_DLG8_POS1, "１桁目を基準にする", 20, 22, 90, 12},
+    DialogControl{ControlKind::Radio, IDC_DLG8_POS2, "２桁目を基準にする", 116, 22, 90, 12},
+    DialogControl{ControlKind::Radio, IDC_DLG8_POS3, "３桁目を基準にする", 20, 36, 90, 12},
+    DialogControl{ControlKind::Radio, IDC_DLG8_POS4, "４桁目を基準にする", 116, 36, 90, 12},
+    DialogControl{ControlKind::Static, -1, "基準にする数値を半角で入力してください。", 10, 56, 200,
+                  10},
+    DialogControl{ControlKind::Edit, IDC_DLG8_DIGIT, "", 10, 70, 20, 13},
+    DialogControl{ControlKind::Static, -1, "がでた場合の他の桁の出現率", 34, 72, 170, 10},
+    DialogControl{ControlKind::Static, -1, "過去何回までの情報を表示するかを半角で入力して", 10, 92,
+                  200, 10},
+    DialogControl{ControlKind::Static, -1, "ください。", 10, 104, 200, 10},
+    DialogControl{ControlKind::Static, -1, "空入力の場合は全回数とします。", 10, 116, 200, 10},
+    DialogControl{ControlKind::Static, -1, "現在", 10, 132, 20, 10},
+    DialogControl{ControlKind::StaticRight, IDC_DLG8_COUNT, "", 30, 132, 40, 10},
+    DialogControl{ControlKind::Static, -1, "回分のデータがあります。", 74, 132, 110, 10},
+    DialogControl{ControlKind::Static, -1, "過去", 10, 150, 20, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG8_RANGE, "", 30, 148, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回分", 74, 150, 24, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG8_OK, "ＯＫ", 56, 172, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG8_CANCEL, "ｷｬﾝｾﾙ", 110, 172, 44, 15},
+};
+inline constexpr DialogTemplate kDialog8{"DIALOG_8", "基準桁・数値選択", 220, 196,
+                                         kDialog8Controls};
+
+// DIALOG_11: base number and range of the one-digit-drop rates.
+inline constexpr int IDC_DLG11_OK = 261;
+inline constexpr int IDC_DLG11_CANCEL = 262;
+inline constexpr int IDC_DLG11_BASE = 263;
+inline constexpr int IDC_DLG11_RANGE = 264;
+inline constexpr int IDC_DLG11_COUNT = 265;
+
+inline constexpr std::array kDialog11Controls{
+    DialogControl{ControlKind::Static, -1, "基準にする数値を半角で入力してください。", 10, 8, 210,
+                  10},
+    DialogControl{ControlKind::Static, -1, "２桁の場合はナンバーズ３、３桁の場合はナンバーズ４", 10,
+                  20, 210, 10},
+    DialogControl{ControlKind::Static, -1, "として処理します。", 10, 32, 210, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG11_BASE, "", 10, 46, 30, 13},
+    DialogControl{ControlKind::Static, -1, "が含まれていた場合の残りの桁の出現率", 44, 48, 170, 10},
+    DialogControl{ControlKind::Static, -1, "過去何回までの情報を表示するかを入力してください。", 10,
+                  68, 210, 10},
+    DialogControl{ControlKind::Static, -1, "空入力の場合は、全回数とします。", 10, 80, 210, 10},
+    DialogControl{ControlKind::Static, -1, "現在", 10, 96, 20, 10},
+    DialogControl{ControlKind::StaticRight, IDC_DLG11_COUNT, "", 30, 96, 40, 10},
+    DialogControl{ControlKind::Static, -1, "回分のデータがあります。", 74, 96, 110, 10},
+    DialogControl{ControlKind::Static, -1, "過去", 10, 114, 20, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG11_RANGE, "", 30, 112, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回分", 74, 114, 24, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG11_OK, "ＯＫ", 60, 136, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG11_CANCEL, "ｷｬﾝｾﾙ", 114, 136, 44, 15},
+};
+inline constexpr DialogTemplate kDialog11{"DIALOG_11", "基準値入力", 230, 160, kDialog11Controls};

@@ -1,9 +1,13 @@
 #include "shell/report_dialogs.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "data/numinfo.h"
 #include "reports/fortune/mnu_ura_dlg.h"
 #include "reports/past1/inf_sel_dlg.h"
 #include "reports/past1/num_you_sel_dlg.h"
+#include "reports/past2/rate_dialogs.h"
 #include "reports/report_params.h"
 #include "shell/range_dialog.h"
 
@@ -38,6 +42,55 @@ const ReportDialogRow kReportDialogs[] = {
          const unsigned flags = static_cast<unsigned char>(dlg7useslt);
          return flags != 0 && flags <= 7 && dlg7useslt2 <= tkaisu && dlg7sltfrm <= dlg7sltto &&
                 dlg7sltto <= tkaisu;
+     }},
+    {ReportDialog::Dialog13, &make<NumKakjunksuDlg>,
+     [] {
+         numsyuksu = tkaisu;
+         dlg13useslt = 1;
+     },
+     [] { return numsyuksu <= tkaisu && (dlg13useslt == 1 || dlg13useslt == 2); }},
+    // The fields without a default (start, base, digit) are left as nothing the dialog
+    // could leave, so that they must be given.
+    {ReportDialog::Dialog14, &make<NumSyustigrpDlg>,
+     [] {
+         numsyuksu = tkaisu;
+         dlg14kakkai = UINT16_MAX;
+     },
+     [] {
+         return dlg14kakkai <= tkaisu && dlg14selmax <= tkaisu &&
+                numsyuksu == std::min(dlg14selmax, dlg14kakkai);
+     }},
+    {ReportDialog::Dialog15, &make<NumSyusyuDlg>,
+     [] {
+         numsyuksu = tkaisu;
+         dlg15kijun = UINT16_MAX;
+         dlg15useslt = 1;
+     },
+     [] {
+         return dlg15kijun <= tkaisu && numsyuksu + dlg15kijun <= tkaisu &&
+                (dlg15useslt == 1 || dlg15useslt == 2);
+     }},
+    {ReportDialog::Dialog8, &make<NumTaSyuDlg>,
+     [] {
+         numsyuksu = tkaisu;
+         dlg8useslt = 0;
+     },
+     [] {
+         const auto flags = static_cast<uint8_t>(dlg8useslt);
+         const int position = flags & 0xF0;
+         const bool positionOk = position == 0x10 || position == 0x20 || position == 0x40 ||
+                                 (position == 0x80 && dlg8torf == 4);
+         return (dlg8torf == 3 || dlg8torf == 4) && positionOk && (flags & 0x0F) <= 9 &&
+                numsyuksu <= tkaisu;
+     }},
+    {ReportDialog::Dialog11, &make<Num1OtoshiDlg>,
+     [] {
+         numsyuksu = tkaisu;
+         std::memset(dlg11kijun, 0, sizeof dlg11kijun);
+     },
+     [] {
+         const size_t length = strnlen(dlg11kijun, sizeof dlg11kijun);
+         return (length == 2 || length == 3) && numsyuksu <= tkaisu;
      }},
 };
 

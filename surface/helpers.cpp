@@ -116,6 +116,20 @@ void Subclrset(uint32_t expected, uint32_t value, ReportSurface& surface) {
     surface.setTextColor(colour);
 }
 
+namespace {
+
+// A count of four digits ("2,218回") would fill the whole 7-cell column and cover the
+// label, so the column grows by the cells that the total's count text needs beyond 5.
+int wideningCells(uint32_t total) {
+    return std::max(cp932Cells(SubLtoa(total) + "回") - 5, 0);
+}
+
+} // namespace
+
+int SubDspGrpWidening(ReportSurface& surface, uint32_t total) {
+    return columnWidth(surface, 7 + wideningCells(total)) - columnWidth(surface, 7);
+}
+
 int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int y, int number,
               int placeFlag) {
     const TextExtent place = surface.textExtent("位");
@@ -142,10 +156,7 @@ int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int
         }
     }
 
-    // A count of four digits ("2,218回") would fill the whole 7-cell column and cover the
-    // label, so the column grows by the cells that the total's count text needs beyond 5.
-    const int widen = std::max(cp932Cells(SubLtoa(total) + "回") - 5, 0);
-    const int countCells = 7 + widen;
+    const int countCells = 7 + wideningCells(total);
     const std::string countText = SubLtoa(count) + "回";
     surface.textOut(countLeft + SubDspsei2(countText, countCells, surface), y, countText);
 

@@ -39,6 +39,9 @@ void Subclrset(uint32_t expected, uint32_t value, ReportSurface& surface);
 // placeFlag 0 labels the row by the digit number, 1 by the place number 1 to 10.
 int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int y, int number,
               int placeFlag);
+// How much wider than its 7 cells SubDspGrp draws the count column for that total, in
+// device units: 0 below a total of 1,000.
+int SubDspGrpWidening(ReportSurface& surface, uint32_t total);
 
 // Ten-element tables, one element per digit, for the sorts below.
 struct AmountEntry {

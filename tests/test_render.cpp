@@ -158,7 +158,7 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "10 --range 61", // more than the draws in use
         "10 --range x",
         "6 --range 5", // kind 6 asks for no range
-        "5",           // a kind whose report is not built
+        "0",           // no such kind
         "37",
         "10 --format svg",
         "10 --range",

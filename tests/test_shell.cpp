@@ -84,6 +84,13 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_URAJIX41, true, false, true},
         {IDM_URAJIX42, true, false, true},
         {IDM_URAJIX43, true, false, true},
+        {IDM_NUMSYUSTI, true, false, true}, // the rate reports of 過去の情報２: data
+        {IDM_NUMSYUSTIGRA, true, false, true},
+        {IDM_NUMSYUSYU, true, false, true},
+        {IDM_SYUSTIKET4, true, false, true},
+        {IDM_SYUNXTKET3, true, false, true},
+        {IDM_TAKETSYU4, true, false, true},
+        {IDM_1OTOSHI, true, false, true},
         {IDM_NUMEND, true, true, true},         // exit: never greyed
         {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
         {CM_TILECHILDREN, true, true, true},
@@ -521,7 +528,7 @@ TEST_F(SetParamGlobalTest, TakesWhatTheGlobalCanHold) {
         {"youselnum", "0712", kCopyYouselnum, true},
         {"youselnum", "071234", kCopyYouselnum, false}, // longer than the global holds
         {"dlg11kijun", "123", kCopyDlg11kijun, true},
-        {"dlg11kijun", "1234", kCopyDlg11kijun, false},
+        {"dlg11kijun", "12345", kCopyDlg11kijun, false},
         {"dlg7sltto", "9999", kCopyDlg7, true},
         {"sldkakkai", "1", 0xffff, false}, // not a parameter global
     };

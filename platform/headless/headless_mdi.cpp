@@ -20,6 +20,29 @@ void HeadlessReportWindow::drawOnClient(const LogFont&,
     draw(created);
 }
 
+void HeadlessReportWindow::startTimer(int id, int periodMs) {
+    timerId = id;
+    timerPeriod = periodMs;
+    ++timerStarts;
+}
+
+void HeadlessReportWindow::stopTimer(int id) {
+    if (id == timerId)
+        timerId = timerPeriod = 0;
+}
+
+void HeadlessReportWindow::drawNow(const std::function<void(ReportSurface&)>& draw) {
+    ticked = RecordingSurface();
+    draw(ticked);
+}
+
+bool HeadlessReportWindow::tick() {
+    if (timerId == 0)
+        return false;
+    child.EvTimer();
+    return true;
+}
+
 RecordingSurface HeadlessReportWindow::paint() {
     RecordingSurface surface;
     child.Paint(surface);

@@ -22,19 +22,31 @@ class HeadlessReportWindow : public ReportWindowHost {
   public:
     HeadlessReportWindow() : child(*this) {}
 
+    // The window timer, recorded; declared before child, whose destruction stops it.
+    int timerId = 0;     // 0 while no timer runs
+    int timerPeriod = 0; // in milliseconds
+    int timerStarts = 0;
+
     void setTitle(std::string_view text) override { title = text; }
     void setScroller(int ux, int uy, int rx, int ry) override;
     void scrollTo(int x, int y) override;
     void drawOnClient(const LogFont& font,
                       const std::function<void(ReportSurface&)>& draw) override;
+    void startTimer(int id, int periodMs) override;
+    void stopTimer(int id) override;
+    void drawNow(const std::function<void(ReportSurface&)>& draw) override;
 
     // A repaint, recorded.
     RecordingSurface paint();
+    // One period of the timer as the test decides it: the tick reaches the window only
+    // while its timer runs. False when it did not; the tick's drawing is in ticked.
+    bool tick();
 
     TNumbersMDIChild child;
     std::string title;
     int unitX = 0, unitY = 0, rangeX = 0, rangeY = 0, scrollX = -1, scrollY = -1;
     RecordingSurface created; // the drawing at creation
+    RecordingSurface ticked;  // the drawing of the last tick
 };
 
 class HeadlessMdi : public MdiHost {

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -49,6 +50,32 @@ void ReportView::drawOnClient(const LogFont& font,
     draw(surface);
     const QRect reach = surface.reach();
     m_drawn = QSize(std::max(0, reach.right() + 1), std::max(0, reach.bottom() + 1));
+}
+
+void ReportView::startTimer(int id, int periodMs) {
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        connect(m_timer, &QTimer::timeout, this, [this] { child.EvTimer(); });
+    }
+    m_timerId = id;
+    m_timer->start(periodMs);
+}
+
+void ReportView::stopTimer(int id) {
+    if (m_timer && id == m_timerId)
+        m_timer->stop();
+}
+
+void ReportView::drawNow(const std::function<void(ReportSurface&)>& draw) {
+    m_pending = draw;
+    viewport()->repaint();
+    if (!m_pending)
+        return;
+    m_pending = nullptr;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    QtSurface surface(painter, m_font);
+    draw(surface);
 }
 
 QSize ReportView::sizeHint() const {
@@ -114,5 +141,11 @@ void ReportView::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect().translated(offset);
     surface.setClip(area.left(), area.top(), area.left() + area.width(),
                     area.top() + area.height());
+    if (m_pending) {
+        const std::function<void(ReportSurface&)> draw = std::move(m_pending);
+        m_pending = nullptr;
+        draw(surface);
+        return;
+    }
     child.Paint(surface);
 }

@@ -9,8 +9,15 @@
 #include "reports/report_window.h"
 
 class QScrollBar;
+class QTimer;
 
 class ReportView : public QAbstractScrollArea, public ReportWindowHost {
+  private:
+    // Before child, whose destruction stops the timer; the QTimer itself is the view's
+    // QObject child, so no tick outlives the view.
+    QTimer* m_timer = nullptr;
+    int m_timerId = 0;
+
   public:
     explicit ReportView(QWidget* parent = nullptr);
 
@@ -21,6 +28,12 @@ class ReportView : public QAbstractScrollArea, public ReportWindowHost {
     // measures and for how far it reaches. The font made here is the window's for good.
     void drawOnClient(const LogFont& font,
                       const std::function<void(ReportSurface&)>& draw) override;
+    void startTimer(int id, int periodMs) override;
+    void stopTimer(int id) override;
+    // An immediate repaint that runs this drawing in place of the report's repaint; a
+    // window that cannot paint now (hidden) draws it on a scratch image, so that the
+    // slide goes on.
+    void drawNow(const std::function<void(ReportSurface&)>& draw) override;
 
     // The whole report, so that a new window shows as much of it as fits.
     QSize sizeHint() const override;
@@ -40,6 +53,7 @@ class ReportView : public QAbstractScrollArea, public ReportWindowHost {
     static void setUpBar(QScrollBar* bar, int range, int visibleUnits);
 
     QFont m_font;
+    std::function<void(ReportSurface&)> m_pending; // the drawing the next paint runs
     int m_unitX = 1;
     int m_unitY = 1;
     int m_rangeX = 0;

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -864,3 +865,29 @@ TEST(QtFontTest, MakesTheFontOfTheRecord) {
 }
 
 } // namespace
+
+TEST_F(QtShellTest, SlideTicksEverySecondAndNoTickReachesAClosedWindow) {
+    start(true);
+    dlg14kakkai = 1;
+    numsyuksu = 1;
+    dlg14selmax = 1;
+    dspsts = 27;
+    client->createChild();
+    ASSERT_EQ(client->subWindowList().size(), 1);
+    ReportView* slide = view(0);
+    ASSERT_TRUE(slide);
+    const QList<QTimer*> timers = slide->findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_TRUE(timers[0]->isActive());
+    EXPECT_EQ(timers[0]->interval(), 1000);
+    EXPECT_EQ(slide->child.sldkakkai, 2);
+    QTest::qWait(1300);
+    EXPECT_EQ(slide->child.sldkakkai, 3); // one tick drew frame 2
+
+    client->subWindowList()[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(client->subWindowList().isEmpty());
+    const QList<QTimer*> left = client->findChildren<QTimer*>();
+    EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](QTimer* t) { return t->isActive(); }));
+    QTest::qWait(1200); // a tick now would reach a deleted window
+}

@@ -47,6 +47,8 @@ void resetGlobals() {
     hWindow = nullptr;
     gllogfont = LogFont{};
     ReportParams{.copies = 0xffff}.restore();
+    dlg14kakkai = 0;
+    dlg14selmax = 0;
 }
 
 std::vector<FixtureDraw> sevenDraws() {

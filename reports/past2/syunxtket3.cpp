@@ -1,0 +1,10 @@
+// TNumbersMDIChild::DspSyunxtket3: 前回当選番号の次にでた数字の出現率, Numbers 3: what the
+// next draw had in each position after a past draw that matched the latest number there.
+
+#include "reports/past2/rate_columns.h"
+#include "reports/report_window.h"
+
+void TNumbersMDIChild::DspSyunxtket3(ReportSurface& surface, int mode) {
+    dspsts = 19;
+    drawNextRates(*this, surface, mode, 3);
+}

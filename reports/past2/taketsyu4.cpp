@@ -1,0 +1,10 @@
+// TNumbersMDIChild::DspTaketsyu4: ある桁からみた他の桁の出現率, Numbers 4: the other
+// positions of the draws that had the chosen digit in the chosen position.
+
+#include "reports/past2/rate_columns.h"
+#include "reports/report_window.h"
+
+void TNumbersMDIChild::DspTaketsyu4(ReportSurface& surface, int mode) {
+    dspsts = 16;
+    drawOtherPositionRates(*this, surface, mode, 4);
+}
