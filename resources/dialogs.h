@@ -8,6 +8,7 @@
 #include <string_view>
 
 // RadioFirst starts a group of radio buttons; the Radio controls after it join that group.
+// A GroupBox is a frame drawn behind the controls it surrounds.
 enum class ControlKind {
     Static,
     StaticRight,
@@ -18,6 +19,7 @@ enum class ControlKind {
     RadioFirst,
     Radio,
     ListBox,
+    GroupBox,
 };
 
 struct DialogControl {
@@ -216,6 +218,7 @@ inline constexpr std::array kDialog13Controls{
     DialogControl{ControlKind::Edit, IDC_DLG13_RANGE, "", 30, 66, 40, 13},
     DialogControl{ControlKind::Static, -1, "回分", 74, 68, 24, 10},
     DialogControl{ControlKind::Static, -1, "表示する順序を選択してください。", 10, 88, 170, 10},
+    DialogControl{ControlKind::GroupBox, -1, "", 14, 97, 168, 21},
     DialogControl{ControlKind::RadioFirst, IDC_DLG13_BYRATE, "出現率順", 20, 102, 70, 12},
     DialogControl{ControlKind::Radio, IDC_DLG13_BYDIGIT, "数字の昇順", 96, 102, 80, 12},
     DialogControl{ControlKind::DefaultButton, IDC_DLG13_OK, "ＯＫ", 46, 124, 44, 15},
@@ -277,6 +280,7 @@ inline constexpr std::array kDialog15Controls{
     DialogControl{ControlKind::Edit, IDC_DLG15_BASE, "", 30, 102, 40, 13},
     DialogControl{ControlKind::Static, -1, "回分を基準とする。", 74, 104, 100, 10},
     DialogControl{ControlKind::Static, -1, "表示する順序を選択してください。", 10, 124, 200, 10},
+    DialogControl{ControlKind::GroupBox, -1, "", 14, 133, 168, 21},
     DialogControl{ControlKind::RadioFirst, IDC_DLG15_BYRATE, "出現率順", 20, 138, 70, 12},
     DialogControl{ControlKind::Radio, IDC_DLG15_BYRANK, "順位の昇順", 96, 138, 80, 12},
     DialogControl{ControlKind::DefaultButton, IDC_DLG15_OK, "ＯＫ", 56, 160, 44, 15},
@@ -298,6 +302,7 @@ inline constexpr int IDC_DLG8_COUNT = 259;
 
 inline constexpr std::array kDialog8Controls{
     DialogControl{ControlKind::Static, -1, "基準にする桁を選択してください。", 10, 8, 200, 10},
+    DialogControl{ControlKind::GroupBox, -1, "", 14, 17, 198, 35},
     DialogControl{ControlKind::RadioFirst, IDC_DLG8_POS1, "１桁目を基準にする", 20, 22, 90, 12},
     DialogControl{ControlKind::Radio, IDC_DLG8_POS2, "２桁目を基準にする", 116, 22, 90, 12},
     DialogControl{ControlKind::Radio, IDC_DLG8_POS3, "３桁目を基準にする", 20, 36, 90, 12},

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,6 +95,11 @@ class TemplateDialog : public QDialog {
                 m_group = new QButtonGroup(this);
             m_group->addButton(radio);
             return clicks(radio, c.id);
+        }
+        case ControlKind::GroupBox: {
+            auto* frame = new QGroupBox(text, this);
+            frame->lower();
+            return frame;
         }
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
