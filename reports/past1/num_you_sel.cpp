@@ -95,7 +95,10 @@ void TNumbersMDIChild::DspNumYouSel(ReportSurface& surface, int mode) {
             surface.setTextColor(Colour::Black);
             surface.textOut(1, layout.line(row++), kYouSelColumns);
         }
-        const uint32_t* yen = n == 4 ? draw.num4kgk : draw.num3kgk;
+        // Read by value: the packed record's amounts are not aligned.
+        const uint32_t yen[4] = {
+            n == 4 ? draw.num4kgk[0] : draw.num3kgk[0], n == 4 ? draw.num4kgk[1] : draw.num3kgk[1],
+            n == 4 ? draw.num4kgk[2] : draw.num3kgk[2], n == 4 ? draw.num4kgk[3] : draw.num3kgk[3]};
         Subclrset(mean, yen[0], surface);
         if (n == 2) {
             drawWinRow(layout, row++, draw, kYouSelMini, draw.num3kgk[4]);
