@@ -12,17 +12,12 @@
 #include "reports/past2/draw_graph.h"
 #include "reports/past2/same_digits.h"
 #include "surface/cp932.h"
-#include "tests/support/core_test.h"
+#include "tests/support/report_test.h"
 
 namespace {
 
-class GraphReportTest : public CoreTest {
+class GraphReportTest : public ReportFixture {
   protected:
-    void load(const std::vector<FixtureDraw>& draws) {
-        writeFile("NUMBERS.DAT", compactFile(draws));
-        ASSERT_EQ(InitRtn(), 1);
-        InitTblMak();
-    }
     // Draws of the given Numbers 3 numbers, Numbers 4 fixed.
     void load3(const std::vector<std::string>& numbers) {
         std::vector<FixtureDraw> draws;
@@ -37,27 +32,17 @@ class GraphReportTest : public CoreTest {
         load(draws);
     }
 
+    // A window of the kind over the latest range draws, as the range dialog leaves it.
     HeadlessReportWindow& open(uint16_t kind, uint16_t range) {
-        windows.push_back(std::make_unique<HeadlessReportWindow>());
         numsyuksu = range;
-        dspsts = kind;
-        windows.back()->child.EvCreate();
-        return *windows.back();
+        return ReportFixture::open(kind);
     }
     RecordingSurface draw(uint16_t kind, uint16_t range, int mode = kModePaint,
                           int32_t extent = 0) {
-        RecordingSurface surface;
-        open(kind, range).child.Draw(surface, extent, mode);
-        return surface;
+        numsyuksu = range;
+        return ReportFixture::draw(kind, mode, extent);
     }
 
-    static std::vector<std::string> textsAt(const RecordingSurface& s, int y) {
-        std::vector<std::string> out;
-        for (const Op& op : s.ops)
-            if (const auto* t = std::get_if<TextOp>(&op.what); t && t->y == y)
-                out.push_back(op.line());
-        return out;
-    }
     static std::vector<std::string> linesIn(const RecordingSurface& s, Rgb colour) {
         std::vector<std::string> out;
         for (const Op& op : s.ops)
@@ -65,8 +50,6 @@ class GraphReportTest : public CoreTest {
                 out.push_back(op.line());
         return out;
     }
-
-    std::vector<std::unique_ptr<HeadlessReportWindow>> windows;
 };
 
 TEST(GraphCounts, CommonAndOddDigits) {
@@ -126,21 +109,20 @@ TEST_F(GraphReportTest, ContinuityOverEveryDrawSkipsTheFirst) {
     load3(kEightDraws);
     const RecordingSurface s = draw(21, 8);
     EXPECT_EQ(dspsts, 21);
-    EXPECT_EQ(textsAt(s, 16),
+    EXPECT_EQ(row(s, 16),
               std::vector<std::string>{R"(text 1 16 "第8回から過去8回分の情報です。" rgb 0,0,0)"});
-    EXPECT_EQ(textsAt(s, 48), std::vector<std::string>{R"(text 81 48 "合計表示" rgb 255,0,255)"});
+    EXPECT_EQ(row(s, 48), std::vector<std::string>{R"(text 81 48 "合計表示" rgb 255,0,255)"});
     // Seven draws compared: 2, 1, 2 and 2 of them; the counts end at 1 + 32 * 8 + 48 = 305.
-    EXPECT_EQ(textsAt(s, 64),
+    EXPECT_EQ(row(s, 64),
               (std::vector<std::string>{R"(text 1 64 "前回と同一数字がなかった回数　　" rgb 0,0,0)",
                                         R"(text 281 64 "2回" rgb 0,0,0)",
                                         R"(text 305 64 " 29％" rgb 0,0,0)"}));
-    EXPECT_EQ(textsAt(s, 80),
+    EXPECT_EQ(row(s, 80),
               (std::vector<std::string>{R"(text 1 80 "前回と同一数字が１個あった回数  " rgb 0,0,0)",
                                         R"(text 281 80 "1回" rgb 0,0,0)",
                                         R"(text 305 80 " 14％" rgb 0,0,0)"}));
-    EXPECT_EQ(textsAt(s, 112)[2], R"(text 305 112 " 29％" rgb 0,0,0)");
-    EXPECT_EQ(textsAt(s, 128),
-              std::vector<std::string>{R"(text 81 128 "グラフ表示" rgb 255,0,255)"});
+    EXPECT_EQ(row(s, 112)[2], R"(text 305 112 " 29％" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 128), std::vector<std::string>{R"(text 81 128 "グラフ表示" rgb 255,0,255)"});
     // Draw 2 is the first column (x 48 to 64), with no segment of its own; a point stands
     // at its column's middle and its count's line: y = 144 + m 16 + 8.
     const std::vector<std::string> segments = linesIn(s, Colour::Blue);
@@ -154,75 +136,73 @@ TEST_F(GraphReportTest, ContinuityOverEveryDrawSkipsTheFirst) {
     EXPECT_EQ(linesIn(s, Rgb{150, 180, 0}).front(), "line 48 192 64 192 dot rgb 150,180,0");
     EXPECT_EQ(linesIn(s, Rgb{150, 180, 0}).size(), 3u * 7);
     // The draw count downwards: units on line 16, "回" on line 17.
-    EXPECT_EQ(textsAt(s, 256).front(), R"(text 48 256 "２" rgb 0,0,0)");
-    EXPECT_EQ(textsAt(s, 272).front(), R"(text 1 272 "回数" rgb 0,0,0)");
-    EXPECT_EQ(textsAt(s, 272)[1], R"(text 48 272 "回" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 256).front(), R"(text 48 256 "２" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 272).front(), R"(text 1 272 "回数" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 272)[1], R"(text 48 272 "回" rgb 0,0,0)");
 }
 
 TEST_F(GraphReportTest, OddDigitsOfNumbers4) {
     load4({"1357", "2468", "1000", "1234", "9999"});
     const RecordingSurface s = draw(36, 3);
-    EXPECT_EQ(textsAt(s, 0).front(), R"(text 1 0 "奇数の出現率を表示します。" rgb 0,0,0)");
-    EXPECT_EQ(textsAt(s, 32).front(), R"(text 1 32 "ナンバーズ４の情報です。" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 0).front(), R"(text 1 0 "奇数の出現率を表示します。" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 32).front(), R"(text 1 32 "ナンバーズ４の情報です。" rgb 0,0,0)");
     // Draws 3 to 5 have 1, 2 and 4 odd digits; the rows are 22 cells, so the counts end
     // at 1 + 176 + 48 = 225.
-    EXPECT_EQ(textsAt(s, 64),
+    EXPECT_EQ(row(s, 64),
               (std::vector<std::string>{R"(text 1 64 "奇数がなかった回数　　" rgb 0,0,0)",
                                         R"(text 201 64 "0回" rgb 0,0,0)",
                                         R"(text 225 64 "  0％" rgb 0,0,0)"}));
-    EXPECT_EQ(textsAt(s, 128),
+    EXPECT_EQ(row(s, 128),
               (std::vector<std::string>{R"(text 1 128 "奇数が４個あった回数  " rgb 0,0,0)",
                                         R"(text 201 128 "1回" rgb 0,0,0)",
                                         R"(text 225 128 " 33％" rgb 0,0,0)"}));
-    EXPECT_EQ(textsAt(s, 144),
-              std::vector<std::string>{R"(text 81 144 "グラフ表示" rgb 255,0,255)"});
+    EXPECT_EQ(row(s, 144), std::vector<std::string>{R"(text 81 144 "グラフ表示" rgb 255,0,255)"});
     // Points at y = 160 + m 16 + 8; the axis along line 15, the draw counts on 16 to 18.
     EXPECT_EQ(linesIn(s, Colour::Blue),
               (std::vector<std::string>{"line 56 184 72 200 solid rgb 0,0,255",
                                         "line 72 200 88 232 solid rgb 0,0,255"}));
     EXPECT_EQ(linesIn(s, Colour::Black).front(), "line 48 160 48 240 solid rgb 0,0,0");
-    EXPECT_EQ(textsAt(s, 288).front(), R"(text 48 288 "３" rgb 0,0,0)");
-    EXPECT_EQ(textsAt(s, 304).back(), R"(text 80 304 "回" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 288).front(), R"(text 48 288 "３" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 304).back(), R"(text 80 304 "回" rgb 0,0,0)");
 }
 
 TEST_F(GraphReportTest, SameDigitsShowTheRepeatedDigitsAboveTheColumns) {
     load4({"1122", "1212", "1112", "2111", "7777", "1231", "1234"});
     const RecordingSurface s = draw(24, 7);
     // No draw skipped: seven columns from x = 5w = 80; the rates are over 7.
-    EXPECT_EQ(textsAt(s, 64)[2], R"(text 305 64 " 14％" rgb 0,0,0)");
-    EXPECT_EQ(textsAt(s, 96)[2], R"(text 305 96 " 29％" rgb 0,0,0)");   // a digit three times
-    EXPECT_EQ(textsAt(s, 112)[2], R"(text 305 112 " 29％" rgb 0,0,0)"); // two pairs
-    EXPECT_EQ(textsAt(s, 144),
-              std::vector<std::string>{R"(text 81 144 "グラフ表示" rgb 255,0,255)"});
-    EXPECT_EQ(textsAt(s, 160), (std::vector<std::string>{R"(text 80 160 "１" rgb 0,0,0)",
-                                                         R"(text 96 160 "１" rgb 0,0,0)"}));
-    EXPECT_EQ(textsAt(s, 176), (std::vector<std::string>{
-                                   R"(text 1 176 "出目" rgb 0,0,0)",
-                                   R"(text 80 176 "２" rgb 0,0,0)",
-                                   R"(text 96 176 "２" rgb 0,0,0)",
-                                   R"(text 112 176 "１" rgb 0,0,0)",
-                                   R"(text 128 176 "１" rgb 0,0,0)",
-                                   R"(text 144 176 "７" rgb 0,0,0)",
-                                   R"(text 160 176 "１" rgb 0,0,0)",
-                               }));
+    EXPECT_EQ(row(s, 64)[2], R"(text 305 64 " 14％" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 96)[2], R"(text 305 96 " 29％" rgb 0,0,0)");   // a digit three times
+    EXPECT_EQ(row(s, 112)[2], R"(text 305 112 " 29％" rgb 0,0,0)"); // two pairs
+    EXPECT_EQ(row(s, 144), std::vector<std::string>{R"(text 81 144 "グラフ表示" rgb 255,0,255)"});
+    EXPECT_EQ(row(s, 160), (std::vector<std::string>{R"(text 80 160 "１" rgb 0,0,0)",
+                                                     R"(text 96 160 "１" rgb 0,0,0)"}));
+    EXPECT_EQ(row(s, 176), (std::vector<std::string>{
+                               R"(text 1 176 "出目" rgb 0,0,0)",
+                               R"(text 80 176 "２" rgb 0,0,0)",
+                               R"(text 96 176 "２" rgb 0,0,0)",
+                               R"(text 112 176 "１" rgb 0,0,0)",
+                               R"(text 128 176 "１" rgb 0,0,0)",
+                               R"(text 144 176 "７" rgb 0,0,0)",
+                               R"(text 160 176 "１" rgb 0,0,0)",
+                           }));
     EXPECT_EQ(linesIn(s, Colour::Blue).front(), "line 88 248 104 248 solid rgb 0,0,255");
     EXPECT_EQ(linesIn(s, Colour::Blue).back(), "line 168 216 184 200 solid rgb 0,0,255");
     EXPECT_EQ(linesIn(s, Colour::Black).front(), "line 80 192 80 272 solid rgb 0,0,0");
     EXPECT_EQ(linesIn(s, Rgb{150, 200, 0}).front(), "line 80 256 96 256 dot rgb 150,200,0");
-    EXPECT_EQ(textsAt(s, 240).front(), R"(text 1 240 "２個ずつ" rgb 0,0,0)");
-    EXPECT_EQ(textsAt(s, 336).front(), R"(text 1 336 "回数" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 240).front(), R"(text 1 240 "２個ずつ" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 336).front(), R"(text 1 336 "回数" rgb 0,0,0)");
 }
 
 TEST_F(GraphReportTest, SameDigitsOfNumbers3) {
     load3({"121", "555", "123"});
     const RecordingSurface s = draw(23, 3);
-    EXPECT_EQ(textsAt(s, 144), (std::vector<std::string>{R"(text 1 144 "出目" rgb 0,0,0)",
-                                                         R"(text 48 144 "１" rgb 0,0,0)",
-                                                         R"(text 64 144 "５" rgb 0,0,0)"}));
+    EXPECT_EQ(row(s, 144), (std::vector<std::string>{R"(text 1 144 "出目" rgb 0,0,0)",
+                                                     R"(text 48 144 "１" rgb 0,0,0)",
+                                                     R"(text 64 144 "５" rgb 0,0,0)"}));
     EXPECT_EQ(linesIn(s, Colour::Blue),
               (std::vector<std::string>{"line 56 184 72 200 solid rgb 0,0,255",
                                         "line 72 200 88 168 solid rgb 0,0,255"}));
-    EXPECT_EQ(textsAt(s, 112), std::vector<std::string>{});
+    EXPECT_EQ(row(s, 112), std::vector<std::string>{});
 }
 
 TEST_F(GraphReportTest, LineGraphOfEveryPosition) {
@@ -233,16 +213,16 @@ TEST_F(GraphReportTest, LineGraphOfEveryPosition) {
         SCOPED_TRACE(kind);
         const RecordingSurface s = draw(kind, 3);
         const int game = kind == 25 ? 3 : 4;
-        EXPECT_EQ(textsAt(s, 32).front(), "text 1 32 \"ナンバーズ" +
-                                              std::string(game == 3 ? "３" : "４") +
-                                              "の情報です。\" rgb 0,0,0");
+        EXPECT_EQ(row(s, 32).front(), "text 1 32 \"ナンバーズ" +
+                                          std::string(game == 3 ? "３" : "４") +
+                                          "の情報です。\" rgb 0,0,0");
         // 0 on line 4 at the top, 9 on line 13 at the bottom.
-        EXPECT_EQ(textsAt(s, 64).front(), R"(text 1 64 "０：" rgb 0,0,0)");
-        EXPECT_EQ(textsAt(s, 208).front(), R"(text 1 208 "９：" rgb 0,0,0)");
-        EXPECT_EQ(textsAt(s, 288).front(), R"(text 1 288 "回数" rgb 0,0,0)");
+        EXPECT_EQ(row(s, 64).front(), R"(text 1 64 "０：" rgb 0,0,0)");
+        EXPECT_EQ(row(s, 208).front(), R"(text 1 208 "９：" rgb 0,0,0)");
+        EXPECT_EQ(row(s, 288).front(), R"(text 1 288 "回数" rgb 0,0,0)");
         // A legend line per position along y = 3h + hh, its name in black behind it.
-        EXPECT_EQ(textsAt(s, 48).size(), static_cast<size_t>(game));
-        EXPECT_EQ(textsAt(s, 48)[1], R"(text 145 48 "２桁目" rgb 0,0,0)");
+        EXPECT_EQ(row(s, 48).size(), static_cast<size_t>(game));
+        EXPECT_EQ(row(s, 48)[1], R"(text 145 48 "２桁目" rgb 0,0,0)");
         const std::vector<std::string> blue = linesIn(s, Colour::Blue);
         EXPECT_EQ(blue, (std::vector<std::string>{"line 17 56 49 56 solid rgb 0,0,255",
                                                   "line 56 72 72 216 solid rgb 0,0,255",
@@ -261,7 +241,7 @@ TEST_F(GraphReportTest, LineGraphOfEveryPosition) {
         // Axis from line 4 to 14; nine dotted grid lines per column.
         EXPECT_EQ(linesIn(s, Colour::Black).front(), "line 48 64 48 224 solid rgb 0,0,0");
         EXPECT_EQ(linesIn(s, Rgb{140, 140, 0}).size(), 9u * 3);
-        EXPECT_EQ(textsAt(s, 272).back(), R"(text 80 272 "３" rgb 0,0,0)");
+        EXPECT_EQ(row(s, 272).back(), R"(text 80 272 "３" rgb 0,0,0)");
     }
 }
 
@@ -292,10 +272,10 @@ TEST_F(GraphReportTest, DrawCountsFromAThousandPutTheThousandsAboveTheHundreds) 
     const RecordingSurface s = draw(21, 1005);
     // 1,004 draws compared, all with 3 digits in common: "1,004回" is 7 cells and keeps
     // its right end at the field's end, 305.
-    EXPECT_EQ(textsAt(s, 112)[1], R"(text 249 112 "1,004回" rgb 0,0,0)");
-    EXPECT_EQ(textsAt(s, 112)[2], R"(text 305 112 "100％" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 112)[1], R"(text 249 112 "1,004回" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 112)[2], R"(text 305 112 "100％" rgb 0,0,0)");
     // Draw 2's column: no thousands digit. Draw 1000's column at x = 48 + 998 * 16.
-    EXPECT_EQ(textsAt(s, 208).front(), R"(text 16016 208 "１" rgb 0,0,0)");
+    EXPECT_EQ(row(s, 208).front(), R"(text 16016 208 "１" rgb 0,0,0)");
     std::vector<std::string> column;
     for (const Op& op : s.ops) {
         const std::string line = op.line();

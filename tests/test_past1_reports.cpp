@@ -10,35 +10,12 @@
 #include "fortune/fortune.h"
 #include "platform/headless/headless_mdi.h"
 #include "reports/report_params.h"
-#include "tests/support/core_test.h"
+#include "tests/support/report_test.h"
 
 namespace {
 
-class Past1Test : public CoreTest {
+class Past1Test : public ReportFixture {
   protected:
-    void load(const std::string& file) {
-        writeFile("NUMBERS.DAT", file);
-        ASSERT_EQ(InitRtn(), 1);
-        InitTblMak();
-    }
-    void load(const std::vector<FixtureDraw>& draws) { load(compactFile(draws)); }
-
-    RecordingSurface draw(uint16_t kind, int mode = kModePaint, int32_t extent = 0) {
-        windows.push_back(std::make_unique<HeadlessReportWindow>());
-        dspsts = kind;
-        windows.back()->child.EvCreate();
-        RecordingSurface surface;
-        windows.back()->child.Draw(surface, extent, mode);
-        return surface;
-    }
-
-    static std::vector<std::string> row(const RecordingSurface& s, int y) {
-        std::vector<std::string> out;
-        for (const Op& op : s.ops)
-            if (const auto* t = std::get_if<TextOp>(&op.what); t && t->y == y)
-                out.push_back(op.line());
-        return out;
-    }
     // The first text recorded at y whose text is text; null when there is none.
     static const TextOp* find(const RecordingSurface& s, int y, const std::string& text) {
         for (const Op& op : s.ops)
@@ -46,8 +23,6 @@ class Past1Test : public CoreTest {
                 return t;
         return nullptr;
     }
-
-    std::vector<std::unique_ptr<HeadlessReportWindow>> windows;
 };
 
 // Draws of Numbers 3 number 1 + the two digits of mini, count of them with mini, the rest

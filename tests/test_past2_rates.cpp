@@ -12,17 +12,12 @@
 #include "platform/headless/headless_mdi.h"
 #include "reports/past2/rate_dialogs.h"
 #include "reports/report_params.h"
-#include "tests/support/core_test.h"
+#include "tests/support/report_test.h"
 
 namespace {
 
-class RateTest : public CoreTest {
+class RateTest : public ReportFixture {
   protected:
-    void load(const std::vector<FixtureDraw>& draws) {
-        writeFile("NUMBERS.DAT", compactFile(draws));
-        ASSERT_EQ(InitRtn(), 1);
-        InitTblMak();
-    }
     // Draws of the numbers given, prizes that do not matter here.
     void loadNumbers(const std::vector<std::pair<std::string, std::string>>& numbers) {
         std::vector<FixtureDraw> draws;
@@ -30,26 +25,10 @@ class RateTest : public CoreTest {
             draws.push_back({n3, 1000, n4, 1000});
         load(draws);
     }
-    HeadlessReportWindow& open(uint16_t kind) {
-        windows.push_back(std::make_unique<HeadlessReportWindow>());
-        dspsts = kind;
-        windows.back()->child.EvCreate();
-        return *windows.back();
-    }
-    // The texts at y, as recorded lines.
-    static std::vector<std::string> texts(const RecordingSurface& s, int y) {
-        std::vector<std::string> out;
-        for (const Op& op : s.ops)
-            if (const auto* t = std::get_if<TextOp>(&op.what); t && t->y == y)
-                out.push_back(op.line());
-        return out;
-    }
     static std::string text(const RecordingSurface& s, int y, size_t i = 0) {
-        const std::vector<std::string> row = texts(s, y);
-        return i < row.size() ? row[i] : std::string();
+        const std::vector<std::string> texts = row(s, y);
+        return i < texts.size() ? texts[i] : std::string();
     }
-
-    std::vector<std::unique_ptr<HeadlessReportWindow>> windows;
 };
 
 // sevenDraws: five of 555 / 0000, then 123 / 1234 and 134 / 1256. All-draw counts:
@@ -62,7 +41,7 @@ TEST_F(RateTest, AllDigitsByRateBreakTiesPerGame) {
     dlg13useslt = 1;
     const RecordingSurface& s = open(5).created;
     EXPECT_EQ(text(s, 16), R"(text 1 16 "第7回から過去2回分の情報です。" rgb 0,0,0)");
-    EXPECT_EQ(texts(s, 48),
+    EXPECT_EQ(row(s, 48),
               (std::vector<std::string>{R"(text 1 48 "ナンバーズ３" rgb 255,0,255)",
                                         R"(text 247 48 "ナンバーズ４" rgb 255,0,255)"}));
     // Rows at (r + 4) × 16 + 1. Numbers 3 counts 1:2 3:2 2:1 4:1 (equal all-draw counts,
@@ -112,7 +91,7 @@ TEST_F(RateTest, PerPositionColumnsAreOrderedEachOnItsOwn) {
     dlg13useslt = 1;
     const RecordingSurface& s = open(17).created;
     EXPECT_EQ(text(s, 32), R"(text 1 32 "ナンバーズ３の情報です。" rgb 0,0,0)");
-    EXPECT_EQ(texts(s, 64),
+    EXPECT_EQ(row(s, 64),
               (std::vector<std::string>{R"(text 1 64 "１桁目（１００の位）" rgb 255,0,255)",
                                         R"(text 247 64 "２桁目（１０の位）" rgb 255,0,255)",
                                         R"(text 494 64 "３桁目（１の位）" rgb 255,0,255)"}));
@@ -125,12 +104,12 @@ TEST_F(RateTest, PerPositionColumnsAreOrderedEachOnItsOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         const int y = (c.row + 5) * 16 + 1;
-        const std::vector<std::string> row = texts(s, y);
-        ASSERT_EQ(row.size(), 9u);
+        const std::vector<std::string> texts = row(s, y);
+        ASSERT_EQ(texts.size(), 9u);
         const int xs[] = {1, 247, 493};
         for (int p = 0; p < 3; ++p)
-            EXPECT_EQ(row[3 * p], "text " + std::to_string(xs[p]) + " " + std::to_string(y) +
-                                      " \"" + c.labels[p] + "\" rgb 0,0,0");
+            EXPECT_EQ(texts[3 * p], "text " + std::to_string(xs[p]) + " " + std::to_string(y) +
+                                        " \"" + c.labels[p] + "\" rgb 0,0,0");
     }
 }
 
@@ -142,7 +121,7 @@ TEST_F(RateTest, WideTotalsMoveTheColumnsToTheRight) {
     numsyuksu = 1000;
     dlg13useslt = 2;
     const RecordingSurface& s = open(18).created;
-    EXPECT_EQ(texts(s, 64),
+    EXPECT_EQ(row(s, 64),
               (std::vector<std::string>{R"(text 1 64 "１桁目（１０００の位）" rgb 255,0,255)",
                                         R"(text 263 64 "２桁目（１００の位）" rgb 255,0,255)",
                                         R"(text 526 64 "３桁目（１０の位）" rgb 255,0,255)",
@@ -181,7 +160,7 @@ TEST_F(RateTest, OtherPositionsOfTheChosenDigit) {
     const RecordingSurface& s = open(15).created;
     EXPECT_EQ(text(s, 0),
               R"(text 1 0 "２桁目に２が出た場合の他の桁の出現率を表示します。" rgb 0,0,0)");
-    EXPECT_EQ(texts(s, 64),
+    EXPECT_EQ(row(s, 64),
               (std::vector<std::string>{R"(text 1 64 "１桁目（１００の位）" rgb 255,0,255)",
                                         R"(text 248 64 "３桁目（１の位）" rgb 255,0,255)"}));
     EXPECT_EQ(text(s, 97, 1), R"(text 33 97 "1回" rgb 0,0,0)");    // position 1: digit 1
