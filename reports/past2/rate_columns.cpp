@@ -106,6 +106,25 @@ std::string gameText(int game) {
     return std::string(gameName(game)) + "の情報です。";
 }
 
+namespace {
+
+// Lines 0 to 2, then one column a position of the game from line 4 on.
+void drawColumnsOfPositions(const ReportLayout& layout, std::span<const RateColumn> columns,
+                            int game, uint32_t n, std::string_view title) {
+    ReportSurface& surface = layout.surface;
+    surface.setTextColor(Colour::Black);
+    surface.textOut(1, layout.line(0), title);
+    surface.textOut(1, layout.line(1), rangeText(tkaisu, n));
+    surface.textOut(1, layout.line(2), gameText(game));
+    const int positions[] = {0, 1, 2, 3};
+    drawHeadings(layout, 4,
+                 positionHeadings(layout, columns, std::span(positions, columns.size()), game, 0));
+    drawRateRows(layout, columns, 5, 0);
+    layout.endBatch();
+}
+
+} // namespace
+
 void drawPositionRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, int game) {
     const ReportLayout layout(window, surface, mode);
     const uint32_t n = numsyuksu;
@@ -121,16 +140,8 @@ void drawPositionRates(TNumbersMDIChild& window, ReportSurface& surface, int mod
         for (RateColumn& column : columns)
             sortByRate(column, game);
 
-    surface.setTextColor(Colour::Black);
-    surface.textOut(1, layout.line(0),
-                    "各数字の出現回数および出現率（数値および棒グラフ）を表示します。");
-    surface.textOut(1, layout.line(1), rangeText(tkaisu, n));
-    surface.textOut(1, layout.line(2), gameText(game));
-    const int positions[] = {0, 1, 2, 3};
-    drawHeadings(layout, 4,
-                 positionHeadings(layout, columns, std::span(positions, columns.size()), game, 0));
-    drawRateRows(layout, columns, 5, 0);
-    layout.endBatch();
+    drawColumnsOfPositions(layout, columns, game, n,
+                           "各数字の出現回数および出現率（数値および棒グラフ）を表示します。");
 }
 
 void drawNextRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, int game) {
@@ -155,17 +166,9 @@ void drawNextRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, i
         }
     }
 
-    surface.setTextColor(Colour::Black);
-    surface.textOut(1, layout.line(0),
-                    "過去に出た前回の当選番号（" + SubAtoja(latest) +
-                        "）を桁別に次の抽選の出現率を表示します。");
-    surface.textOut(1, layout.line(1), rangeText(tkaisu, n));
-    surface.textOut(1, layout.line(2), gameText(game));
-    const int positions[] = {0, 1, 2, 3};
-    drawHeadings(layout, 4,
-                 positionHeadings(layout, columns, std::span(positions, columns.size()), game, 0));
-    drawRateRows(layout, columns, 5, 0);
-    layout.endBatch();
+    drawColumnsOfPositions(layout, columns, game, n,
+                           "過去に出た前回の当選番号（" + SubAtoja(latest) +
+                               "）を桁別に次の抽選の出現率を表示します。");
 }
 
 void drawOtherPositionRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, int game) {
