@@ -7,9 +7,15 @@ int main(int argc, char** argv) {
     TNumbers app(argc, argv);
     setMessageBoxBackend(&app.messages);
     setWaitCursorBackend(&app.waitCursor);
+    setFontChooser(&app.fontChooser);
+    setHelpViewer(&app.help);
+    setProcessStarter(&app.processes);
     app.InitMainWindow();
     const int status = app.exec();
     setMessageBoxBackend(nullptr);
     setWaitCursorBackend(nullptr);
+    setFontChooser(nullptr);
+    setHelpViewer(nullptr);
+    setProcessStarter(nullptr);
     return status;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // LogFont: the report font description, laid out as the 60-byte font record that the
-// font settings file stores byte for byte. Heights are in device pixels; negative
-// means the character height without internal leading, as the record defines it.
+// font settings file stores byte for byte, so that a file of the old program loads as it
+// is. Heights are in device pixels; negative means the character height without internal
+// leading, as the record defines it.
 
 #include <cstdint>
 
@@ -20,7 +21,7 @@ struct LogFont {
     uint8_t lfClipPrecision;
     uint8_t lfQuality;
     uint8_t lfPitchAndFamily; // 0x31: fixed pitch, modern family
-    char lfFaceName[32];      // UTF-8, NUL-terminated
+    char lfFaceName[32];      // CP932 bytes, NUL-terminated
 };
 #pragma pack(pop)
 static_assert(sizeof(LogFont) == 60, "the font record is 60 bytes");

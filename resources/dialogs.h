@@ -8,7 +8,8 @@
 #include <string_view>
 
 // RadioFirst starts a group of radio buttons; the Radio controls after it join that group.
-// A GroupBox is a frame drawn behind the controls it surrounds.
+// A GroupBox is a frame drawn behind the controls it surrounds. An Icon shows the
+// program's icon.
 enum class ControlKind {
     Static,
     StaticRight,
@@ -20,6 +21,7 @@ enum class ControlKind {
     Radio,
     ListBox,
     GroupBox,
+    Icon,
 };
 
 struct DialogControl {
@@ -355,3 +357,14 @@ inline constexpr std::array kDialog11Controls{
     DialogControl{ControlKind::Button, IDC_DLG11_CANCEL, "ｷｬﾝｾﾙ", 114, 136, 44, 15},
 };
 inline constexpr DialogTemplate kDialog11{"DIALOG_11", "基準値入力", 230, 160, kDialog11Controls};
+
+// DIALOG_2: the about box.
+inline constexpr int IDC_DLG2_OK = 207;
+
+inline constexpr std::array kDialog2Controls{
+    DialogControl{ControlKind::Icon, -1, "ICON_1", 14, 14, 20, 20},
+    DialogControl{ControlKind::Static, -1, "カズヨミ", 46, 14, 90, 10},
+    DialogControl{ControlKind::Static, -1, "Ｖｅｒ５．１１", 46, 28, 90, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG2_OK, "ＯＫ", 56, 50, 44, 15},
+};
+inline constexpr DialogTemplate kDialog2{"DIALOG_2", "バージョン情報", 156, 76, kDialog2Controls};

@@ -1,6 +1,8 @@
 #include "shell/numbers_window.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "data/numinfo.h"
 #include "entry/base_change.h"
@@ -8,10 +10,16 @@
 #include "entry/direct_entry.h"
 #include "entry/env_file.h"
 #include "host/dialog_host.h"
+#include "host/font_chooser.h"
+#include "host/help_viewer.h"
 #include "host/mdi_host.h"
+#include "host/process_starter.h"
 #include "reports/display_kinds.h"
 #include "reports/report_window.h"
 #include "resources/menu.h"
+#include "shell/about_dialog.h"
+#include "shell/browser.h"
+#include "shell/font_file.h"
 #include "shell/report_dialogs.h"
 
 NumbersWindow* hWindow = nullptr;
@@ -22,15 +30,29 @@ using W = NumbersWindow;
 using E = Enabling;
 
 // MENU_1's commands that open no report and are built, in menu order.
-constexpr std::array<Command, 8> kCommands{{
+constexpr std::array<Command, 22> kCommands{{
     {IDM_DATCHG, &W::IDMDatChg, E::DataAndBase},
+    {IDM_BRUICH, &W::IDMBruIch, E::Data},
+    {IDM_BRUSAK, &W::IDMBruSak, E::Data},
+    {IDM_BRUDEF, &W::IDMBruDef, E::Data},
     {IDM_DATKIJCHG, &W::IDMDatkijchg, E::Data},
     {IDM_NUMEND, &W::IDMNumend, E::Always},
     {IDM_DATSET, &W::IDMDatSet, E::Data},
+    {IDM_FNTCHG, &W::IDMFntChg, E::Data},
     {CM_CASCADECHILDREN, &W::CmCascadeChildren, E::Always},
     {CM_TILECHILDREN, &W::CmTileChildren, E::Always},
     {CM_ARRANGEICONS, &W::CmArrangeIcons, E::Always},
     {CM_CLOSECHILDREN, &W::CmCloseChildren, E::Always},
+    {IDM_HLPFIL, &W::IDMHlpfil, E::Always},
+    {IDM_HLPURA, &W::IDMHlpura, E::Always},
+    {IDM_HLPKAK1, &W::IDMHlpkak1, E::Always},
+    {IDM_HLPKAK2, &W::IDMHlpkak2, E::Always},
+    {IDM_HLPOPU, &W::IDMHlpopu, E::Always},
+    {IDM_HLPWIN, &W::IDMHlpwin, E::Always},
+    {IDM_HLPSAK, &W::IDMHlpsak, E::Always},
+    {IDM_HLPFAQ, &W::IDMHlpfaq, E::Always},
+    {IDM_HLPNUM, &W::IDMHlpnum, E::Always},
+    {IDM_NUMABT, &W::IDMNumabt, E::Always},
 }};
 
 const Command* findCommand(uint16_t id) {
@@ -77,7 +99,9 @@ void NumbersWindow::EvCreate() {
 }
 
 void NumbersWindow::SetupWindow() {
+    // A missing or unusable NUMBERS.EV2 leaves the standard font, silently.
     gllogfont = kSystemReportFont;
+    loadFontFile(gllogfont);
 }
 
 bool NumbersWindow::CanClose() {
@@ -157,4 +181,59 @@ void NumbersWindow::CmArrangeIcons() {
 }
 void NumbersWindow::CmCloseChildren() {
     m_mdi.closeChildren();
+}
+void NumbersWindow::IDMFntChg() {
+    LogFont chosen = gllogfont;
+    if (fontChooser().choose(chosen))
+        gllogfont = chosen;
+    // Written after a cancel too, so that the file always holds the font in use.
+    saveFontFile(gllogfont);
+}
+void NumbersWindow::IDMHlpfil() {
+    helpViewer().showTopic("ファイル");
+}
+void NumbersWindow::IDMHlpura() {
+    helpViewer().showTopic("占う");
+}
+void NumbersWindow::IDMHlpkak1() {
+    helpViewer().showTopic("過去の情報１");
+}
+void NumbersWindow::IDMHlpkak2() {
+    helpViewer().showTopic("過去の情報２");
+}
+void NumbersWindow::IDMHlpopu() {
+    helpViewer().showTopic("オプション");
+}
+void NumbersWindow::IDMHlpwin() {
+    helpViewer().showTopic("ウィンドウ");
+}
+void NumbersWindow::IDMHlpsak() {
+    helpViewer().showTopic("作者から一言");
+}
+void NumbersWindow::IDMHlpfaq() {
+    helpViewer().showTopic("よくある質問ＦＡＱ");
+}
+void NumbersWindow::IDMHlpnum() {
+    helpViewer().showTopic("ナンバーズとは");
+}
+void NumbersWindow::IDMNumabt() {
+    NumAbtDlg dialog;
+    m_dialogs.execute(dialog);
+}
+void NumbersWindow::IDMBruIch() {
+    startBrowser(processStarter().setting(kLotteryPageKey, kLotteryPageDefault));
+}
+void NumbersWindow::IDMBruSak() {
+    startBrowser(processStarter().setting(kSupportPageKey, kSupportPageDefault));
+}
+void NumbersWindow::IDMBruDef() {
+    startBrowser("");
+}
+
+void NumbersWindow::startBrowser(std::string_view address) {
+    ProcessStarter& starter = processStarter();
+    const std::vector<std::string> argv =
+        browserCommand(starter.browserEntryCommand(), starter.browserVariable(), address);
+    if (!argv.empty())
+        starter.startDetached(argv);
 }

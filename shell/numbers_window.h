@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 class DataDialog;
 class DialogHost;
@@ -55,12 +56,28 @@ class NumbersWindow {
     void CmTileChildren();
     void CmArrangeIcons();
     void CmCloseChildren();
+    void IDMFntChg();
+    void IDMHlpfil();
+    void IDMHlpura();
+    void IDMHlpkak1();
+    void IDMHlpkak2();
+    void IDMHlpopu();
+    void IDMHlpwin();
+    void IDMHlpsak();
+    void IDMHlpfaq();
+    void IDMHlpnum();
+    void IDMNumabt();
+    void IDMBruIch();
+    void IDMBruSak();
+    void IDMBruDef();
 
   private:
     void runReportCommand(const DisplayKind& row);
     // Runs a data dialog; when it changed the draws, the report windows resting on the old
     // ones close before the draws are replaced.
     void runDataDialog(DataDialog& dialog);
+    // Starts the web browser on the address, or on no page for "".
+    void startBrowser(std::string_view address);
 
     MdiHost& m_mdi;
     DialogHost& m_dialogs;

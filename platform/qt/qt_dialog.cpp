@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "host/dialog.h"
+#include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
@@ -100,6 +101,12 @@ class TemplateDialog : public QDialog {
             auto* frame = new QGroupBox(text, this);
             frame->lower();
             return frame;
+        }
+        case ControlKind::Icon: {
+            auto* icon = new QLabel(this);
+            icon->setPixmap(appIcon().pixmap(32, 32));
+            icon->setScaledContents(true);
+            return icon;
         }
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);

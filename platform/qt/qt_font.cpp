@@ -1,25 +1,88 @@
 #include "platform/qt/qt_font.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/qt/qt_text.h"
+#include "surface/cp932.h"
+
+namespace {
+
+struct FaceMapping {
+    std::string_view windowsFace;
+    const char* family;
+};
+
+// The faces a file of the old program names, and the fonts the set-up installs for them.
+constexpr FaceMapping kFaceMappings[] = {
+    {"ＭＳ ゴシック", "IPAGothic"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {"ＭＳ 明朝", "IPAMincho"},
+    {"ＭＳ Ｐ明朝", "IPAPMincho"},
+};
+
+QString familyOf(const LogFont& logFont) {
+    const std::string_view bytes(logFont.lfFaceName,
+                                 strnlen(logFont.lfFaceName, sizeof logFont.lfFaceName));
+    const QString standard = QString::fromLatin1(kSystemReportFont.lfFaceName);
+    const std::optional<std::string> face = fromCp932(bytes);
+    if (!face)
+        return standard;
+    for (const FaceMapping& m : kFaceMappings)
+        if (*face == m.windowsFace)
+            return QString::fromLatin1(m.family);
+    const QString family = toQString(*face);
+    return QFontDatabase::hasFamily(family) ? family : standard;
+}
+
+// The pixel size whose cell (ascent plus descent) is cellHeight pixels.
+int pixelSizeOfCell(const QFont& font, int cellHeight) {
+    constexpr int kProbe = 100;
+    QFont probe(font);
+    probe.setPixelSize(kProbe);
+    const qreal cell = QFontMetricsF(probe).height();
+    return std::max(1, static_cast<int>(std::lround(cellHeight * kProbe / cell)));
+}
+
+} // namespace
 
 QFont qFontFromLogFont(const LogFont& logFont) {
-    QFont font(toQString(std::string_view(logFont.lfFaceName,
-                                          strnlen(logFont.lfFaceName, sizeof logFont.lfFaceName))));
-    if (logFont.lfHeight != 0)
-        font.setPixelSize(std::abs(logFont.lfHeight));
+    QFont font(familyOf(logFont));
+    if ((logFont.lfPitchAndFamily & 3) == 1) {
+        font.setFixedPitch(true);
+        font.setStyleHint(QFont::TypeWriter);
+    }
+    if (logFont.lfHeight < 0)
+        font.setPixelSize(-logFont.lfHeight);
+    else if (logFont.lfHeight > 0)
+        font.setPixelSize(pixelSizeOfCell(font, logFont.lfHeight));
     // The record's weights share Qt's scale; 0 means "don't care".
     if (logFont.lfWeight > 0)
         font.setWeight(static_cast<QFont::Weight>(std::clamp(logFont.lfWeight, 1, 1000)));
     font.setItalic(logFont.lfItalic != 0);
     font.setUnderline(logFont.lfUnderline != 0);
     font.setStrikeOut(logFont.lfStrikeOut != 0);
-    if ((logFont.lfPitchAndFamily & 3) == 1) {
-        font.setFixedPitch(true);
-        font.setStyleHint(QFont::TypeWriter);
-    }
     return font;
+}
+
+LogFont logFontFromQFont(const QFont& font, const LogFont& base) {
+    LogFont logFont = base;
+    const QFontInfo info(font);
+    if (const std::optional<std::string> face = toCp932(font.family().toStdString())) {
+        const std::string_view name = cp932BytePrefix(*face, sizeof logFont.lfFaceName - 1);
+        std::memset(logFont.lfFaceName, 0, sizeof logFont.lfFaceName);
+        std::memcpy(logFont.lfFaceName, name.data(), name.size());
+    }
+    logFont.lfHeight = -info.pixelSize();
+    logFont.lfWeight = font.weight();
+    logFont.lfItalic = font.italic() ? 1 : 0;
+    logFont.lfPitchAndFamily = (base.lfPitchAndFamily & ~3) | (info.fixedPitch() ? 1 : 2);
+    return logFont;
 }

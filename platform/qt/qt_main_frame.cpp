@@ -188,6 +188,7 @@ void TNumbers::InitMainWindow() {
     m_frame = std::make_unique<NumbersFrame>(*m_window, client);
     messages.setOwner(m_frame.get());
     m_dialogs.setOwner(m_frame.get());
+    fontChooser.setOwner(m_frame.get());
     m_frame->showMaximizedOnScreen();
     m_window->EvCreate();
     m_window->SetupWindow();

@@ -15,7 +15,9 @@
 #include <memory>
 
 #include "host/mdi_host.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_help.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_wait_cursor.h"
 
@@ -74,6 +76,9 @@ class TNumbers : public QApplication {
     // Installed by main; the frame becomes their owner.
     QtMessageBox messages;
     QtWaitCursor waitCursor;
+    QtFontChooser fontChooser;
+    QtHelpViewer help;
+    QtProcessStarter processes;
 
   private:
     QTranslator m_qtTranslator;

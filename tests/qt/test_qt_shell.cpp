@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -288,7 +290,12 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         // No handler yet: greyed whatever the state.
         {false, IDM_DATEXU, false},
         {true, IDM_DATEXU, false},
-        {true, IDM_NUMABT, false},
+        {false, IDM_NUMABT, true},
+        {false, IDM_HLPFIL, true},
+        {false, IDM_FNTCHG, false},
+        {true, IDM_FNTCHG, true},
+        {false, IDM_BRUICH, false},
+        {true, IDM_BRUICH, true},
     };
     for (bool withData : {false, true}) {
         SCOPED_TRACE(withData ? "with data" : "without NUMBERS.DAT");
@@ -839,29 +846,51 @@ TEST(QtTranslationTest, QtsOwnTextsAreJapaneseWhateverTheLocale) {
 }
 
 TEST(QtFontTest, MakesTheFontOfTheRecord) {
+    // Face names as the old program's file holds them, in CP932.
+    const auto withFace = [](LogFont font, const char* cp932) {
+        std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);
+        std::memcpy(font.lfFaceName, cp932, std::strlen(cp932));
+        return font;
+    };
     LogFont bold = kSystemReportFont;
-    bold.lfHeight = 20;
+    bold.lfHeight = -20;
     bold.lfWeight = 700;
     bold.lfItalic = 1;
     bold.lfPitchAndFamily = 0x22; // variable pitch
+    const LogFont gothic = withFace(bold, "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e");
+    const LogFont pGothic =
+        withFace(kSystemReportFont, "\x82\x6c\x82\x72\x20\x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e");
+    const LogFont mincho = withFace(kSystemReportFont, "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9");
+    const LogFont unknown = withFace(kSystemReportFont, "No Such Face");
     struct Case {
+        const char* what;
         const LogFont& record;
+        QString family;
         int pixelSize;
         QFont::Weight weight;
         bool italic;
         bool fixedPitch;
     } cases[] = {
-        {kSystemReportFont, 16, QFont::Normal, false, true},
-        {bold, 20, QFont::Bold, true, false},
+        {"standard", kSystemReportFont, "IPAGothic", 16, QFont::Normal, false, true},
+        {"ＭＳ ゴシック, bold italic", gothic, "IPAGothic", 20, QFont::Bold, true, false},
+        {"ＭＳ Ｐゴシック", pGothic, "IPAPGothic", 16, QFont::Normal, false, true},
+        {"ＭＳ 明朝", mincho, "IPAMincho", 16, QFont::Normal, false, true},
+        {"unknown face", unknown, "IPAGothic", 16, QFont::Normal, false, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         const QFont font = qFontFromLogFont(c.record);
-        EXPECT_EQ(font.family(), "IPAGothic");
+        EXPECT_EQ(font.family(), c.family);
+        EXPECT_EQ(QFontInfo(font).family(), c.family); // installed by the set-up
         EXPECT_EQ(font.pixelSize(), c.pixelSize);
         EXPECT_EQ(font.weight(), c.weight);
         EXPECT_EQ(font.italic(), c.italic);
         EXPECT_EQ(font.fixedPitch(), c.fixedPitch);
     }
+    // A positive height is the cell's: ascent and descent together.
+    LogFont cell = gothic;
+    cell.lfHeight = 24;
+    EXPECT_NEAR(QFontMetricsF(qFontFromLogFont(cell)).height(), 24, 0.5);
 }
 
 } // namespace

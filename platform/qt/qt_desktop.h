@@ -1,0 +1,33 @@
+#pragma once
+// The desktop seams on Qt: the font dialog of the report font, and the web browser of
+// the desktop started as a detached process.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "host/font_chooser.h"
+#include "host/process_starter.h"
+
+// Qt's font dialog with scalable fonts only; a size outside 5 to 20 points is brought
+// into that range, which the dialog itself cannot limit.
+class QtFontChooser : public FontChooser {
+  public:
+    void setOwner(QWidget* owner) { m_owner = owner; }
+    bool choose(LogFont& font) override;
+
+  private:
+    QPointer<QWidget> m_owner;
+};
+
+// The default browser's desktop entry as xdg-settings (else xdg-mime) names it, BROWSER
+// from the environment, the settings of QSettings, and QProcess::startDetached.
+class QtProcessStarter : public ProcessStarter {
+  public:
+    std::string browserEntryCommand() override;
+    std::string browserVariable() override;
+    std::string setting(std::string_view key, std::string_view fallback) override;
+    bool startDetached(const std::vector<std::string>& argv) override;
+};
+
+inline constexpr double kMinFontPoints = 5;
+inline constexpr double kMaxFontPoints = 20;
