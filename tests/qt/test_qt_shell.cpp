@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -26,7 +27,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -42,9 +45,12 @@
 #include "data/numinfo.h"
 #include "entry/data_dialog.h"
 #include "host/dialog.h"
+#include "host/font_chooser.h"
 #include "platform/headless/headless_mdi.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_help.h"
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_report_view.h"
@@ -53,6 +59,7 @@
 #include "resources/menu.h"
 #include "resources/messages.h"
 #include "scripts/sample_history.h"
+#include "shell/help_topics.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
 #include "tests/support/core_test.h"
@@ -843,6 +850,76 @@ TEST(QtTranslationTest, QtsOwnTextsAreJapaneseWhateverTheLocale) {
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     ASSERT_FALSE(menu->actions().isEmpty());
     EXPECT_EQ(menu->actions()[0]->text().section('\t', 0, 0), "元に戻す(&U)");
+}
+
+TEST(QtHelpTest, EachKeywordOpensItsTopicAndLinksGoBack) {
+    QtHelpViewer viewer(QStringLiteral(KAZUYOMI_SOURCE_DIR "/help"));
+    for (const HelpTopic& topic : kHelpTopics) {
+        SCOPED_TRACE(std::string(topic.keyword));
+        viewer.showTopic(topic.keyword);
+        ASSERT_TRUE(viewer.window());
+        EXPECT_TRUE(viewer.window()->isVisible());
+        EXPECT_FALSE(viewer.window()->parentWidget()); // a window of its own
+        EXPECT_EQ(viewer.window()->browser()->documentTitle().toStdString(), topic.keyword);
+    }
+    QTextBrowser* browser = viewer.window()->browser();
+    browser->setSource(QUrl(QStringLiteral("index.html")));
+    EXPECT_EQ(browser->documentTitle(), "カズヨミ ヘルプ目次");
+    browser->backward();
+    EXPECT_EQ(browser->documentTitle(), "ナンバーズとは");
+}
+
+TEST(QtHelpTest, AMissingHelpFolderIsReportedInTheWindow) {
+    QtHelpViewer viewer(QStringLiteral("/nonexistent/help"));
+    viewer.showTopic("占う");
+    EXPECT_TRUE(viewer.window()->browser()->toPlainText().contains("ヘルプが見つかりません"));
+}
+
+TEST_F(QtShellTest, FontDialogCancelledStillWritesTheFile) {
+    start(true);
+    QtFontChooser chooser;
+    setFontChooser(&chooser);
+    whenModal<QDialog>([](QDialog& window) {
+        auto& dialog = dynamic_cast<QFontDialog&>(window);
+        EXPECT_EQ(dialog.currentFont().family(), "IPAGothic");
+        dialog.reject();
+    });
+    window->Command(IDM_FNTCHG);
+    setFontChooser(nullptr);
+    EXPECT_EQ(readFile("NUMBERS.EV2").substr(0, 12), "LOGFONT00060");
+    EXPECT_EQ(std::memcmp(&gllogfont, &kSystemReportFont, sizeof gllogfont), 0);
+}
+
+TEST_F(QtShellTest, FontDialogChoiceIsKeptInItsRange) {
+    start(true);
+    QtFontChooser chooser;
+    setFontChooser(&chooser);
+    whenModal<QDialog>([](QDialog& window) {
+        auto& dialog = dynamic_cast<QFontDialog&>(window);
+        QFont big(QStringLiteral("IPAMincho"));
+        big.setPointSize(40);
+        dialog.setCurrentFont(big);
+        dialog.accept();
+    });
+    window->Command(IDM_FNTCHG);
+    setFontChooser(nullptr);
+    EXPECT_STREQ(gllogfont.lfFaceName, "IPAMincho");
+    EXPECT_NEAR(QFontInfo(qFontFromLogFont(gllogfont)).pointSizeF(), 20, 0.5);
+}
+
+TEST_F(QtShellTest, AboutBoxShowsTheProgramAndCloses) {
+    start(false);
+    whenModal<QDialog>([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "バージョン情報");
+        QStringList texts;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            label->pixmap().isNull() ? texts << label->text() : texts << "icon";
+        EXPECT_TRUE(texts.contains("icon"));
+        EXPECT_TRUE(texts.contains("カズヨミ"));
+        EXPECT_TRUE(texts.contains("Ｖｅｒ５．１１"));
+        buttonLabelled(dialog, "ＯＫ")->click();
+    });
+    window->Command(IDM_NUMABT);
 }
 
 TEST(QtFontTest, MakesTheFontOfTheRecord) {
