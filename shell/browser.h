@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
-// The settings of the two pages, and the page each opens when it is not set.
+// The settings of the two pages, and the page each opens when it is not set. The support
+// page has no address of its own until one is set: the command then shows the help's
+// questions and answers, which is where support starts.
 inline constexpr std::string_view kLotteryPageKey = "browser/lotteryPage";
 inline constexpr std::string_view kLotteryPageDefault =
     "https://www.mizuhobank.co.jp/takarakuji/check/numbers/numbers3/index.html";
 inline constexpr std::string_view kSupportPageKey = "browser/supportPage";
-inline constexpr std::string_view kSupportPageDefault = "https://github.com/kazuyomi/kazuyomi";
 
 // The argument vector that starts the browser on address ("" for none): the desktop
 // entry's command with its field codes filled in, else the first command of BROWSER

@@ -224,7 +224,11 @@ void NumbersWindow::IDMBruIch() {
     startBrowser(processStarter().setting(kLotteryPageKey, kLotteryPageDefault));
 }
 void NumbersWindow::IDMBruSak() {
-    startBrowser(processStarter().setting(kSupportPageKey, kSupportPageDefault));
+    const std::string page = processStarter().setting(kSupportPageKey, "");
+    if (page.empty())
+        IDMHlpfaq();
+    else
+        startBrowser(page);
 }
 void NumbersWindow::IDMBruDef() {
     startBrowser("");

@@ -201,6 +201,14 @@ TEST_F(DesktopTest, BrowserCommandsStartTheBrowserOnTheirPages) {
     }
 }
 
+TEST_F(DesktopTest, SupportWithoutAPageShowsTheQuestionsAndAnswers) {
+    starter.entryCommand = "firefox-esr %u";
+    startWith(9);
+    window->Command(IDM_BRUSAK);
+    EXPECT_TRUE(starter.started.empty());
+    EXPECT_EQ(help.keywords, std::vector<std::string>{"よくある質問ＦＡＱ"});
+}
+
 TEST_F(DesktopTest, BrowserAndFontCommandsAreGreyedWithoutData) {
     start();
     for (uint16_t id : {IDM_BRUICH, IDM_BRUSAK, IDM_BRUDEF, IDM_FNTCHG}) {
