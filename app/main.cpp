@@ -7,9 +7,11 @@ int main(int argc, char** argv) {
     TNumbers app(argc, argv);
     setMessageBoxBackend(&app.messages);
     setWaitCursorBackend(&app.waitCursor);
+    setPrinterBackend(&app.printer);
     app.InitMainWindow();
     const int status = app.exec();
     setMessageBoxBackend(nullptr);
     setWaitCursorBackend(nullptr);
+    setPrinterBackend(nullptr);
     return status;
 }

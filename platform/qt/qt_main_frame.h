@@ -17,6 +17,7 @@
 #include "host/mdi_host.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_wait_cursor.h"
 
 class NumbersWindow;
@@ -74,6 +75,7 @@ class TNumbers : public QApplication {
     // Installed by main; the frame becomes their owner.
     QtMessageBox messages;
     QtWaitCursor waitCursor;
+    QtPrinter printer;
 
   private:
     QTranslator m_qtTranslator;
