@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     setFontChooser(&app.fontChooser);
     setHelpViewer(&app.help);
     setProcessStarter(&app.processes);
+    setPrinterBackend(&app.printer);
     app.InitMainWindow();
     const int status = app.exec();
     setMessageBoxBackend(nullptr);
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     setFontChooser(nullptr);
     setHelpViewer(nullptr);
     setProcessStarter(nullptr);
+    setPrinterBackend(nullptr);
     return status;
 }

@@ -19,10 +19,13 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
+#include "host/printer.h"
 #include "platform/headless/headless_mdi.h"
+#include "platform/headless/recording_printer.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
+#include "reports/batch_print.h"
 #include "reports/display_kinds.h"
 #include "reports/report_params.h"
 #include "shell/numbers_window.h"
@@ -198,19 +201,33 @@ int renderPng(HeadlessReportWindow& window, const std::string& output) {
     return pages.finish() ? 0 : 1;
 }
 
-std::string renderPdf(HeadlessReportWindow& window) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
+// The printer of the command line: A4 pages into a PDF in memory, the document named as
+// the print command names it, in the default report font at the writer's resolution.
+class PdfPrinter : public PrinterBackend {
+  public:
+    void print(std::string_view docName, const PrintJob& job) override {
+        QBuffer buffer(&m_bytes);
+        buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle("カズヨミ");
+        writer.setTitle(QString::fromUtf8(docName.data(), qsizetype(docName.size())));
         QPainter painter(&writer);
         QtSurface surface(painter, defaultReportFont());
-        window.child.printSingle(surface, writer.width(), writer.height());
+        job(surface, writer.width(), writer.height());
     }
-    return bytes.toStdString();
+    std::string bytes() const { return m_bytes.toStdString(); }
+
+  private:
+    QByteArray m_bytes;
+};
+
+// Runs a print command of the program with the PDF printer in place of the print dialog.
+template <class PrintCommand> std::string printPdf(PrintCommand command) {
+    PdfPrinter printer;
+    setPrinterBackend(&printer);
+    command();
+    setPrinterBackend(nullptr);
+    return printer.bytes();
 }
 
 // The parameter globals as the command leaves them when it creates the window: its
@@ -251,7 +268,131 @@ bool prepareParams(const Request& r) {
     return !dialog || dialog->valid();
 }
 
+// A screen of the batch: KIND[:NAME=VALUE[,NAME=VALUE…]][@BASE]; the name record gives
+// the chosen draw's position, as --record does.
+struct BatchSpec {
+    Request request;
+    std::optional<uint16_t> base;
+};
+
+std::optional<BatchSpec> parseSpec(std::string text) {
+    BatchSpec spec;
+    if (const size_t at = text.rfind('@'); at != std::string::npos) {
+        unsigned base = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, error] = std::from_chars(text.data() + at + 1, end, base);
+        if (at + 1 == text.size() || error != std::errc() || ptr != end || base == 0 ||
+            base > chgtkaisu)
+            return std::nullopt;
+        spec.base = static_cast<uint16_t>(base);
+        text.resize(at);
+    }
+    const size_t colon = text.find(':');
+    std::vector<std::string> args;
+    if (colon != std::string::npos) {
+        std::string_view sets(text.data() + colon + 1, text.size() - colon - 1);
+        while (true) {
+            const std::string_view set = sets.substr(0, sets.find(','));
+            const size_t equals = set.find('=');
+            if (equals == std::string_view::npos)
+                return std::nullopt;
+            const bool record = set.substr(0, equals) == "record";
+            args.emplace_back(record ? "--record" : "--set");
+            args.emplace_back(record ? set.substr(equals + 1) : set);
+            if (set.size() == sets.size())
+                break;
+            sets.remove_prefix(set.size() + 1);
+        }
+        text.resize(colon);
+    }
+    std::optional<Request> request = parse(text, args);
+    if (!request)
+        return std::nullopt;
+    spec.request = std::move(*request);
+    return spec;
+}
+
+// The draws up to base in use, with their tables; false when they did not load.
+bool useBase(uint16_t base) {
+    if (tkaisu == base)
+        return true;
+    if (SubRedfil(base) != 1)
+        return false;
+    InitTblMak();
+    return true;
+}
+
 } // namespace
+
+int runBatch(const std::vector<std::string>& args) {
+    Format format = Format::Ops;
+    std::string output;
+    std::vector<std::string> specs;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const bool option = args[i] == "--format" || args[i] == "-o";
+        if (option && i + 1 >= args.size()) {
+            SubMsgBox(4, 0);
+            return 2;
+        }
+        if (args[i] == "--format" && (args[i + 1] == "ops" || args[i + 1] == "pdf"))
+            format = args[++i] == "ops" ? Format::Ops : Format::Pdf;
+        else if (args[i] == "-o" && !args[i + 1].empty())
+            output = args[++i];
+        else if (!option && !args[i].empty() && args[i][0] != '-')
+            specs.push_back(args[i]);
+        else {
+            SubMsgBox(4, 0);
+            return 2;
+        }
+    }
+    if (specs.size() > kBatchSlots) {
+        SubMsgBox(12, 0);
+        return 2;
+    }
+    if (specs.empty()) {
+        SubMsgBox(4, 0);
+        return 2;
+    }
+    std::unique_ptr<QGuiApplication> app;
+    if (format == Format::Pdf)
+        app = guiApplication();
+    if (InitRtn() != 1)
+        return 1;
+    InitTblMak();
+    const uint16_t inUse = tkaisu;
+    gllogfont = kSystemReportFont;
+    // Each screen as its window would be opened at its base and collected.
+    for (const std::string& text : specs) {
+        const std::optional<BatchSpec> spec = parseSpec(text);
+        if (!spec) {
+            SubMsgBox(4, 0);
+            return 2;
+        }
+        if (!useBase(spec->base.value_or(inUse)))
+            return 1;
+        if (!prepareParams(spec->request)) {
+            SubMsgBox(4, 0);
+            return 2;
+        }
+        dspsts = spec->request.kind->kind;
+        HeadlessReportWindow window;
+        window.child.EvCreate();
+        collectScreen(window.child);
+    }
+    if (!useBase(inUse))
+        return 1;
+    std::string bytes;
+    if (format == Format::Pdf) {
+        bytes = printPdf(printBatch);
+    } else {
+        RecordingPrinter printer;
+        setPrinterBackend(&printer);
+        printBatch();
+        setPrinterBackend(nullptr);
+        bytes = opsText(printer.paper.ops);
+    }
+    return writeOutput(output, bytes) ? 0 : 1;
+}
 
 int runRender(const std::string& kindText, const std::vector<std::string>& args) {
     std::optional<Request> request = parse(kindText, args);
@@ -277,7 +418,8 @@ int runRender(const std::string& kindText, const std::vector<std::string>& args)
 
     if (request->format == Format::Png)
         return renderPng(window, request->output);
-    const std::string bytes =
-        request->format == Format::Ops ? opsText(window.created.ops) : renderPdf(window);
+    const std::string bytes = request->format == Format::Ops
+                                  ? opsText(window.created.ops)
+                                  : printPdf([&window] { window.child.IDMPrint(); });
     return writeOutput(request->output, bytes) ? 0 : 1;
 }

@@ -12,10 +12,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "dump")
         return runDump({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "batch")
+        return runBatch({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] != "" && args[0][0] != '-')
         return runRender(args[0], {args.begin() + 1, args.end()});
     std::fputs("usage: kazuyomi-report dump [--base L]\n"
-               "       kazuyomi-report KIND [--range N] [--format ops|png|pdf] [-o FILE]\n",
+               "       kazuyomi-report KIND [--range N] [--format ops|png|pdf] [-o FILE]\n"
+               "       kazuyomi-report batch [--format ops|pdf] [-o FILE] SPEC...\n",
                stderr);
     return 2;
 }

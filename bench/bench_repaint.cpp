@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_app.h"
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
@@ -54,16 +55,21 @@ class ScrollerHost : public ReportWindowHost {
     int rangeX = 0, rangeY = 0;
 };
 
+} // namespace
+
 void ensureGuiApplication() {
-    if (QGuiApplication::instance())
+    if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "kazuyomi_bench";
     static char* argv[] = {name, nullptr};
     // Lives until the process ends: destroying it among the static destructors is not safe.
-    new QGuiApplication(argc, argv);
+    // Widgets, for the progress dialog of a long print.
+    new QApplication(argc, argv);
 }
+
+namespace {
 
 // Repaints a 1280 x 800 window of the report of kind over every draw, scrolled to the
 // middle of its rows, or of its columns when sideways.

@@ -1,7 +1,9 @@
-// The default backends of the seams: standard error, no cursor, the POSIX calls.
+// The default backends of the seams: standard error, no cursor, the POSIX calls, no
+// printer.
 
 #include "host/file_calls.h"
 #include "host/message_box.h"
+#include "host/printer.h"
 #include "host/wait_cursor.h"
 
 #include <cstdio>
@@ -14,6 +16,14 @@ MessageBoxBackend* currentBox = &stderrBox;
 WaitCursorBackend* currentCursor = nullptr;
 FileCalls posixCalls;
 FileCalls* currentCalls = &posixCalls;
+
+// No printer: every print dialog is cancelled.
+class NoPrinter : public PrinterBackend {
+  public:
+    void print(std::string_view, const PrintJob&) override {}
+};
+NoPrinter noPrinter;
+PrinterBackend* currentPrinter = &noPrinter;
 } // namespace
 
 void setMessageBoxBackend(MessageBoxBackend* backend) {
@@ -71,4 +81,12 @@ void setFileCalls(FileCalls* calls) {
 
 FileCalls& fileCalls() {
     return *currentCalls;
+}
+
+void setPrinterBackend(PrinterBackend* backend) {
+    currentPrinter = backend ? backend : &noPrinter;
+}
+
+PrinterBackend& printerBackend() {
+    return *currentPrinter;
 }

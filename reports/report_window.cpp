@@ -3,7 +3,11 @@
 #include <string>
 
 #include "data/numinfo.h"
+#include "host/printer.h"
+#include "host/wait_cursor.h"
+#include "reports/batch_print.h"
 #include "reports/display_kinds.h"
+#include "surface/msgbox.h"
 
 uint16_t dspsts = 0;
 uint16_t ikiuchicnt = 0;
@@ -65,6 +69,43 @@ void TNumbersMDIChild::printSingle(ReportSurface& page, int32_t pageWidth, int32
                                                               : 0;
     params.restore();
     Draw(page, extent, kModePrint);
+}
+
+void TNumbersMDIChild::IDMPrint() {
+    // The preview draws the job before the paper does; a slide prints the frame on
+    // screen each time, as if only the paper drew it.
+    const uint16_t kakkai = sldkakkai;
+    printerBackend().print(kPrintDocName,
+                           [this, kakkai](ReportSurface& page, int32_t width, int32_t height) {
+                               WaitCursor wait;
+                               sldkakkai = kakkai;
+                               printSingle(page, width, height);
+                           });
+}
+
+void TNumbersMDIChild::IDMIkiprint() {
+    if (dspsts == 0)
+        return;
+    MsgAnswer answer = ikiuchidsp == 0 ? SubMsgBox(10, 3) : SubMsgBox(11, 2);
+    if (answer == MsgAnswer::Cancel) {
+        emptyBatch();
+        return;
+    }
+    if (answer == MsgAnswer::No && ikiuchidsp == kBatchSlots - 1) {
+        SubMsgBox(12, 0);
+        answer = MsgAnswer::Yes;
+    }
+    collectScreen(*this);
+    if (answer == MsgAnswer::Yes)
+        printBatch();
+}
+
+bool TNumbersMDIChild::CeIDMPrint() const {
+    return !(glmnuenbf & kMnuNoData);
+}
+
+bool TNumbersMDIChild::CeIDMIkiprint() const {
+    return CeIDMPrint();
 }
 
 void TNumbersMDIChild::Draw(ReportSurface& surface, int32_t extent, int mode) {

@@ -11,6 +11,7 @@
 // screen, on paper, or into a recording.
 
 #include <cstdint>
+#include <string_view>
 
 #include "host/log_font.h"
 #include "host/report_window_host.h"
@@ -27,6 +28,9 @@ inline constexpr int kModeBatch = 1;
 inline constexpr int kModePaint = 2;
 inline constexpr int kModePrint = 3;
 inline constexpr int kModeSlideTick = 99;
+
+// The name of every printed document.
+inline constexpr std::string_view kPrintDocName = "カズヨミ";
 
 // The slide window's timer: its id and period.
 inline constexpr int kSlideTimerId = 199;
@@ -50,6 +54,16 @@ class TNumbersMDIChild {
     // globals, then the report draws in mode 3; the reports that page themselves get the
     // page's height (the lists) or width (one column per draw) as their extent.
     void printSingle(ReportSurface& page, int32_t pageWidth, int32_t pageHeight);
+    // 印刷: the print dialog, then a single print on the printer's pages under the wait
+    // cursor. Nothing is printed when the dialog is cancelled.
+    void IDMPrint();
+    // 一気印刷: collects this screen into the batch buffer (message 10 for the first,
+    // message 11 after), or with it prints the buffer (Yes, or message 12 at the fourth).
+    // Cancel empties the buffer. Nothing while dspsts is 0.
+    void IDMIkiprint();
+    // The enablers: false while there is no valid draw data.
+    bool CeIDMPrint() const;
+    bool CeIDMIkiprint() const;
     // A tick of the slide timer: 25 blank rows over the report, then the next frame in
     // mode 99.
     void EvTimer();

@@ -55,6 +55,24 @@ constexpr std::array<Command, 22> kCommands{{
     {IDM_NUMABT, &W::IDMNumabt, E::Always},
 }};
 
+// The commands of the active report window, greyed while there is none.
+struct ChildCommand {
+    uint16_t id;
+    void (TNumbersMDIChild::*handler)();
+    bool (TNumbersMDIChild::*enabler)() const;
+};
+constexpr std::array<ChildCommand, 2> kChildCommands{{
+    {IDM_PRINT, &TNumbersMDIChild::IDMPrint, &TNumbersMDIChild::CeIDMPrint},
+    {IDM_IKIPRINT, &TNumbersMDIChild::IDMIkiprint, &TNumbersMDIChild::CeIDMIkiprint},
+}};
+
+const ChildCommand* findChildCommand(uint16_t id) {
+    for (const ChildCommand& c : kChildCommands)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
 const Command* findCommand(uint16_t id) {
     for (const Command& c : kCommands)
         if (c.id == id)
@@ -118,6 +136,8 @@ void NumbersWindow::Command(uint16_t id) {
         return;
     if (const ::Command* c = findCommand(id))
         (this->*c->handler)();
+    else if (const ChildCommand* c = findChildCommand(id))
+        (m_mdi.activeChild()->*c->handler)();
     else if (const DisplayKind* row = findReportCommand(id))
         runReportCommand(*row);
 }
@@ -125,6 +145,8 @@ void NumbersWindow::Command(uint16_t id) {
 void NumbersWindow::CommandEnable(TCommandEnabler& ce) {
     if (const ::Command* c = findCommand(ce.id))
         ce.Enable(enabled(c->enabling));
+    else if (const ChildCommand* c = findChildCommand(ce.id))
+        ce.Enable(m_mdi.activeChild() && (m_mdi.activeChild()->*c->enabler)());
     else
         ce.Enable(findReportCommand(ce.id) && enabled(Enabling::Data));
 }

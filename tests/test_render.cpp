@@ -226,3 +226,66 @@ TEST_F(RenderTest, FailedLoadExitsWithOne) {
 }
 
 } // namespace
+
+namespace {
+
+// kazuyomi-report batch: the screens of the batch print on one page.
+using BatchTest = RenderTest;
+
+TEST_F(BatchTest, ScreensFollowOneAnotherEachAtItsBase) {
+    const ReportRun run = runReport("batch 6 9:numsyuksu=2@40 10:numsyuksu=1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Json> ops = opsOf(run.out);
+    std::vector<std::pair<std::string, int>> draws; // the list rows: draw and y
+    for (const Json& op : ops) {
+        ASSERT_NE(op["op"], "page");
+        const std::string text = op.value("text", "");
+        if (text.ends_with("回") && text[0] >= '0' && text[0] <= '9')
+            draws.emplace_back(text, op["y"]);
+    }
+    // Kind 6 takes lines 0 to 19; the list of kind 9 at base 40 begins there, its rows
+    // from its own line 4; kind 10 follows over the draws in use again.
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0], (std::pair<std::string, int>{"39回", (20 + 4) * 16}));
+    EXPECT_EQ(draws[1], (std::pair<std::string, int>{"40回", (20 + 5) * 16}));
+    EXPECT_EQ(draws[2].first, "60回");
+}
+
+TEST_F(BatchTest, MoreThanFourScreensShowMessageTwelve) {
+    const ReportRun run = runReport("batch --format pdf -o five.pdf 1 2 3 6 7");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "すでに４画面目ですので印刷を開始します。\n");
+    EXPECT_FALSE(std::filesystem::exists("five.pdf"));
+}
+
+TEST_F(BatchTest, InvalidScreensShowMessageFour) {
+    const char* cases[] = {
+        "batch",
+        "batch 0",
+        "batch 10:numsyuksu",
+        "batch 10:nosuch=1",
+        "batch 6@0",
+        "batch 6@61",
+        "batch 6@x",
+        "batch 6@",
+        "batch 6 --range 5",
+        "batch --format png 6",
+    };
+    for (const char* args : cases) {
+        SCOPED_TRACE(args);
+        const ReportRun run = runReport(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "入力値が不正です。再入力してください。\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(BatchTest, PdfIsOnePage) {
+    const ReportRun run = runReport("batch --format pdf -o four.pdf 6 9:numsyuksu=60 1 12");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string pdf = readFile("four.pdf");
+    EXPECT_TRUE(pdf.starts_with("%PDF"));
+    EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}
+
+} // namespace

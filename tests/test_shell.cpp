@@ -100,7 +100,7 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_DATKIJCHG, true, false, true}, // base change: data
         {IDM_DATSET, true, false, true},    // import paths: data
         {IDM_DATEXU, false, false, false},  // imports: not built yet
-        {IDM_PRINT, false, false, false},   // printing: not built yet
+        {IDM_PRINT, false, false, false},   // printing: no active report window
         {IDM_NUMAVE, true, false, true},    // averages: data
     };
     startWith(8);

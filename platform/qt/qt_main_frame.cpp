@@ -187,6 +187,7 @@ void TNumbers::InitMainWindow() {
     m_window = std::make_unique<NumbersWindow>(*client, m_dialogs);
     m_frame = std::make_unique<NumbersFrame>(*m_window, client);
     messages.setOwner(m_frame.get());
+    printer.setOwner(m_frame.get());
     m_dialogs.setOwner(m_frame.get());
     fontChooser.setOwner(m_frame.get());
     m_frame->showMaximizedOnScreen();

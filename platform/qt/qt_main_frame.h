@@ -19,6 +19,7 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_wait_cursor.h"
 
 class NumbersWindow;
@@ -79,6 +80,7 @@ class TNumbers : public QApplication {
     QtFontChooser fontChooser;
     QtHelpViewer help;
     QtProcessStarter processes;
+    QtPrinter printer;
 
   private:
     QTranslator m_qtTranslator;

@@ -10,20 +10,23 @@ void TNumbersMDIChild::DspNumsyustigra(ReportSurface& surface, int mode) {
     // While the slide runs only its ticks draw; a repaint leaves the window blank.
     if (mode == kModePaint && sldkakkai != tkaisu)
         return;
-    // Batch printing draws from a copy and leaves the window's slide as it is.
-    uint16_t kakkai = sldkakkai;
-    uint16_t n = params.numsyuksu;
+    // A batch screen draws the slide state queued with it, which is in the globals, and
+    // leaves every window's slide as it is.
+    const bool batch = mode == kModeBatch;
+    uint16_t kakkai = batch ? dlg14kakkai : sldkakkai;
+    uint16_t n = batch ? numsyuksu : params.numsyuksu;
+    const uint16_t selmax = batch ? dlg14selmax : sldselmax;
     // A print shows the frame on screen, the one before the next.
-    if ((mode == kModePrint || mode == kModeBatch) && kakkai < tkaisu)
+    if ((mode == kModePrint || batch) && kakkai < tkaisu)
         --kakkai;
     // Near the first draw the range is every draw up to the frame's.
-    if (sldselmax > n)
+    if (selmax > n)
         n = kakkai;
 
     const ReportLayout layout(*this, surface, mode);
     drawBothGamesRates(layout, kakkai, n, kakkai - n, kakkai, false);
     layout.endBatch();
-    if (mode == kModeBatch)
+    if (batch)
         return;
 
     if (kakkai >= tkaisu)

@@ -18,6 +18,7 @@
 #include "fortune/fortune.h"
 #include "host/dialog.h"
 #include "host/file_calls.h"
+#include "reports/batch_print.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "shell/numbers_window.h"
@@ -40,7 +41,8 @@ void resetGlobals() {
     std::memset(glura44bgu, 0, sizeof glura44bgu);
     juninashif = 0;
     dspsts = 0;
-    ikiuchicnt = 0;
+    emptyBatch();
+    ikiprthdc = nullptr;
     dlgokflg = 0;
     glusesentru = 0;
     dlg5reflg = 0;

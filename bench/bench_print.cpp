@@ -1,0 +1,81 @@
+// 印刷 of the draw list of kind 9 over all 9,999 draws into a PDF file, on the printer
+// the print dialog returns: every page of the list through the single print.
+
+#include <benchmark/benchmark.h>
+
+#include <QPrinter>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench_app.h"
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "fortune/fortune.h"
+#include "platform/headless/headless_mdi.h"
+#include "platform/headless/scripted_message_box.h"
+#include "platform/qt/qt_printer.h"
+#include "reports/report_params.h"
+#include "scripts/sample_history.h"
+
+namespace {
+
+// The print dialog answered with OK on a PDF file: the job goes straight to the printer.
+class PdfFilePrinter : public PrinterBackend {
+  public:
+    explicit PdfFilePrinter(std::string path) : m_path(std::move(path)) {}
+    void print(std::string_view docName, const PrintJob& job) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QString::fromUtf8(docName.data(), qsizetype(docName.size())));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(m_path));
+        paintPrintJob(printer, job, nullptr);
+    }
+
+  private:
+    std::string m_path;
+};
+
+void BM_PrintFullListToPdf(benchmark::State& state) {
+    ensureGuiApplication();
+    char pattern[] = "/tmp/kazuyomi-print-XXXXXX";
+    const std::filesystem::path dir = mkdtemp(pattern);
+    const std::string bytes = syntheticHistory(9999, kSampleSeed);
+    std::ofstream(dir / "NUMBERS.DAT", std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::filesystem::path oldDir = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    ScriptedMessageBox messages;
+    setMessageBoxBackend(&messages);
+    freeNumInfo();
+    if (InitRtn() != 1) {
+        state.SkipWithError("load failed");
+        return;
+    }
+    InitTblMak();
+
+    numsyuksu = tkaisu;
+    dspsts = 9;
+    gllogfont = kSystemReportFont;
+    HeadlessReportWindow window;
+    window.child.EvCreate();
+    PdfFilePrinter printer((dir / "list.pdf").string());
+    setPrinterBackend(&printer);
+    for (auto _ : state)
+        window.child.IDMPrint();
+    state.counters["bytes"] = double(std::filesystem::file_size(dir / "list.pdf"));
+
+    setPrinterBackend(nullptr);
+    freeNumInfo();
+    setMessageBoxBackend(nullptr);
+    std::filesystem::current_path(oldDir);
+    std::filesystem::remove_all(dir);
+}
+
+BENCHMARK(BM_PrintFullListToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

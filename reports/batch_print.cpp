@@ -1,0 +1,147 @@
+#include "reports/batch_print.h"
+
+#include <cstring>
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "fortune/fortune.h"
+#include "host/printer.h"
+#include "host/wait_cursor.h"
+#include "reports/display_kinds.h"
+#include "reports/report_window.h"
+#include "surface/msgbox.h"
+
+uint16_t ikiuchidsp = 0;
+ReportSurface* ikiprthdc = nullptr;
+uint16_t ikidspsts[kBatchSlots] = {};
+uint16_t ikitkaisu[kBatchSlots] = {};
+uint16_t ikinumsyuksu[kBatchSlots] = {};
+int16_t ikilstboxidx[kBatchSlots] = {};
+char ikidlg13useslt[kBatchSlots] = {};
+char ikidlg11kijun0[5] = {}, ikidlg11kijun1[5] = {}, ikidlg11kijun2[5] = {}, ikidlg11kijun3[5] = {};
+char ikiyouselnum0[6] = {}, ikiyouselnum1[6] = {}, ikiyouselnum2[6] = {}, ikiyouselnum3[6] = {};
+char ikidlg7useslt[kBatchSlots] = {};
+uint16_t ikidlg7useslt2[kBatchSlots] = {}, ikidlg7sltfrm[kBatchSlots] = {},
+         ikidlg7sltto[kBatchSlots] = {};
+char ikidlg8useslt[kBatchSlots] = {}, ikidlg8torf[kBatchSlots] = {};
+uint16_t ikidlg14kakkai[kBatchSlots] = {}, ikidlg14selmax[kBatchSlots] = {};
+uint16_t ikidlg15kijun[kBatchSlots] = {};
+char ikidlg15useslt[kBatchSlots] = {};
+
+namespace {
+
+char* const ikidlg11kijun[kBatchSlots] = {ikidlg11kijun0, ikidlg11kijun1, ikidlg11kijun2,
+                                          ikidlg11kijun3};
+char* const ikiyouselnum[kBatchSlots] = {ikiyouselnum0, ikiyouselnum1, ikiyouselnum2,
+                                         ikiyouselnum3};
+
+// A collected screen has no window: nothing it draws in batch printing reaches one.
+class NoWindow : public ReportWindowHost {
+  public:
+    void setTitle(std::string_view) override {}
+    void setScroller(int, int, int, int) override {}
+    void scrollTo(int, int) override {}
+    void drawOnClient(const LogFont&, const std::function<void(ReportSurface&)>&) override {}
+    void startTimer(int, int) override {}
+    void stopTimer(int) override {}
+    void drawNow(const std::function<void(ReportSurface&)>&) override {}
+};
+
+// Slot i's screen with its copies back in the parameter globals, drawn in mode 1 below
+// the screens before it.
+void drawSlot(int i, ReportSurface& page) {
+    NoWindow noWindow;
+    TNumbersMDIChild screen(noWindow);
+    screen.kind = ikidspsts[i];
+    screen.baseCount = ikitkaisu[i];
+    const DisplayKind* row = displayKind(screen.kind);
+    ReportParams& p = screen.params;
+    p.copies = row ? row->copies : 0;
+    p.numsyuksu = ikinumsyuksu[i];
+    p.selected = ikilstboxidx[i];
+    p.dlg13useslt = ikidlg13useslt[i];
+    std::memcpy(p.dlg11kijun, ikidlg11kijun[i], sizeof p.dlg11kijun);
+    std::memcpy(p.youselnum, ikiyouselnum[i], sizeof p.youselnum);
+    p.dlg7useslt = ikidlg7useslt[i];
+    p.dlg7useslt2 = ikidlg7useslt2[i];
+    p.dlg7sltfrm = ikidlg7sltfrm[i];
+    p.dlg7sltto = ikidlg7sltto[i];
+    p.dlg8useslt = ikidlg8useslt[i];
+    p.dlg8torf = ikidlg8torf[i];
+    p.dlg15kijun = ikidlg15kijun[i];
+    p.dlg15useslt = ikidlg15useslt[i];
+    p.restore();
+    if (p.copies & kCopySlide) {
+        dlg14kakkai = ikidlg14kakkai[i];
+        dlg14selmax = ikidlg14selmax[i];
+    }
+    screen.Draw(page, 0, kModeBatch);
+}
+
+// Draws the draws up to base and rebuilds the tables; true when they loaded.
+bool loadBase(uint16_t base) {
+    if (SubRedfil(base) != 1)
+        return false;
+    InitTblMak();
+    return true;
+}
+
+void drawBatchPage(ReportSurface& page) {
+    WaitCursor wait;
+    const uint16_t inUse = tkaisu;
+    const uint8_t flags = glmnuenbf;
+    bool failed = false;
+    ikiprthdc = &page;
+    // The preview and the paper each draw the page from its top.
+    ikiuchicnt = 0;
+    for (int i = 0; i < ikiuchidsp; ++i) {
+        if (ikitkaisu[i] != tkaisu && !loadBase(ikitkaisu[i])) {
+            SubMsgBox(2, 0);
+            failed = true;
+            break;
+        }
+        drawSlot(i, page);
+    }
+    ikiprthdc = nullptr;
+    // A failed load leaves the array half read, whatever tkaisu says. Once the draws in
+    // use are back, the commands need not stay greyed for the failed load.
+    if ((tkaisu != inUse || failed) && loadBase(inUse))
+        glmnuenbf = flags;
+}
+
+} // namespace
+
+void emptyBatch() {
+    ikiuchidsp = 0;
+    ikiuchicnt = 0;
+}
+
+void collectScreen(const TNumbersMDIChild& window) {
+    if (ikiuchidsp >= kBatchSlots)
+        return;
+    const int i = ikiuchidsp++;
+    const ReportParams& p = window.params;
+    ikidspsts[i] = window.kind;
+    ikitkaisu[i] = window.baseCount;
+    ikinumsyuksu[i] = p.numsyuksu;
+    ikilstboxidx[i] = p.selected;
+    ikidlg13useslt[i] = p.dlg13useslt;
+    std::memcpy(ikidlg11kijun[i], p.dlg11kijun, sizeof p.dlg11kijun);
+    std::memcpy(ikiyouselnum[i], p.youselnum, sizeof p.youselnum);
+    ikidlg7useslt[i] = p.dlg7useslt;
+    ikidlg7useslt2[i] = p.dlg7useslt2;
+    ikidlg7sltfrm[i] = p.dlg7sltfrm;
+    ikidlg7sltto[i] = p.dlg7sltto;
+    ikidlg8useslt[i] = p.dlg8useslt;
+    ikidlg8torf[i] = p.dlg8torf;
+    ikidlg14kakkai[i] = window.sldkakkai;
+    ikidlg14selmax[i] = window.sldselmax;
+    ikidlg15kijun[i] = p.dlg15kijun;
+    ikidlg15useslt[i] = p.dlg15useslt;
+}
+
+void printBatch() {
+    printerBackend().print(kPrintDocName,
+                           [](ReportSurface& page, int32_t, int32_t) { drawBatchPage(page); });
+    emptyBatch();
+}
