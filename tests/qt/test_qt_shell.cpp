@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -46,6 +47,7 @@
 #include "entry/data_dialog.h"
 #include "host/dialog.h"
 #include "host/font_chooser.h"
+#include "host/printer.h"
 #include "platform/headless/headless_mdi.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialog.h"
@@ -53,6 +55,7 @@
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_report_view.h"
 #include "reports/display_kinds.h"
 #include "reports/report_params.h"
@@ -354,6 +357,59 @@ TEST_F(QtShellTest, AutoFortuneOpensAScrollingReportWindow) {
     EXPECT_GT(inked, 50);
     report->verticalScrollBar()->setValue(v->maximum());
     EXPECT_NE(report->viewport()->grab().toImage(), top);
+}
+
+// The Qt printer's drawing on a printer set, as the print dialog sets it, to a PDF file.
+class PdfFilePrinter : public PrinterBackend {
+  public:
+    explicit PdfFilePrinter(QString path) : m_path(std::move(path)) {}
+    void print(std::string_view, const PrintJob& job) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_path);
+        paintPrintJob(printer, job, nullptr);
+    }
+
+  private:
+    QString m_path;
+};
+
+// The pages of a PDF file: its page objects.
+int pdfPages(const std::string& bytes) {
+    int pages = 0;
+    for (size_t at = 0; (at = bytes.find("/Type /Page", at)) != std::string::npos; ++at)
+        pages += bytes.compare(at, 12, "/Type /Pages") != 0;
+    return pages;
+}
+
+TEST_F(QtShellTest, PrintingPutsTheActiveReportOnThePrintersPages) {
+    writeFile("NUMBERS.DAT", syntheticHistory(400, kSampleSeed));
+    start(false);
+    PdfFilePrinter printer(QString::fromStdString(dir + "/print.pdf"));
+    setPrinterBackend(&printer);
+    struct Case {
+        const char* range;
+        bool severalPages;
+    } cases[] = {{"1", false}, {"", true}}; // one draw, then all 400 of them
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range);
+        const std::string range = c.range;
+        whenModal<QDialog>([range](QDialog& dialog) {
+            QLineEdit* edit = dialog.findChild<QLineEdit*>();
+            edit->setText(QString::fromStdString(range));
+            pressKey(*edit, Qt::Key_Return);
+        });
+        window->Command(IDM_NUMCHUYSU);
+        window->Command(IDM_PRINT);
+        window->Command(CM_CLOSECHILDREN);
+        const int pages = pdfPages(readFile("print.pdf"));
+        if (c.severalPages) {
+            EXPECT_GT(pages, 1);
+        } else {
+            EXPECT_EQ(pages, 1);
+        }
+    }
+    setPrinterBackend(nullptr);
 }
 
 TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
