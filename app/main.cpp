@@ -7,9 +7,11 @@ int main(int argc, char** argv) {
     TNumbers app(argc, argv);
     setMessageBoxBackend(&app.messages);
     setWaitCursorBackend(&app.waitCursor);
+    setFileChooser(&app.fileChooser);
     app.InitMainWindow();
     const int status = app.exec();
     setMessageBoxBackend(nullptr);
     setWaitCursorBackend(nullptr);
+    setFileChooser(nullptr);
     return status;
 }

@@ -4,9 +4,11 @@
 
 #include "data/numinfo.h"
 #include "entry/base_change.h"
+#include "entry/cache_import.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
 #include "entry/env_file.h"
+#include "entry/log_import.h"
 #include "host/dialog_host.h"
 #include "host/mdi_host.h"
 #include "reports/display_kinds.h"
@@ -22,8 +24,12 @@ using W = NumbersWindow;
 using E = Enabling;
 
 // MENU_1's commands that open no report and are built, in menu order.
-constexpr std::array<Command, 8> kCommands{{
+constexpr std::array<Command, 12> kCommands{{
     {IDM_DATCHG, &W::IDMDatChg, E::DataAndBase},
+    {IDM_DATEXU, &W::IDMDatexu, E::DataAndBase},
+    {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
+    {IDM_DATNAV, &W::IDMDatNav, E::DataAndBase},
+    {IDM_DATLOG, &W::IDMDatLog, E::DataAndBase},
     {IDM_DATKIJCHG, &W::IDMDatkijchg, E::Data},
     {IDM_NUMEND, &W::IDMNumend, E::Always},
     {IDM_DATSET, &W::IDMDatSet, E::Data},
@@ -136,6 +142,22 @@ void NumbersWindow::IDMNumend() {
 }
 void NumbersWindow::IDMDatChg() {
     NumDatChgDlg dialog;
+    runDataDialog(dialog);
+}
+void NumbersWindow::IDMDatexu() {
+    NumDatExuDlg dialog;
+    runDataDialog(dialog);
+}
+void NumbersWindow::IDMDatexu2() {
+    NumDatExuDlg2 dialog;
+    runDataDialog(dialog);
+}
+void NumbersWindow::IDMDatNav() {
+    NumDatNavDlg dialog;
+    runDataDialog(dialog);
+}
+void NumbersWindow::IDMDatLog() {
+    NumDatLogDlg dialog;
     runDataDialog(dialog);
 }
 void NumbersWindow::IDMDatkijchg() {

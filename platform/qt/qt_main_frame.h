@@ -16,6 +16,7 @@
 
 #include "host/mdi_host.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_wait_cursor.h"
 
@@ -73,6 +74,7 @@ class TNumbers : public QApplication {
 
     // Installed by main; the frame becomes their owner.
     QtMessageBox messages;
+    QtFileChooser fileChooser;
     QtWaitCursor waitCursor;
 
   private:

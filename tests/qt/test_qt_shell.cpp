@@ -285,9 +285,10 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         {true, IDM_NUMYOUSEL, true},
         {false, IDM_DATCHG, false},
         {true, IDM_DATCHG, true},
-        // No handler yet: greyed whatever the state.
         {false, IDM_DATEXU, false},
-        {true, IDM_DATEXU, false},
+        {true, IDM_DATEXU, true},
+        {true, IDM_DATLOG, true},
+        // No handler yet: greyed whatever the state.
         {true, IDM_NUMABT, false},
     };
     for (bool withData : {false, true}) {
