@@ -130,8 +130,11 @@ ImportMerge mergeImported(const std::vector<ImportedDraw>& draws) {
         return static_cast<uint16_t>(std::strtoul(d->number.c_str(), nullptr, 10));
     };
     std::ranges::stable_sort(ordered, {}, number);
-    const auto same = std::ranges::unique(ordered, {}, number);
-    ordered.erase(same.begin(), same.end());
+    ordered.erase(std::unique(ordered.begin(), ordered.end(),
+                              [&](const ImportedDraw* a, const ImportedDraw* b) {
+                                  return number(a) == number(b);
+                              }),
+                  ordered.end());
 
     std::vector<DrawLine> lines;
     uint32_t next = latestStoredDraw() + 1;
