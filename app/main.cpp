@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     setHelpViewer(&app.help);
     setProcessStarter(&app.processes);
     setPrinterBackend(&app.printer);
+    setFileChooser(&app.fileChooser);
     app.InitMainWindow();
     const int status = app.exec();
     setMessageBoxBackend(nullptr);
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     setHelpViewer(nullptr);
     setProcessStarter(nullptr);
     setPrinterBackend(nullptr);
+    setFileChooser(nullptr);
     return status;
 }

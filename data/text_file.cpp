@@ -18,20 +18,27 @@ struct OpenFile {
     ~OpenFile() { calls.close(fd); }
 };
 
+// Opens name for reading. Without O_NONBLOCK the open of a FIFO waits for a writer; a
+// regular file reads the same either way. -1 when it cannot be opened.
+int openForReading(FileCalls& calls, const char* name) {
+    return calls.open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+}
+
+bool isRegular(int fd, struct stat& info) {
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 } // namespace
 
 FileRead readWholeFile(const char* name, std::string& bytes) {
     bytes.clear();
     FileCalls& calls = fileCalls();
-    // Without O_NONBLOCK the open of a FIFO waits for a writer; a regular file reads the
-    // same either way.
-    const int fd = calls.open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+    const int fd = openForReading(calls, name);
     if (fd < 0)
         return FileRead::Missing;
     const OpenFile file{calls, fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<uint64_t>(info.st_size) > kMaxTextFile)
+    if (!isRegular(fd, info) || static_cast<uint64_t>(info.st_size) > kMaxTextFile)
         return FileRead::Failed;
     // One byte more than the size, so that the read that finds the end needs no growth.
     size_t capacity = info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096;
@@ -55,6 +62,34 @@ FileRead readWholeFile(const char* name, std::string& bytes) {
         }
         if (size == capacity)
             capacity = std::min(capacity * 2, kMaxTextFile + 1);
+    }
+    bytes.resize(size);
+    return FileRead::Ok;
+}
+
+FileRead readFilePrefix(const char* name, size_t limit, std::string& bytes) {
+    bytes.clear();
+    FileCalls& calls = fileCalls();
+    const int fd = openForReading(calls, name);
+    if (fd < 0)
+        return FileRead::Missing;
+    const OpenFile file{calls, fd};
+    struct stat info {};
+    if (!isRegular(fd, info))
+        return FileRead::Failed;
+    bytes.resize(limit);
+    size_t size = 0;
+    while (size < limit) {
+        const ssize_t got = calls.read(fd, bytes.data() + size, limit - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            bytes.resize(size);
+            return FileRead::Failed;
+        }
+        if (got == 0)
+            break;
+        size += static_cast<size_t>(got);
     }
     bytes.resize(size);
     return FileRead::Ok;

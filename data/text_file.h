@@ -19,6 +19,10 @@ enum class FileRead { Ok, Missing, Failed };
 // file is not read at all. An allocation that fails throws std::bad_alloc.
 FileRead readWholeFile(const char* name, std::string& bytes);
 
+// Reads at most the first limit bytes of a regular file (a link is followed), however
+// large it is. Missing and Failed as for readWholeFile.
+FileRead readFilePrefix(const char* name, size_t limit, std::string& bytes);
+
 // A line is read into 255 characters: at most 254 of them and the NUL.
 inline constexpr size_t kLineBuffer = 255;
 

@@ -1,5 +1,8 @@
 #include "entry/data_dialog.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
@@ -12,6 +15,13 @@ void loadHistory() {
     freeNumInfo();
     if (InitRtn() == 1)
         InitTblMak();
+}
+
+uint32_t latestStoredDraw() {
+    uint32_t latest = 0;
+    for (uint16_t i = 0; pnuminfotop && i < tkaisu; ++i)
+        latest = std::max<uint32_t>(latest, std::strtoul(pnuminfotop[i].kaisu, nullptr, 10));
+    return latest;
 }
 
 std::optional<uint32_t> parseWholeNumber(std::string_view text) {

@@ -18,6 +18,9 @@ extern char glusesentru; // 1 when the last data dialog changed the draw data an
 // tables when that load succeeded.
 void loadHistory();
 
+// The highest draw number loaded, 0 when none is.
+uint32_t latestStoredDraw();
+
 // An unsigned decimal whole number: leading blanks, then digits and nothing else.
 // nullopt otherwise, also past 4,294,967,295.
 std::optional<uint32_t> parseWholeNumber(std::string_view text);

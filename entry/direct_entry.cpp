@@ -48,13 +48,6 @@ std::optional<std::string> fieldValue(const FieldRule& rule, std::string_view te
     return std::string(text);
 }
 
-uint32_t latestStoredDraw() {
-    uint32_t latest = 0;
-    for (uint16_t i = 0; pnuminfotop && i < tkaisu; ++i)
-        latest = std::max<uint32_t>(latest, std::strtoul(pnuminfotop[i].kaisu, nullptr, 10));
-    return latest;
-}
-
 } // namespace
 
 std::optional<uint16_t> parseEntryDraw(std::string_view text) {

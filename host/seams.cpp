@@ -1,12 +1,15 @@
 // The default backends of the seams: standard error, no cursor, the POSIX calls, no
-// printer.
+// printer, a file chooser that cancels, the clock.
 
 #include "host/file_calls.h"
+#include "host/file_chooser.h"
 #include "host/message_box.h"
 #include "host/printer.h"
+#include "host/today.h"
 #include "host/wait_cursor.h"
 
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,6 +27,16 @@ class NoPrinter : public PrinterBackend {
 };
 NoPrinter noPrinter;
 PrinterBackend* currentPrinter = &noPrinter;
+class CancellingChooser : public FileChooser {
+  public:
+    std::optional<std::string> chooseOpenFile(std::string_view,
+                                              std::span<const FileFilter>) override {
+        return std::nullopt;
+    }
+};
+CancellingChooser cancellingChooser;
+FileChooser* currentChooser = &cancellingChooser;
+std::optional<YearMonth> fixedToday;
 } // namespace
 
 void setMessageBoxBackend(MessageBoxBackend* backend) {
@@ -89,4 +102,25 @@ void setPrinterBackend(PrinterBackend* backend) {
 
 PrinterBackend& printerBackend() {
     return *currentPrinter;
+}
+
+void setFileChooser(FileChooser* chooser) {
+    currentChooser = chooser ? chooser : &cancellingChooser;
+}
+
+FileChooser& fileChooser() {
+    return *currentChooser;
+}
+
+YearMonth currentYearMonth() {
+    if (fixedToday)
+        return *fixedToday;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1};
+}
+
+void setToday(std::optional<YearMonth> date) {
+    fixedToday = date;
 }

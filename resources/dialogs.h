@@ -368,3 +368,56 @@ inline constexpr std::array kDialog2Controls{
     DialogControl{ControlKind::DefaultButton, IDC_DLG2_OK, "ＯＫ", 56, 50, 44, 15},
 };
 inline constexpr DialogTemplate kDialog2{"DIALOG_2", "バージョン情報", 156, 76, kDialog2Controls};
+
+// DIALOG_16, DIALOG_19, DIALOG_20: the year and month of a browser's cached result page,
+// one template per browser, all laid out alike.
+struct YearMonthIds {
+    int year, month, ok, cancel;
+};
+inline constexpr YearMonthIds kDialog16Ids{1601, 1602, 1603, 1604};
+inline constexpr YearMonthIds kDialog19Ids{1901, 1902, 1903, 1904};
+inline constexpr YearMonthIds kDialog20Ids{2001, 2002, 2003, 2004};
+
+constexpr std::array<DialogControl, 8> yearMonthControls(const YearMonthIds& ids) {
+    return {{
+        {ControlKind::Static, -1, "取り込むデータの年月を入力してください。", 10, 8, 190, 10},
+        {ControlKind::Static, -1, "年は、西暦下２桁を入力してください。", 10, 20, 190, 10},
+        {ControlKind::Edit, ids.year, "", 10, 38, 20, 13},
+        {ControlKind::Static, -1, "年", 32, 40, 10, 10},
+        {ControlKind::Edit, ids.month, "", 44, 38, 20, 13},
+        {ControlKind::Static, -1, "月分を取り込む。", 66, 40, 80, 10},
+        {ControlKind::DefaultButton, ids.ok, "ＯＫ", 46, 62, 44, 15},
+        {ControlKind::Button, ids.cancel, "ｷｬﾝｾﾙ", 110, 62, 44, 15},
+    }};
+}
+inline constexpr auto kDialog16Controls = yearMonthControls(kDialog16Ids);
+inline constexpr auto kDialog19Controls = yearMonthControls(kDialog19Ids);
+inline constexpr auto kDialog20Controls = yearMonthControls(kDialog20Ids);
+inline constexpr DialogTemplate kDialog16{"DIALOG_16", "指定年月入力", 200, 86, kDialog16Controls};
+inline constexpr DialogTemplate kDialog19{"DIALOG_19", "指定年月入力", 200, 86, kDialog19Controls};
+inline constexpr DialogTemplate kDialog20{"DIALOG_20", "指定年月入力", 200, 86, kDialog20Controls};
+
+// DIALOG_17: the block of a NIFTY log to import and the log file. The block field comes
+// first, so the dialog opens on it and Tab goes on to the file field.
+inline constexpr int IDC_DLG17_BLOCK = 1701;
+inline constexpr int IDC_DLG17_FILE = 1702;
+inline constexpr int IDC_DLG17_BROWSE = 1703;
+inline constexpr int IDC_DLG17_OK = 1704;
+inline constexpr int IDC_DLG17_CANCEL = 1705;
+
+inline constexpr std::array kDialog17Controls{
+    DialogControl{ControlKind::Static, -1, "取り込みを行うブロックの先頭回数", 10, 8, 200, 10},
+    DialogControl{ControlKind::Static, -1, "を入力してください。", 10, 20, 200, 10},
+    DialogControl{ControlKind::Static, -1, "例：155回から159回までを取り込む場合", 10, 32, 200, 10},
+    DialogControl{ControlKind::Static, -1, "151と入力してください。", 10, 44, 200, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG17_BLOCK, "", 10, 60, 40, 13},
+    DialogControl{ControlKind::Static, -1, "回からのデータを取り込む。", 54, 62, 150, 10},
+    DialogControl{ControlKind::Static, -1, "ＬＯＧファイルのファイル名を入力してください。", 10, 82,
+                  200, 10},
+    DialogControl{ControlKind::Edit, IDC_DLG17_FILE, "", 10, 96, 200, 13},
+    DialogControl{ControlKind::Button, IDC_DLG17_BROWSE, "参照...", 10, 118, 44, 15},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG17_OK, "ＯＫ", 96, 118, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLG17_CANCEL, "ｷｬﾝｾﾙ", 156, 118, 44, 15},
+};
+inline constexpr DialogTemplate kDialog17{"DIALOG_17", "データ回数指定", 220, 142,
+                                          kDialog17Controls};

@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 12> kMessages{{
+inline constexpr std::array<MessageText, 15> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -33,6 +33,15 @@ inline constexpr std::array<MessageText, 12> kMessages{{
          "ださい。"},
     {15, "指定されたログファイルをみつけることができませんでした。原因を調査して再実行してください"
          "。"},
+    // An imported draw the reader would not take back, or one that leaves a gap; {} is
+    // its draw number.
+    {16, "第{}回のデータは、回数・当選番号・金額が不正か、回数が最新回から続いていないため、"
+         "取り込みませんでした。データファイルは変更していません。"},
+    {17, "第{}回のナンバーズ３とナンバーズ４のデータがそろっていないため、取り込みませんでした。"
+         "データファイルは変更していません。"},
+    // A path copied from another system: {} is the path.
+    {18, "「{}」はドライブ名で始まるため、このシステムでは開けません。このシステムでのフォルダ名"
+         "を指定してください。"},
 }};
 
 // The text of a message number; empty for a number not in the table.

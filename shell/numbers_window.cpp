@@ -6,9 +6,11 @@
 
 #include "data/numinfo.h"
 #include "entry/base_change.h"
+#include "entry/cache_import.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
 #include "entry/env_file.h"
+#include "entry/log_import.h"
 #include "host/dialog_host.h"
 #include "host/font_chooser.h"
 #include "host/help_viewer.h"
@@ -30,8 +32,12 @@ using W = NumbersWindow;
 using E = Enabling;
 
 // MENU_1's commands that open no report and are built, in menu order.
-constexpr std::array<Command, 22> kCommands{{
+constexpr std::array<Command, 26> kCommands{{
     {IDM_DATCHG, &W::IDMDatChg, E::DataAndBase},
+    {IDM_DATEXU, &W::IDMDatexu, E::DataAndBase},
+    {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
+    {IDM_DATNAV, &W::IDMDatNav, E::DataAndBase},
+    {IDM_DATLOG, &W::IDMDatLog, E::DataAndBase},
     {IDM_BRUICH, &W::IDMBruIch, E::Data},
     {IDM_BRUSAK, &W::IDMBruSak, E::Data},
     {IDM_BRUDEF, &W::IDMBruDef, E::Data},
@@ -182,6 +188,22 @@ void NumbersWindow::IDMNumend() {
 }
 void NumbersWindow::IDMDatChg() {
     NumDatChgDlg dialog;
+    runDataDialog(dialog);
+}
+void NumbersWindow::IDMDatexu() {
+    NumDatExuDlg dialog;
+    runDataDialog(dialog);
+}
+void NumbersWindow::IDMDatexu2() {
+    NumDatExuDlg2 dialog;
+    runDataDialog(dialog);
+}
+void NumbersWindow::IDMDatNav() {
+    NumDatNavDlg dialog;
+    runDataDialog(dialog);
+}
+void NumbersWindow::IDMDatLog() {
+    NumDatLogDlg dialog;
     runDataDialog(dialog);
 }
 void NumbersWindow::IDMDatkijchg() {

@@ -50,6 +50,10 @@ class NumbersWindow {
     // Handlers of the commands that open no report.
     void IDMNumend();
     void IDMDatChg();
+    void IDMDatexu();
+    void IDMDatexu2();
+    void IDMDatNav();
+    void IDMDatLog();
     void IDMDatkijchg();
     void IDMDatSet();
     void CmCascadeChildren();

@@ -1,6 +1,8 @@
 #pragma once
 // SubMsgBox: the one way the program shows its numbered messages.
 
+#include <string_view>
+
 #include "host/message_box.h"
 
 class TDialog;
@@ -8,6 +10,8 @@ class TDialog;
 // Shows message number with button kind 0 to 3 over the main window (caption
 // "カズヨミ") and returns the button pressed.
 MsgAnswer SubMsgBox(int number, int kind);
+// The same with insert (UTF-8) in place of the message's "{}".
+MsgAnswer SubMsgBox(int number, int kind, std::string_view insert);
 
 // Invalid input in a parameter dialog: message 4 with the stop icon; the dialog stays
 // open with the focus on the field.

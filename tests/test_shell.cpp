@@ -99,9 +99,12 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_DATCHG, true, false, false},   // direct entry: data and base
         {IDM_DATKIJCHG, true, false, true}, // base change: data
         {IDM_DATSET, true, false, true},    // import paths: data
-        {IDM_DATEXU, false, false, false},  // imports: not built yet
-        {IDM_PRINT, false, false, false},   // printing: no active report window
-        {IDM_NUMAVE, true, false, true},    // averages: data
+        {IDM_DATEXU, true, false, false},   // imports: data and base
+        {IDM_DATEXU2, true, false, false},
+        {IDM_DATNAV, true, false, false},
+        {IDM_DATLOG, true, false, false},
+        {IDM_PRINT, false, false, false}, // printing: no active report window
+        {IDM_NUMAVE, true, false, true},  // averages: data
     };
     startWith(8);
     for (const Case& c : cases) {

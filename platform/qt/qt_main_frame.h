@@ -17,6 +17,7 @@
 #include "host/mdi_host.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_printer.h"
@@ -76,6 +77,7 @@ class TNumbers : public QApplication {
 
     // Installed by main; the frame becomes their owner.
     QtMessageBox messages;
+    QtFileChooser fileChooser;
     QtWaitCursor waitCursor;
     QtFontChooser fontChooser;
     QtHelpViewer help;

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,11 +49,14 @@
 #include "data/numinfo.h"
 #include "entry/data_dialog.h"
 #include "host/dialog.h"
+#include "host/file_chooser.h"
 #include "host/font_chooser.h"
 #include "host/printer.h"
+#include "host/today.h"
 #include "platform/headless/headless_mdi.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_main_frame.h"
@@ -273,38 +279,22 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         uint16_t id;
         bool enabled;
     } cases[] = {
-        {false, IDM_NUM3ATO, false},
-        {false, IDM_NUM4ATO, false},
-        {false, IDM_NUMCHUYSU, false},
-        {false, IDM_NUMEND, true},
-        {false, CM_CASCADECHILDREN, true},
-        {false, CM_TILECHILDREN, true},
-        {false, CM_ARRANGEICONS, true},
-        {false, CM_CLOSECHILDREN, true},
-        {true, IDM_NUM3ATO, true},
-        {true, IDM_NUM4ATO, true},
-        {true, IDM_NUMCHUYSU, true},
-        {false, IDM_NUM3MNU, false},
-        {true, IDM_NUM3MNU, true},
-        {true, IDM_NUM4MNU, true},
-        {false, IDM_URAJIX31, false},
-        {true, IDM_URAJIX31, true},
-        {true, IDM_URAJIX43, true},
-        {true, IDM_NUMEND, true},
-        {false, IDM_NUMAVE, false},
-        {true, IDM_NUMAVE, true},
-        {false, IDM_NUMYOUSEL, false},
-        {true, IDM_NUMYOUSEL, true},
-        {false, IDM_DATCHG, false},
-        {true, IDM_DATCHG, true},
-        // No handler yet: greyed whatever the state.
-        {false, IDM_DATEXU, false},
-        {true, IDM_DATEXU, false},
-        {false, IDM_NUMABT, true},
-        {false, IDM_HLPFIL, true},
-        {false, IDM_FNTCHG, false},
-        {true, IDM_FNTCHG, true},
-        {false, IDM_BRUICH, false},
+        {false, IDM_NUM3ATO, false},       {false, IDM_NUM4ATO, false},
+        {false, IDM_NUMCHUYSU, false},     {false, IDM_NUMEND, true},
+        {false, CM_CASCADECHILDREN, true}, {false, CM_TILECHILDREN, true},
+        {false, CM_ARRANGEICONS, true},    {false, CM_CLOSECHILDREN, true},
+        {true, IDM_NUM3ATO, true},         {true, IDM_NUM4ATO, true},
+        {true, IDM_NUMCHUYSU, true},       {false, IDM_NUM3MNU, false},
+        {true, IDM_NUM3MNU, true},         {true, IDM_NUM4MNU, true},
+        {false, IDM_URAJIX31, false},      {true, IDM_URAJIX31, true},
+        {true, IDM_URAJIX43, true},        {true, IDM_NUMEND, true},
+        {false, IDM_NUMAVE, false},        {true, IDM_NUMAVE, true},
+        {false, IDM_NUMYOUSEL, false},     {true, IDM_NUMYOUSEL, true},
+        {false, IDM_DATCHG, false},        {true, IDM_DATCHG, true},
+        {false, IDM_DATEXU, false},        {true, IDM_DATEXU, true},
+        {true, IDM_DATLOG, true},          {false, IDM_NUMABT, true},
+        {false, IDM_HLPFIL, true},         {false, IDM_FNTCHG, false},
+        {true, IDM_FNTCHG, true},          {false, IDM_BRUICH, false},
         {true, IDM_BRUICH, true},
     };
     for (bool withData : {false, true}) {
@@ -704,6 +694,100 @@ TEST_F(QtShellTest, DirectEntryAddsTheNextDrawAndReloads) {
     openAllMenus()[IDM_NUM3ATO]->trigger();
     ASSERT_EQ(client->subWindowList().size(), 1);
     EXPECT_EQ(client->subWindowList()[0]->windowTitle(), "オート占い３");
+}
+
+// The imports, typed and clicked in their dialogs, down to the changed NUMBERS.DAT: the
+// draws 21 and 22 after the 20 of the history, and its count line rewritten.
+std::string withImported(std::string before) {
+    const std::string count = "\r\nV" + std::to_string(kDraws) + ",\r\n";
+    const size_t at = before.find(count);
+    if (at == std::string::npos)
+        return "";
+    before.replace(at, count.size(), "\r\nV22,\r\n");
+    if (before.back() == '\x1a')
+        before.pop_back();
+    return before + "D21,4567,800000,123,90000,\r\nD22,0918,85600,407,1234500,\r\n";
+}
+
+TEST_F(QtShellTest, NavigatorImportTakesTheMonthsCachedPage) {
+    start(true);
+    setToday(YearMonth{1997, 5});
+    const std::string before = readFile("NUMBERS.DAT");
+    std::filesystem::create_directories("nav");
+    // May of Heisei 9, in CP932, newest draw first.
+    writeFile("nav/P.HTM", "<TITLE>\x83\x69\x83\x93\x83\x6f\x81\x5b\x83\x59\x92\x8a\x82\xb9"
+                           "\x82\xf1\x8c\x8b\x89\xca(\x95\xbd\x90\xac 9\x94N 5\x8c\x8e)</TITLE>" +
+                               std::string(2000, ' ') +
+                               "<A NAME = \"22\"></A><TABLE BORDER=1><H1>407</H1>"
+                               "<TD align=right>1,234,500</TD><H1>0918</H1><TD align=right>85,600"
+                               "<A NAME = \"21\"></A><TABLE BORDER=1><H1>123</H1>"
+                               "<TD align=right>90,000</TD><H1>4567</H1><TD align=right>800,000");
+    writeFile("NUMBERS.ENV", "N.\\nav\\,\r\n");
+    whenModal<QDialog>([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), kDialog20.title);
+        const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 2);
+        EXPECT_EQ(fields[0]->text(), "97");
+        EXPECT_EQ(fields[1]->text(), "5");
+        QPushButton* ok = buttonLabelled(dialog, "ＯＫ");
+        ASSERT_TRUE(ok);
+        EXPECT_TRUE(ok->isDefault());
+        ASSERT_TRUE(becomesActive(dialog));
+        EXPECT_EQ(dialog.focusWidget(), fields[0]);
+        pressKey(*fields[0], Qt::Key_Return);
+    });
+    openAllMenus()[IDM_DATNAV]->trigger();
+    setToday(std::nullopt);
+    EXPECT_TRUE(messages.numbers().empty());
+    EXPECT_EQ(readFile("NUMBERS.DAT"), withImported(before));
+    EXPECT_EQ(tkaisu, 22);
+}
+
+TEST_F(QtShellTest, LogImportPicksTheLogInQtsFileChooser) {
+    start(true);
+    QtFileChooser chooser;
+    setFileChooser(&chooser);
+    const std::string before = readFile("NUMBERS.DAT");
+    std::filesystem::create_directories("logs");
+    const std::string n3 = "\x81\x9f\x83\x69\x83\x93\x83\x6f\x81\x5b\x83\x59\x82\x52\r\n";
+    const std::string n4 = "\x81\x9e\x83\x69\x83\x93\x83\x6f\x81\x5b\x83\x59\x82\x53\r\n";
+    const std::string end = "\x95\x5c\x8e\xa6\x8f\x49\x97\xb9\r\n";
+    writeFile("logs/nifty.log", n3 + "(21) \x82\x50\x82\x51\x82\x52 90,000\r\n" +
+                                    "(22) \x82\x53\x82\x4f\x82\x56 1,234,500\r\n" + end + n4 +
+                                    "(21) \x82\x53\x82\x54\x82\x55\x82\x56 800,000\r\n" +
+                                    "(22) \x82\x4f\x82\x58\x82\x50\x82\x57 85,600\r\n" + end);
+    writeFile("NUMBERS.ENV", "L.\\logs\\,\r\n");
+    const QString logFolder = QDir::current().absoluteFilePath("logs");
+    whenModal<QDialog>([logFolder](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), kDialog17.title);
+        const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 2);
+        QPushButton* ok = buttonLabelled(dialog, "ＯＫ");
+        QPushButton* browse = buttonLabelled(dialog, "参照...");
+        ASSERT_TRUE(ok && browse);
+        EXPECT_TRUE(ok->isDefault());
+        ASSERT_TRUE(becomesActive(dialog));
+        EXPECT_EQ(dialog.focusWidget(), fields[0]);
+        typeKeys(*fields[0], "21");
+        pressKey(*fields[0], Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), fields[1]);
+        whenModal<QDialog>([logFolder](QDialog& window) {
+            auto* files = qobject_cast<QFileDialog*>(&window);
+            ASSERT_TRUE(files);
+            EXPECT_EQ(QDir(files->directory()).absolutePath(), logFolder);
+            EXPECT_EQ(files->fileMode(), QFileDialog::ExistingFile);
+            files->selectFile(logFolder + "/nifty.log");
+            window.accept();
+        });
+        browse->click();
+        EXPECT_EQ(fields[1]->text(), logFolder + "/nifty.log");
+        ok->click();
+    });
+    openAllMenus()[IDM_DATLOG]->trigger();
+    setFileChooser(nullptr);
+    EXPECT_TRUE(messages.numbers().empty());
+    EXPECT_EQ(readFile("NUMBERS.DAT"), withImported(before));
+    EXPECT_EQ(tkaisu, 22);
 }
 
 class QtDialogTest : public CoreTest {

@@ -1,0 +1,11 @@
+#include "platform/headless/scripted_file_chooser.h"
+
+std::optional<std::string>
+ScriptedFileChooser::chooseOpenFile(std::string_view folder, std::span<const FileFilter> filters) {
+    shown.push_back({std::string(folder), {filters.begin(), filters.end()}});
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The headless file chooser: records where it was asked to start and what it offered,
+// and answers from a script.
+
+#include <deque>
+#include <vector>
+
+#include "host/file_chooser.h"
+
+class ScriptedFileChooser : public FileChooser {
+  public:
+    std::optional<std::string> chooseOpenFile(std::string_view folder,
+                                              std::span<const FileFilter> filters) override;
+
+    struct Shown {
+        std::string folder;
+        std::vector<FileFilter> filters;
+    };
+    std::vector<Shown> shown;
+    // Answers given in turn; when empty, the chooser is cancelled.
+    std::deque<std::optional<std::string>> answers;
+};

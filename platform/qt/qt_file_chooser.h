@@ -1,0 +1,10 @@
+#pragma once
+// The file-open chooser as Qt's QFileDialog, over the dialog that is open.
+
+#include "host/file_chooser.h"
+
+class QtFileChooser : public FileChooser {
+  public:
+    std::optional<std::string> chooseOpenFile(std::string_view folder,
+                                              std::span<const FileFilter> filters) override;
+};
