@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "bench_app.h"
+#include "bench/bench_app.h"
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
@@ -39,21 +39,12 @@ class PdfFilePrinter : public PrinterBackend {
 
 void BM_PrintFullListToPdf(benchmark::State& state) {
     ensureGuiApplication();
-    char pattern[] = "/tmp/kazuyomi-print-XXXXXX";
-    const std::filesystem::path dir = mkdtemp(pattern);
-    const std::string bytes = syntheticHistory(9999, kSampleSeed);
-    std::ofstream(dir / "NUMBERS.DAT", std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const std::filesystem::path oldDir = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    ScriptedMessageBox messages;
-    setMessageBoxBackend(&messages);
-    freeNumInfo();
-    if (InitRtn() != 1) {
+    const BenchHistory history(9999);
+    if (!history.loaded()) {
         state.SkipWithError("load failed");
         return;
     }
-    InitTblMak();
+    const std::filesystem::path& dir = history.dir;
 
     numsyuksu = tkaisu;
     dspsts = 9;
@@ -67,10 +58,6 @@ void BM_PrintFullListToPdf(benchmark::State& state) {
     state.counters["bytes"] = double(std::filesystem::file_size(dir / "list.pdf"));
 
     setPrinterBackend(nullptr);
-    freeNumInfo();
-    setMessageBoxBackend(nullptr);
-    std::filesystem::current_path(oldDir);
-    std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(BM_PrintFullListToPdf)

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "bench_app.h"
+#include "bench/bench_app.h"
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
@@ -57,39 +57,17 @@ class ScrollerHost : public ReportWindowHost {
 
 } // namespace
 
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kazuyomi_bench";
-    static char* argv[] = {name, nullptr};
-    // Lives until the process ends: destroying it among the static destructors is not safe.
-    // Widgets, for the progress dialog of a long print.
-    new QApplication(argc, argv);
-}
-
 namespace {
 
 // Repaints a 1280 x 800 window of the report of kind over every draw, scrolled to the
 // middle of its rows, or of its columns when sideways.
 void repaintMiddle(benchmark::State& state, uint16_t kind, bool sideways) {
     ensureGuiApplication();
-    char pattern[] = "/tmp/kazuyomi-repaint-XXXXXX";
-    const std::filesystem::path dir = mkdtemp(pattern);
-    const std::string bytes = syntheticHistory(9999, kSampleSeed);
-    std::ofstream(dir / "NUMBERS.DAT", std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const std::filesystem::path oldDir = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    ScriptedMessageBox messages;
-    setMessageBoxBackend(&messages);
-    freeNumInfo();
-    if (InitRtn() != 1) {
+    const BenchHistory history(9999);
+    if (!history.loaded()) {
         state.SkipWithError("load failed");
         return;
     }
-    InitTblMak();
 
     numsyuksu = tkaisu;
     dspsts = kind;
@@ -111,11 +89,6 @@ void repaintMiddle(benchmark::State& state, uint16_t kind, bool sideways) {
         surface.setClip(left, top, left + image.width(), top + image.height());
         child.Paint(surface);
     }
-
-    freeNumInfo();
-    setMessageBoxBackend(nullptr);
-    std::filesystem::current_path(oldDir);
-    std::filesystem::remove_all(dir);
 }
 
 void BM_RepaintFullList(benchmark::State& state) {
