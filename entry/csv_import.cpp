@@ -1,0 +1,277 @@
+#include "entry/csv_import.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "data/text_file.h"
+#include "entry/csv_reader.h"
+#include "entry/data_dialog.h"
+#include "surface/cp932.h"
+
+namespace {
+
+enum Column { Draw, Winning, Digit3, Digit4, Straight, Box, SetStraight, SetBox, Mini, kColumns };
+
+struct HeaderName {
+    std::string_view name;
+    Column column;
+};
+constexpr HeaderName kHeaderNames[] = {
+    {"draw_no", Draw},
+    {"回号", Draw},
+    {"winning_number", Winning},
+    {"当せん番号", Winning},
+    {"digit3", Digit3},
+    {"digit4", Digit4},
+    {"straight_payout", Straight},
+    {"ストレート", Straight},
+    {"box_payout", Box},
+    {"ボックス", Box},
+    {"set_straight_payout", SetStraight},
+    {"セットストレート", SetStraight},
+    {"set_box_payout", SetBox},
+    {"セットボックス", SetBox},
+    {"mini_payout", Mini},
+    {"ミニ", Mini},
+};
+
+bool validUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t length = c < 0x80         ? 1
+                              : (c >> 5) == 6  ? 2
+                              : (c >> 4) == 14 ? 3
+                              : (c >> 3) == 30 ? 4
+                                               : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+// UTF-8 with or without its BOM, else CP932.
+std::optional<std::string> decode(std::string_view bytes) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kBom))
+        bytes.remove_prefix(kBom.size());
+    if (validUtf8(bytes))
+        return std::string(bytes);
+    return fromCp932(bytes);
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "第N回" is N.
+std::string_view drawDigits(std::string_view text) {
+    constexpr std::string_view kDai = "第", kKai = "回";
+    if (text.starts_with(kDai) && text.ends_with(kKai) && text.size() > kDai.size() + kKai.size())
+        return text.substr(kDai.size(), text.size() - kDai.size() - kKai.size());
+    return text;
+}
+
+std::optional<uint16_t> drawNumber(std::string_view text) {
+    text = drawDigits(text);
+    if (!allDigits(text) || text.size() > 4)
+        return std::nullopt;
+    const auto n = static_cast<uint16_t>(std::stoul(std::string(text)));
+    return n == 0 ? std::nullopt : std::optional(n);
+}
+
+// An empty amount is 0; "1,234,500" is written with separators.
+std::optional<uint32_t> amount(std::string_view text) {
+    std::string digits;
+    std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c != ','; });
+    if (digits.empty())
+        return text.empty() ? std::optional<uint32_t>(0) : std::nullopt;
+    if (!allDigits(digits) || digits.size() > 10)
+        return std::nullopt;
+    const unsigned long long value = std::stoull(digits);
+    return value <= UINT32_MAX ? std::optional(static_cast<uint32_t>(value)) : std::nullopt;
+}
+
+// One game's side of a draw, checked.
+struct GameResult {
+    std::string winning;
+    std::array<uint32_t, 5> amounts{};
+    std::string file;
+    size_t record = 0;
+    bool conflict = false;
+    bool operator==(const GameResult& o) const {
+        return winning == o.winning && amounts == o.amounts;
+    }
+};
+
+struct Reader {
+    ImportPreview& preview;
+    std::map<uint16_t, GameResult> games[2];
+
+    void refuse(const std::string& file, size_t record, std::string draw, Refusal reason) {
+        preview.refused.push_back({file, record, std::move(draw), reason});
+    }
+
+    void read(const std::string& path) {
+        std::string bytes;
+        if (readWholeFile(path.c_str(), bytes) != FileRead::Ok)
+            return refuse(path, 0, "", Refusal::File);
+        const PublishedFile file = parsePublished(bytes);
+        if (file.layout != CsvLayout::Ok)
+            return refuse(path, 0, "", Refusal::File);
+        const size_t digits = file.game == Game::Numbers4 ? 4 : 3;
+        auto& byNumber = games[file.game == Game::Numbers4];
+        for (const PublishedRow& row : file.rows) {
+            if (!row.complete) {
+                refuse(path, row.record, row.draw, Refusal::Columns);
+                continue;
+            }
+            const std::optional<uint16_t> n = drawNumber(row.draw);
+            if (!n) {
+                refuse(path, row.record, row.draw, Refusal::DrawNumber);
+                continue;
+            }
+            GameResult result{row.winning, {}, path, row.record};
+            if (result.winning.size() != digits || !allDigits(result.winning)) {
+                refuse(path, row.record, row.draw, Refusal::WinningNumber);
+                continue;
+            }
+            bool amountsOk = true;
+            for (size_t k = 0; k < 5; ++k) {
+                const std::optional<uint32_t> value = amount(row.amounts[k]);
+                amountsOk = amountsOk && value;
+                result.amounts[k] = value.value_or(0);
+            }
+            if (!amountsOk) {
+                refuse(path, row.record, row.draw, Refusal::Amount);
+                continue;
+            }
+            const auto [it, inserted] = byNumber.try_emplace(*n, result);
+            // The same draw twice alike (a file chosen twice) is one draw; given
+            // differently, neither is trusted.
+            if (!inserted && !(it->second == result)) {
+                it->second.conflict = true;
+                refuse(path, row.record, row.draw, Refusal::Conflict);
+            }
+        }
+    }
+};
+
+bool sameAsStored(const PublishedDraw& d, const NumInfo& stored) {
+    if (d.num4 != stored.num4 || d.num3 != stored.num3)
+        return false;
+    if (usefilfmt == 1)
+        return d.kgk4[0] == stored.num4kgk[0] && d.kgk3[0] == stored.num3kgk[0];
+    return std::ranges::equal(d.kgk4, stored.num4kgk) && std::ranges::equal(d.kgk3, stored.num3kgk);
+}
+
+} // namespace
+
+PublishedFile parsePublished(std::string_view bytes) {
+    PublishedFile file;
+    const std::optional<std::string> text = decode(bytes);
+    std::optional<std::vector<CsvRecord>> records;
+    if (text)
+        records = readCsv(*text);
+    if (!records || records->empty()) {
+        file.layout = CsvLayout::NotCsv;
+        return file;
+    }
+    std::array<std::optional<size_t>, kColumns> at;
+    const CsvRecord& header = records->front();
+    for (size_t i = 0; i < header.size(); ++i)
+        for (const HeaderName& h : kHeaderNames)
+            if (header[i] == h.name && !at[h.column])
+                at[h.column] = i;
+    file.game = at[Digit4] ? Game::Numbers4 : Game::Numbers3;
+    const bool hasAll = at[Draw] && at[Winning] && at[Digit3] && at[Straight] && at[Box] &&
+                        at[SetStraight] && at[SetBox] && (file.game == Game::Numbers4 || at[Mini]);
+    if (!hasAll) {
+        file.layout = CsvLayout::NoColumns;
+        return file;
+    }
+    file.layout = CsvLayout::Ok;
+    for (size_t r = 1; r < records->size(); ++r) {
+        const CsvRecord& fields = (*records)[r];
+        const auto field = [&](Column c) {
+            return at[c] && *at[c] < fields.size() ? fields[*at[c]] : std::string();
+        };
+        PublishedRow row{r, fields.size() >= header.size(), field(Draw), field(Winning), {}};
+        const Column amounts[5] = {Straight, Box, SetStraight, SetBox, Mini};
+        for (size_t k = 0; k < 5; ++k)
+            row.amounts[k] = field(amounts[k]);
+        file.rows.push_back(std::move(row));
+    }
+    return file;
+}
+
+ImportPreview previewImport(const std::vector<std::string>& paths) {
+    ImportPreview preview;
+    Reader reader{preview, {}};
+    for (const std::string& path : paths)
+        reader.read(path);
+    auto& [games3, games4] = reader.games;
+
+    std::vector<uint16_t> numbers;
+    for (const auto& byNumber : reader.games)
+        for (const auto& [n, result] : byNumber)
+            if (!result.conflict)
+                numbers.push_back(n);
+    std::ranges::sort(numbers);
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::erase_if(numbers, [&](uint16_t n) {
+        return (games3.contains(n) && games3[n].conflict) ||
+               (games4.contains(n) && games4[n].conflict);
+    });
+
+    uint32_t next = latestStoredDraw() + 1;
+    uint16_t missingFrom = 1;
+    for (const uint16_t n : numbers) {
+        const NumInfo* stored = findDraw(n);
+        const GameResult* g3 = games3.contains(n) ? &games3[n] : nullptr;
+        const GameResult* g4 = games4.contains(n) ? &games4[n] : nullptr;
+        const GameResult& given = g3 ? *g3 : *g4;
+        if (!stored && (!g3 || !g4)) {
+            reader.refuse(given.file, given.record, std::to_string(n), Refusal::OtherGame);
+            continue;
+        }
+        if (!stored && n != next) {
+            reader.refuse(given.file, given.record, std::to_string(n), Refusal::Gap);
+            continue;
+        }
+        PublishedDraw d{n, {}, {}, {}, {}};
+        if (g4) {
+            d.num4 = g4->winning;
+            std::copy_n(g4->amounts.begin(), 4, d.kgk4.begin());
+        } else {
+            d.num4 = stored->num4;
+            std::ranges::copy(stored->num4kgk, d.kgk4.begin());
+        }
+        if (g3) {
+            d.num3 = g3->winning;
+            d.kgk3 = g3->amounts;
+        } else {
+            d.num3 = stored->num3;
+            std::ranges::copy(stored->num3kgk, d.kgk3.begin());
+        }
+        if (!stored) {
+            preview.fresh.push_back(std::move(d));
+            ++next;
+            continue;
+        }
+        if (n > missingFrom)
+            preview.missing.emplace_back(missingFrom, n - 1);
+        missingFrom = n + 1;
+        if (!sameAsStored(d, *stored))
+            preview.differing.push_back(std::move(d));
+    }
+    if (missingFrom <= latestStoredDraw())
+        preview.missing.emplace_back(missingFrom, static_cast<uint16_t>(latestStoredDraw()));
+    return preview;
+}
