@@ -8,7 +8,9 @@
 #include "data/numinfo.h"
 #include "data/text_file.h"
 #include "entry/csv_reader.h"
+#include "entry/dat_update.h"
 #include "entry/data_dialog.h"
+#include "host/wait_cursor.h"
 #include "surface/cp932.h"
 
 namespace {
@@ -274,4 +276,25 @@ ImportPreview previewImport(const std::vector<std::string>& paths) {
     if (missingFrom <= latestStoredDraw())
         preview.missing.emplace_back(missingFrom, static_cast<uint16_t>(latestStoredDraw()));
     return preview;
+}
+
+ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& replace) {
+    std::vector<DrawLine> lines;
+    const auto add = [&](const PublishedDraw& d) {
+        lines.push_back({d.number, "D" + std::to_string(d.number) + "," + d.num4 + "," +
+                                       std::to_string(d.kgk4[0]) + "," + d.num3 + "," +
+                                       std::to_string(d.kgk3[0]) + ","});
+    };
+    for (size_t i = 0; i < preview.differing.size(); ++i)
+        if (i < replace.size() && replace[i])
+            add(preview.differing[i]);
+    for (const PublishedDraw& d : preview.fresh)
+        add(d);
+    if (lines.empty())
+        return ImportApply::NothingToDo;
+    // Stored draws come before every new one, both in order.
+    std::ranges::sort(lines, {}, &DrawLine::number);
+    WaitCursor wait;
+    return SubDatUpd(lines, kCsvImportMerge) == DatUpdResult::Updated ? ImportApply::Updated
+                                                                      : ImportApply::Failed;
 }

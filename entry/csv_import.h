@@ -73,3 +73,12 @@ struct ImportPreview {
 // What importing the files would change against the loaded draws. A compact NUMBERS.DAT
 // keeps only the straight amounts, so only they and the numbers are compared then.
 ImportPreview previewImport(const std::vector<std::string>& paths);
+
+enum class ImportApply {
+    NothingToDo, // no new draw and none to replace: NUMBERS.DAT is not rewritten
+    Updated,
+    Failed, // the merge's message was shown
+};
+// Merges the new draws and the differing ones whose flag in replace is set (one flag per
+// differing draw, in order) into NUMBERS.DAT under the wait cursor.
+ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& replace);

@@ -25,6 +25,8 @@ struct MergeUse {
 };
 inline constexpr MergeUse kDirectEntryMerge{DuplicatePolicy::Replace, true, true};
 inline constexpr MergeUse kImportMerge{DuplicatePolicy::Keep, false, false};
+// The published files: only the stored draws the user chose to replace are handed in.
+inline constexpr MergeUse kCsvImportMerge{DuplicatePolicy::Replace, false, false};
 
 enum class DatUpdResult { Updated, Failed, Unflushed, NoMemory };
 

@@ -1,7 +1,10 @@
 // The published result files: the CSV records, the two header styles and encodings, and
 // the preview of what importing them would change.
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "tests/support/core_test.h"
 
 namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -204,6 +208,66 @@ TEST_F(CsvImportTest, TheRealHistoryIsNewToAnEmptyFile) {
     EXPECT_EQ(last.num3, "286");
     EXPECT_EQ(last.kgk3, (std::array<uint32_t, 5>{100100, 16600, 58300, 8300, 10000}));
     EXPECT_EQ(p.fresh[2].num4, "0097") << "leading zeros kept";
+}
+
+ino_t inode(const char* name) {
+    struct stat st {};
+    return stat(name, &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(CsvImportTest, TheCommandPrintsThePreviewAndAppliesIt) {
+    storeThree();
+    const std::string stored = readFile("NUMBERS.DAT");
+    writeFile("n3.csv", kHeader3 + "3,,124,1,2,4,900,150,500,0,0\n"
+                                   "4,,555,5,5,5,\"1,000\",,,,100\n"
+                                   "6,,555,5,5,5,1000,0,0,0,100\n");
+    writeFile("n4.csv", kHeader4 + "4,,0011,0,0,1,1,5000,,,\n6,,0011,0,0,1,1,5000,,,\n");
+
+    ReportRun run = runReport("import n3.csv n4.csv");
+    EXPECT_EQ(run.status, 1) << "draw 6 leaves a gap";
+    const Json preview = Json::parse(run.out);
+    EXPECT_EQ(preview["new"].size(), 1u);
+    EXPECT_EQ(preview["new"][0]["draw"], 4);
+    EXPECT_EQ(preview["differing"][0]["num3"], "124");
+    EXPECT_EQ(preview["differing"][0]["stored"]["num3"], "123");
+    EXPECT_EQ(preview["missing"], Json::parse("[[1,2]]"));
+    EXPECT_EQ(preview["refused"][0]["reason"], "gap");
+    EXPECT_FALSE(preview.contains("applied"));
+    EXPECT_EQ(readFile("NUMBERS.DAT"), stored) << "a preview writes nothing";
+
+    // The accepted draw is merged, the stored one kept, the gap still refused.
+    run = runReport("import --apply n3.csv n4.csv");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV4,\r\nD1,1234,900,123,900,\r\n"
+                                       "D2,1234,900,123,900,\r\nD3,1234,900,123,900,\r\n"
+                                       "D4,0011,5000,555,1000,\r\n");
+
+    writeFile("n3.csv", kHeader3 + "3,,124,1,2,4,900,150,500,0,0\n");
+    run = runReport("import --apply --replace n3.csv");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV4,\r\nD1,1234,900,123,900,\r\n"
+                                       "D2,1234,900,123,900,\r\nD3,1234,900,124,900,\r\n"
+                                       "D4,0011,5000,555,1000,\r\n");
+
+    // Nothing new and nothing to replace: the file is not even rewritten.
+    const ino_t before = inode("NUMBERS.DAT");
+    run = runReport("import --apply --replace n3.csv");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Json::parse(run.out)["applied"], false);
+    EXPECT_EQ(inode("NUMBERS.DAT"), before);
+
+    for (const char* args :
+         {"import", "import --apply", "import --apply --apply n3.csv", "import --force n3.csv"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(runReport(args).status, 2);
+    }
+}
+
+TEST_F(CsvImportTest, TheCommandFailsWithoutALoadableHistory) {
+    writeFile("n3.csv", kHeader3);
+    const ReportRun run = runReport("import --apply n3.csv");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
 }
 
 } // namespace
