@@ -281,9 +281,13 @@ ImportPreview previewImport(const std::vector<std::string>& paths) {
 ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& replace) {
     std::vector<DrawLine> lines;
     const auto add = [&](const PublishedDraw& d) {
-        lines.push_back({d.number, "D" + std::to_string(d.number) + "," + d.num4 + "," +
-                                       std::to_string(d.kgk4[0]) + "," + d.num3 + "," +
-                                       std::to_string(d.kgk3[0]) + ","});
+        std::string text = "D" + std::to_string(d.number) + "," + d.num4 + ",";
+        for (uint32_t k : d.kgk4)
+            text += std::to_string(k) + ",";
+        text += d.num3 + ",";
+        for (uint32_t k : d.kgk3)
+            text += std::to_string(k) + ",";
+        lines.push_back({d.number, std::move(text)});
     };
     for (size_t i = 0; i < preview.differing.size(); ++i)
         if (i < replace.size() && replace[i])

@@ -105,6 +105,11 @@ TEST(PublishedFileTest, FindsColumnsByNameInEitherStyleAndEncoding) {
     EXPECT_EQ(parsePublished("").layout, CsvLayout::NotCsv);
 }
 
+ino_t inode(const char* name) {
+    struct stat st {};
+    return stat(name, &st) == 0 ? st.st_ino : 0;
+}
+
 class CsvImportTest : public CoreTest {
   protected:
     // Three stored draws: 123 / 1234 at 900 each, numbered 1 to 3.
@@ -208,11 +213,31 @@ TEST_F(CsvImportTest, TheRealHistoryIsNewToAnEmptyFile) {
     EXPECT_EQ(last.num3, "286");
     EXPECT_EQ(last.kgk3, (std::array<uint32_t, 5>{100100, 16600, 58300, 8300, 10000}));
     EXPECT_EQ(p.fresh[2].num4, "0097") << "leading zeros kept";
-}
 
-ino_t inode(const char* name) {
-    struct stat st {};
-    return stat(name, &st) == 0 ? st.st_ino : 0;
+    // Into the empty history, with every published amount.
+    ASSERT_EQ(applyImport(p, {}), ImportApply::Updated);
+    freeNumInfo();
+    ASSERT_EQ(InitRtn(), 1);
+    EXPECT_EQ(usefilfmt, 0);
+    ASSERT_EQ(tkaisu, 7054);
+    for (const PublishedDraw& d : p.fresh) {
+        const NumInfo& r = pnuminfotop[d.number - 1];
+        ASSERT_EQ(std::string(r.kaisu), std::to_string(d.number));
+        ASSERT_EQ(std::string(r.num4), d.num4);
+        ASSERT_EQ(std::string(r.num3), d.num3);
+        ASSERT_TRUE(std::ranges::equal(r.num4kgk, d.kgk4)) << d.number;
+        ASSERT_TRUE(std::ranges::equal(r.num3kgk, d.kgk3)) << d.number;
+    }
+    EXPECT_EQ(pnuminfotop[1248].num4kgk[1], 0u) << "a quad's empty box amount";
+
+    // Again: nothing new, nothing differing, the file not rewritten.
+    const ino_t before = inode("NUMBERS.DAT");
+    const ImportPreview again = previewImport({n3, n4});
+    EXPECT_TRUE(again.fresh.empty());
+    EXPECT_TRUE(again.differing.empty());
+    EXPECT_TRUE(again.refused.empty());
+    EXPECT_EQ(applyImport(again, {}), ImportApply::NothingToDo);
+    EXPECT_EQ(inode("NUMBERS.DAT"), before);
 }
 
 TEST_F(CsvImportTest, TheCommandPrintsThePreviewAndAppliesIt) {
