@@ -1,6 +1,7 @@
 #include "entry/csv_import.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -10,7 +11,9 @@
 #include "entry/csv_reader.h"
 #include "entry/dat_update.h"
 #include "entry/data_dialog.h"
+#include "host/file_chooser.h"
 #include "host/wait_cursor.h"
+#include "resources/dialogs.h"
 #include "surface/cp932.h"
 
 namespace {
@@ -204,7 +207,7 @@ PublishedFile parsePublished(std::string_view bytes) {
         const auto field = [&](Column c) {
             return at[c] && *at[c] < fields.size() ? fields[*at[c]] : std::string();
         };
-        PublishedRow row{r, fields.size() >= header.size(), field(Draw), field(Winning), {}};
+        PublishedRow row{r + 1, fields.size() >= header.size(), field(Draw), field(Winning), {}};
         const Column amounts[5] = {Straight, Box, SetStraight, SetBox, Mini};
         for (size_t k = 0; k < 5; ++k)
             row.amounts[k] = field(amounts[k]);
@@ -301,4 +304,115 @@ ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& r
     WaitCursor wait;
     return SubDatUpd(lines, kCsvImportMerge) == DatUpdResult::Updated ? ImportApply::Updated
                                                                       : ImportApply::Failed;
+}
+
+namespace {
+
+constexpr std::array<FileFilter, 2> kCsvFilters{{
+    {"CSV ファイル(*.csv)", "*.csv"},
+    {"すべてのファイル", "*.*"},
+}};
+
+std::string_view reasonText(Refusal reason) {
+    switch (reason) {
+    case Refusal::File:
+        return "当せん結果のCSVファイルとして読めません";
+    case Refusal::Columns:
+        return "項目が足りません";
+    case Refusal::DrawNumber:
+        return "回号が1から9999の数字ではありません";
+    case Refusal::WinningNumber:
+        return "当せん番号の桁が違います";
+    case Refusal::Amount:
+        return "金額が数字ではありません";
+    case Refusal::Conflict:
+        return "同じ回が異なる内容でもう一度あります";
+    case Refusal::OtherGame:
+        return "もう一方のゲームの結果がありません";
+    case Refusal::Gap:
+        return "保存済みの最新回に続いていません";
+    }
+    return {};
+}
+
+template <size_t N> std::string amounts(const std::array<uint32_t, N>& kgk) {
+    std::string out;
+    for (uint32_t k : kgk)
+        out += (out.empty() ? "" : "/") + std::to_string(k);
+    return out + "円";
+}
+
+std::string gameText(const std::string& num3, const std::array<uint32_t, 5>& kgk3,
+                     const std::string& num4, const std::array<uint32_t, 4>& kgk4) {
+    return "３：" + num3 + "（" + amounts(kgk3) + "）　４：" + num4 + "（" + amounts(kgk4) + "）";
+}
+
+std::string drawText(const PublishedDraw& d) {
+    return gameText(d.num3, d.kgk3, d.num4, d.kgk4);
+}
+
+std::string storedText(const NumInfo& r) {
+    std::array<uint32_t, 5> kgk3;
+    std::array<uint32_t, 4> kgk4;
+    std::ranges::copy(r.num3kgk, kgk3.begin());
+    std::ranges::copy(r.num4kgk, kgk4.begin());
+    return gameText(r.num3, kgk3, r.num4, kgk4);
+}
+
+std::string drawLabel(uint32_t n) {
+    return "第" + std::to_string(n) + "回";
+}
+
+} // namespace
+
+std::vector<std::string> chooseResultFiles() {
+    return fileChooser().chooseOpenFiles("", kCsvFilters);
+}
+
+NumDatCsvDlg::NumDatCsvDlg(const std::vector<std::string>& paths) : DataDialog(kDialogCsv) {
+    WaitCursor wait;
+    m_preview = previewImport(paths);
+}
+
+void NumDatCsvDlg::SetupWindow() {
+    for (const PublishedDraw& d : m_preview.fresh)
+        controls->addItem(IDC_DLGCSV_NEW, drawLabel(d.number) + "　" + drawText(d));
+    for (const PublishedDraw& d : m_preview.differing)
+        controls->addItem(IDC_DLGCSV_DIFFER, drawLabel(d.number) + "　保存 " +
+                                                 storedText(*findDraw(d.number)) + " → " +
+                                                 drawText(d));
+    for (const auto& [first, last] : m_preview.missing)
+        controls->addItem(IDC_DLGCSV_MISSING, first == last
+                                                  ? drawLabel(first)
+                                                  : drawLabel(first) + "～" + drawLabel(last));
+    for (const RefusedLine& r : m_preview.refused) {
+        std::string where = std::filesystem::path(r.file).filename().string();
+        if (r.record > 0)
+            where += " " + std::to_string(r.record) + "行目";
+        if (!r.draw.empty())
+            where += "（" + r.draw + "）";
+        controls->addItem(IDC_DLGCSV_REFUSED, where + "：" + std::string(reasonText(r.reason)));
+    }
+}
+
+void NumDatCsvDlg::Command(int id) {
+    if (id == IDC_DLGCSV_OK)
+        IDDDLGCsvOk();
+    else if (id == IDC_DLGCSV_CANCEL)
+        IDDDLGCsvCan();
+}
+
+void NumDatCsvDlg::IDDDLGCsvOk() {
+    std::vector<bool> replace;
+    for (size_t i = 0; i < m_preview.differing.size(); ++i)
+        replace.push_back(controls->isItemChecked(IDC_DLGCSV_DIFFER, static_cast<int>(i)));
+    // Nothing to write: the history and the report windows stay as they are.
+    if (applyImport(m_preview, replace) == ImportApply::NothingToDo)
+        CancelData();
+    else
+        endAndReload();
+}
+
+void NumDatCsvDlg::IDDDLGCsvCan() {
+    CancelData();
 }

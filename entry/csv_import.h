@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "entry/data_dialog.h"
+
 enum class Game { Numbers3, Numbers4 };
 
 // One result line of a file, its texts as published (UTF-8).
 struct PublishedRow {
-    size_t record; // 1 is the first line after the header
+    size_t record; // the header is record 1: the line number when no field holds a line end
     bool complete; // as many fields as the header
     std::string draw, winning;
     std::array<std::string, 5> amounts; // straight, box, set-straight, set-box, mini
@@ -82,3 +84,20 @@ enum class ImportApply {
 // Merges the new draws and the differing ones whose flag in replace is set (one flag per
 // differing draw, in order) into NUMBERS.DAT under the wait cursor.
 ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& replace);
+
+// The files chosen in the file chooser (several at once, *.csv); none when cancelled.
+std::vector<std::string> chooseResultFiles();
+
+// The preview of the files: OK merges the new draws and the ticked differing ones.
+class NumDatCsvDlg : public DataDialog {
+  public:
+    explicit NumDatCsvDlg(const std::vector<std::string>& paths);
+
+    void SetupWindow() override;
+    void Command(int id) override;
+    void IDDDLGCsvOk();
+    void IDDDLGCsvCan();
+
+  private:
+    ImportPreview m_preview;
+};

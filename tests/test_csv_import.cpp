@@ -12,8 +12,12 @@
 #include "data/numinfo.h"
 #include "entry/csv_import.h"
 #include "entry/csv_reader.h"
+#include "host/file_chooser.h"
+#include "platform/headless/scripted_file_chooser.h"
+#include "resources/dialogs.h"
+#include "resources/menu.h"
 #include "surface/cp932.h"
-#include "tests/support/core_test.h"
+#include "tests/support/shell_test.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -72,20 +76,20 @@ TEST(PublishedFileTest, FindsColumnsByNameInEitherStyleAndEncoding) {
         {"UTF-8 with BOM, Numbers 3",
          "\xEF\xBB\xBF" + kHeader3 + "1,1994-10-07,091,0,9,1,119800,39900,79800,19900,11900\n",
          Game::Numbers3,
-         {1, true, "1", "091", {"119800", "39900", "79800", "19900", "11900"}}},
+         {2, true, "1", "091", {"119800", "39900", "79800", "19900", "11900"}}},
         {"UTF-8, Japanese names, quads with empty amounts",
          japanese4,
          Game::Numbers4,
-         {1, true, "第1249回", "0000", {"1,234,500", "", "", "", ""}}},
+         {2, true, "第1249回", "0000", {"1,234,500", "", "", "", ""}}},
         {"CP932, Japanese names",
          *toCp932(japanese4),
          Game::Numbers4,
-         {1, true, "第1249回", "0000", {"1,234,500", "", "", "", ""}}},
+         {2, true, "第1249回", "0000", {"1,234,500", "", "", "", ""}}},
         {"columns in another order",
          "mini_payout,box_payout,digit3,winning_number,set_box_payout,draw_no,"
          "set_straight_payout,straight_payout,digit1,digit2\n5,2,3,123,4,7,3,1,1,2\n",
          Game::Numbers3,
-         {1, true, "7", "123", {"1", "2", "3", "4", "5"}}},
+         {2, true, "7", "123", {"1", "2", "3", "4", "5"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,16 +167,16 @@ TEST_F(CsvImportTest, JoinsTheGamesAndSortsEveryDraw) {
         Refusal reason;
     };
     const Expected refused[] = {
-        {"n3.csv", 4, "5", Refusal::WinningNumber},
-        {"n3.csv", 6, "7", Refusal::Columns},
-        {"n3.csv", 8, "8", Refusal::Amount},
-        {"n3.csv", 9, "第X回", Refusal::DrawNumber},
-        {"n4.csv", 4, "10000", Refusal::DrawNumber},
-        {"n4.csv", 6, "9", Refusal::Conflict},
+        {"n3.csv", 5, "5", Refusal::WinningNumber},
+        {"n3.csv", 7, "7", Refusal::Columns},
+        {"n3.csv", 9, "8", Refusal::Amount},
+        {"n3.csv", 10, "第X回", Refusal::DrawNumber},
+        {"n4.csv", 5, "10000", Refusal::DrawNumber},
+        {"n4.csv", 7, "9", Refusal::Conflict},
         {"absent.csv", 0, "", Refusal::File},
         // Draw 5 has no Numbers 3 result, draw 6 would leave draw 5 out.
-        {"n4.csv", 2, "5", Refusal::OtherGame},
-        {"n3.csv", 5, "6", Refusal::Gap},
+        {"n4.csv", 3, "5", Refusal::OtherGame},
+        {"n3.csv", 6, "6", Refusal::Gap},
     };
     ASSERT_EQ(p.refused.size(), std::size(refused));
     for (size_t i = 0; i < std::size(refused); ++i) {
@@ -293,6 +297,97 @@ TEST_F(CsvImportTest, TheCommandFailsWithoutALoadableHistory) {
     const ReportRun run = runReport("import --apply n3.csv");
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
+}
+
+class CsvCommandTest : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        setFileChooser(&chooser);
+        writeFile("NUMBERS.DAT",
+                  compactFile({{"123", 900, "1234", 900}, {"123", 900, "1234", 900}}));
+        start();
+        mdi.createChild();
+        writeFile("n3.csv", kHeader3 + "1,,123,1,2,3,900,0,0,0,0\n"
+                                       "2,,124,1,2,4,900,0,0,0,0\n"
+                                       "3,,555,5,5,5,1000,0,0,0,100\n"
+                                       "5,,555,5,5,5,1000,0,0,0,100\n");
+        writeFile("n4.csv", kHeader4 + "3,,0011,0,0,1,1,5000,,,\n");
+    }
+    void TearDown() override {
+        setFileChooser(nullptr);
+        ShellFixture::TearDown();
+    }
+    // Runs the command on the files with the script, its lists kept.
+    void run(const std::vector<std::string>& files, int button, bool tick = false) {
+        chooser.fileLists.push_back(files);
+        dialogs.script = [button, tick](TDialog& dialog, ScriptedDialogHost& host) {
+            if (tick)
+                host.setItemChecked(IDC_DLGCSV_DIFFER, 0, true);
+            dialog.Command(button);
+        };
+        window->Command(IDM_DATCSV);
+    }
+    ScriptedFileChooser chooser;
+};
+
+TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {
+    run({"n3.csv", "n4.csv"}, IDC_DLGCSV_OK, true);
+    ASSERT_EQ(chooser.shown.size(), 1u);
+    EXPECT_EQ(chooser.shown[0].filters[0].pattern, "*.csv");
+    EXPECT_EQ(
+        dialogs.items[IDC_DLGCSV_NEW],
+        std::vector<std::string>{"第3回　３：555（1000/0/0/0/100円）　４：0011（5000/0/0/0円）"});
+    EXPECT_EQ(dialogs.items[IDC_DLGCSV_DIFFER],
+              std::vector<std::string>{
+                  "第2回　保存 ３：123（900/100/500/0/0円）　４：1234（900/0/400/0円）"
+                  " → ３：124（900/0/0/0/0円）　４：1234（900/0/400/0円）"});
+    EXPECT_TRUE(dialogs.items[IDC_DLGCSV_MISSING].empty());
+    EXPECT_EQ(dialogs.items[IDC_DLGCSV_REFUSED],
+              std::vector<std::string>{"n3.csv 5行目（5）：もう一方のゲームの結果がありません"});
+    EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV3,\r\nD1,1234,900,123,900,\r\n"
+                                       "D2,1234,900,124,900,\r\nD3,0011,5000,555,1000,\r\n");
+    EXPECT_EQ(tkaisu, 3);
+    EXPECT_EQ(glusesentru, 1);
+    EXPECT_TRUE(mdi.windows.empty());
+}
+
+TEST_F(CsvCommandTest, NothingToWriteOrCancelLeavesTheFileAndTheWindows) {
+    const std::string before = readFile("NUMBERS.DAT");
+    const ino_t file = inode("NUMBERS.DAT");
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        int button;
+    };
+    const Case cases[] = {
+        {"nothing new, nothing ticked", {"n3.csv"}, IDC_DLGCSV_OK},
+        {"cancel", {"n3.csv", "n4.csv"}, IDC_DLGCSV_CANCEL},
+        {"no file chosen", {}, IDC_DLGCSV_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.runs = 0;
+        run(c.files, c.button);
+        EXPECT_EQ(dialogs.runs, c.files.empty() ? 0 : 1);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), before);
+        EXPECT_EQ(inode("NUMBERS.DAT"), file);
+        EXPECT_EQ(glusesentru, 0);
+        EXPECT_EQ(mdi.windows.size(), 1u);
+    }
+}
+
+TEST_F(CsvCommandTest, ANewPlayerStartsFromTheEmptySample) {
+    copyIn(std::string(KAZUYOMI_SOURCE_DIR) + "/samples/EMPTY/NUMBERS.DAT", "NUMBERS.DAT");
+    start();
+    EXPECT_TRUE(enabled(IDM_DATCSV));
+    EXPECT_TRUE(enabled(IDM_DATCHG));
+    writeFile("n4.csv", kHeader4 + "1,,0011,0,0,1,1,5000,,,\n2,,1234,1,2,3,4,900,0,400,0\n");
+    run({"n3.csv", "n4.csv"}, IDC_DLGCSV_OK);
+    EXPECT_EQ(readFile("NUMBERS.DAT"), "V2,\r\nD1,0011,5000,0,0,0,123,900,0,0,0,0,\r\n"
+                                       "D2,1234,900,0,400,0,124,900,0,0,0,0,\r\n");
+    EXPECT_EQ(tkaisu, 2);
+    EXPECT_EQ(usefilfmt, 0);
 }
 
 } // namespace
