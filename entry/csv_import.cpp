@@ -225,9 +225,8 @@ ImportPreview previewImport(const std::vector<std::string>& paths) {
 
     std::vector<uint16_t> numbers;
     for (const auto& byNumber : reader.games)
-        for (const auto& [n, result] : byNumber)
-            if (!result.conflict)
-                numbers.push_back(n);
+        for (const auto& entry : byNumber)
+            numbers.push_back(entry.first);
     std::ranges::sort(numbers);
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     std::erase_if(numbers, [&](uint16_t n) {
