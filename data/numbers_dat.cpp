@@ -229,6 +229,11 @@ bool readLines(TextLines& file, Reading& reading) {
 
 } // namespace
 
+void deriveCompactAmounts(NumInfo& draw) {
+    deriveNum4(draw);
+    deriveNum3(draw);
+}
+
 int InitRtn() {
     Reading reading{false, 0};
     bool ok = true;

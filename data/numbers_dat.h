@@ -21,6 +21,10 @@ int InitRtn();
 // draws 1 to L) or 5.
 short SubRedfil(uint16_t L);
 
+// The box, set and Mini amounts of a compact-form draw, from its numbers and straight
+// amounts.
+void deriveCompactAmounts(NumInfo& draw);
+
 // The loaded record (of the first tkaisu) whose draw number is number, or null.
 const NumInfo* findDraw(uint16_t number);
 

@@ -1,8 +1,10 @@
 #include "entry/dat_update.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 #include <string_view>
+#include <vector>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
@@ -42,9 +44,50 @@ std::string compactLine(std::string_view line) {
     return out;
 }
 
+std::vector<std::string_view> fields(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    for (size_t comma = line.find(','); comma != std::string_view::npos;
+         start = comma + 1, comma = line.find(',', start))
+        out.push_back(line.substr(start, comma - start));
+    return out;
+}
+
+constexpr size_t kFullFields = 12;
+
+// A compact line in the full form: its straight amounts as given, the others derived as
+// the reader derives them.
+std::string fullLine(std::string_view line) {
+    const std::vector<std::string_view> f = fields(line);
+    if (f.size() >= kFullFields || f.size() < 5)
+        return std::string(line);
+    NumInfo draw{};
+    f[1].copy(draw.num4, sizeof draw.num4 - 1);
+    f[3].copy(draw.num3, sizeof draw.num3 - 1);
+    draw.num4kgk[0] = static_cast<uint32_t>(std::strtoull(std::string(f[2]).c_str(), nullptr, 10));
+    draw.num3kgk[0] = static_cast<uint32_t>(std::strtoull(std::string(f[4]).c_str(), nullptr, 10));
+    deriveCompactAmounts(draw);
+    std::string out;
+    for (size_t i = 0; i < 3; ++i)
+        out.append(f[i]).append(",");
+    for (size_t k = 1; k < 4; ++k)
+        out += std::to_string(draw.num4kgk[k]) + ",";
+    out.append(f[3]).append(",").append(f[4]).append(",");
+    for (size_t k = 1; k < 5; ++k)
+        out += std::to_string(draw.num3kgk[k]) + ",";
+    return out;
+}
+
 class Merge {
   public:
-    Merge(std::span<const DrawLine> lines, const MergeUse& use) : m_lines(lines), m_use(use) {}
+    // The published amounts are kept: a full-form file stays full-form, and a file without
+    // draws takes the form of lines given in full.
+    Merge(std::span<const DrawLine> lines, const MergeUse& use)
+        : m_lines(lines), m_use(use),
+          m_full(usefilfmt != 1 || (tkaisu == 0 && !lines.empty() &&
+                                    std::ranges::all_of(lines, [](const DrawLine& l) {
+                                        return fields(l.text).size() >= kFullFields;
+                                    }))) {}
 
     ReplaceFile::Commit run() {
         std::string bytes;
@@ -62,6 +105,8 @@ class Merge {
                 ok = writeCount(line, newDraws);
             else if (line.starts_with('D'))
                 ok = writeDraw(line);
+            else if (m_full && line.starts_with("E1"))
+                continue;
             else
                 ok = copy(line);
             if (!ok)
@@ -77,6 +122,11 @@ class Merge {
   private:
     // A line written anew ends with CR LF.
     bool put(std::string_view line) { return m_out.write(line) && m_out.write(kLineEnd); }
+    bool putNew(const DrawLine& l) {
+        if (m_full)
+            return put(fullLine(l.text));
+        return put(fields(l.text).size() >= kFullFields ? compactLine(l.text) : l.text);
+    }
     // A line of the file as it was, also a last line that had no line end, ends with CR LF;
     // the pieces of a longer line are written back to back, so that it stays whole.
     bool copy(std::string_view line) {
@@ -84,8 +134,6 @@ class Merge {
     }
 
     bool writeCount(std::string_view line, size_t newDraws) {
-        if (usefilfmt != 1 && !put("E1,"))
-            return false;
         if (m_use.copyCountWithoutNew && newDraws == 0)
             return copy(line);
         return put("V" + std::to_string(tkaisu + newDraws) + ",");
@@ -94,7 +142,7 @@ class Merge {
     // The remaining new lines numbered below limit, in order.
     bool writeNewBelow(uint32_t limit) {
         for (; m_next < m_lines.size() && m_lines[m_next].number < limit; ++m_next)
-            if (!put(m_lines[m_next].text))
+            if (!putNew(m_lines[m_next]))
                 return false;
         return true;
     }
@@ -106,14 +154,14 @@ class Merge {
         if (m_next < m_lines.size() && m_lines[m_next].number == n) {
             const DrawLine& replacement = m_lines[m_next++];
             if (m_use.policy == DuplicatePolicy::Replace)
-                return put(replacement.text);
+                return putNew(replacement);
         }
-        // In a compact file, which the merge always writes, a kept draw is compact too.
-        return usefilfmt == 1 ? copy(line) : put(compactLine(line));
+        return copy(line);
     }
 
     std::span<const DrawLine> m_lines;
     const MergeUse& m_use;
+    bool m_full;
     ReplaceFile m_out{kDatName, kTempName};
     size_t m_next = 0;
 };

@@ -6,7 +6,8 @@
 #include <span>
 #include <string>
 
-// One new draw: its number and its compact-form line without the line end.
+// One new draw: its number and its line in the compact or the full form, without the line
+// end.
 struct DrawLine {
     uint16_t number;
     std::string text;
@@ -25,11 +26,16 @@ struct MergeUse {
 };
 inline constexpr MergeUse kDirectEntryMerge{DuplicatePolicy::Replace, true, true};
 inline constexpr MergeUse kImportMerge{DuplicatePolicy::Keep, false, false};
+// The published files: only the stored draws the user chose to replace are handed in.
+inline constexpr MergeUse kCsvImportMerge{DuplicatePolicy::Replace, false, false};
 
 enum class DatUpdResult { Updated, Failed, Unflushed, NoMemory };
 
 // Merges lines (ascending, numbers distinct) into NUMBERS.DAT against the loaded draws
-// (tkaisu, usefilfmt). A full-form file becomes a compact one. On Failed (message 6) and
+// (tkaisu, usefilfmt). A full-form file stays full-form, so that its published amounts are
+// kept: its lines are copied unchanged and a compact new line gets the derived amounts. A
+// file without draws becomes full-form when every line is given in full; a compact file
+// takes compact lines. On Failed (message 6) and
 // NoMemory (message 5) NUMBERS.DAT is unchanged. On Unflushed (message 6) it is the new
 // file, but its folder could not be flushed, so a power cut may bring the old one back.
 DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use);

@@ -21,6 +21,9 @@ class DialogControls {
     virtual void addItem(int id, std::string_view text) = 0;
     virtual int selectedItem(int id) = 0;
     virtual void selectItem(int id, int index) = 0;
+    // The tick of a line of a check list.
+    virtual bool isItemChecked(int id, int index) = 0;
+    virtual void setItemChecked(int id, int index, bool checked) = 0;
     // Closes the dialog; execute() returns result.
     virtual void endDialog(int result) = 0;
 };

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One entry of the chooser's filter list: the name shown and the pattern it selects.
 struct FileFilter {
@@ -22,6 +23,9 @@ class FileChooser {
     // nullopt when the user cancelled.
     virtual std::optional<std::string> chooseOpenFile(std::string_view folder,
                                                       std::span<const FileFilter> filters) = 0;
+    // The same, for one or more files at once; none when the user cancelled.
+    virtual std::vector<std::string> chooseOpenFiles(std::string_view folder,
+                                                     std::span<const FileFilter> filters) = 0;
 };
 
 // Installs the chooser used from now on; nullptr restores the default, which cancels.

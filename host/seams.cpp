@@ -33,6 +33,10 @@ class CancellingChooser : public FileChooser {
                                               std::span<const FileFilter>) override {
         return std::nullopt;
     }
+    std::vector<std::string> chooseOpenFiles(std::string_view,
+                                             std::span<const FileFilter>) override {
+        return {};
+    }
 };
 CancellingChooser cancellingChooser;
 FileChooser* currentChooser = &cancellingChooser;

@@ -20,6 +20,7 @@ enum class ControlKind {
     RadioFirst,
     Radio,
     ListBox,
+    CheckList, // a list box whose lines the user ticks
     GroupBox,
     Icon,
 };
@@ -421,3 +422,27 @@ inline constexpr std::array kDialog17Controls{
 };
 inline constexpr DialogTemplate kDialog17{"DIALOG_17", "データ回数指定", 220, 142,
                                           kDialog17Controls};
+
+// DIALOG_CSV: what importing the chosen CSV files of published results would change.
+inline constexpr int IDC_DLGCSV_NEW = 3101;
+inline constexpr int IDC_DLGCSV_DIFFER = 3102;
+inline constexpr int IDC_DLGCSV_MISSING = 3103;
+inline constexpr int IDC_DLGCSV_REFUSED = 3104;
+inline constexpr int IDC_DLGCSV_OK = 3105;
+inline constexpr int IDC_DLGCSV_CANCEL = 3106;
+
+inline constexpr std::array kDialogCsvControls{
+    DialogControl{ControlKind::Static, -1, "新しく加わる回", 10, 8, 400, 10},
+    DialogControl{ControlKind::ListBox, IDC_DLGCSV_NEW, "", 10, 20, 400, 44},
+    DialogControl{ControlKind::Static, -1, "保存と異なる回（チェックした回を置き換えます）", 10, 70,
+                  400, 10},
+    DialogControl{ControlKind::CheckList, IDC_DLGCSV_DIFFER, "", 10, 82, 400, 44},
+    DialogControl{ControlKind::Static, -1, "ファイルにない保存済みの回", 10, 132, 400, 10},
+    DialogControl{ControlKind::ListBox, IDC_DLGCSV_MISSING, "", 10, 144, 400, 30},
+    DialogControl{ControlKind::Static, -1, "取り込まない行", 10, 180, 400, 10},
+    DialogControl{ControlKind::ListBox, IDC_DLGCSV_REFUSED, "", 10, 192, 400, 44},
+    DialogControl{ControlKind::DefaultButton, IDC_DLGCSV_OK, "ＯＫ", 306, 244, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLGCSV_CANCEL, "ｷｬﾝｾﾙ", 366, 244, 44, 15},
+};
+inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイルの取り込み", 420, 268,
+                                           kDialogCsvControls};

@@ -7,6 +7,7 @@
 #include "data/numinfo.h"
 #include "entry/base_change.h"
 #include "entry/cache_import.h"
+#include "entry/csv_import.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
 #include "entry/env_file.h"
@@ -32,12 +33,13 @@ using W = NumbersWindow;
 using E = Enabling;
 
 // MENU_1's commands that open no report and are built, in menu order.
-constexpr std::array<Command, 26> kCommands{{
+constexpr std::array<Command, 27> kCommands{{
     {IDM_DATCHG, &W::IDMDatChg, E::DataAndBase},
     {IDM_DATEXU, &W::IDMDatexu, E::DataAndBase},
     {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
     {IDM_DATNAV, &W::IDMDatNav, E::DataAndBase},
     {IDM_DATLOG, &W::IDMDatLog, E::DataAndBase},
+    {IDM_DATCSV, &W::IDMDatCsv, E::DataAndBase},
     {IDM_BRUICH, &W::IDMBruIch, E::Data},
     {IDM_BRUSAK, &W::IDMBruSak, E::Data},
     {IDM_BRUDEF, &W::IDMBruDef, E::Data},
@@ -204,6 +206,13 @@ void NumbersWindow::IDMDatNav() {
 }
 void NumbersWindow::IDMDatLog() {
     NumDatLogDlg dialog;
+    runDataDialog(dialog);
+}
+void NumbersWindow::IDMDatCsv() {
+    const std::vector<std::string> files = chooseResultFiles();
+    if (files.empty())
+        return;
+    NumDatCsvDlg dialog(files);
     runDataDialog(dialog);
 }
 void NumbersWindow::IDMDatkijchg() {

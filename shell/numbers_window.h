@@ -54,6 +54,7 @@ class NumbersWindow {
     void IDMDatexu2();
     void IDMDatNav();
     void IDMDatLog();
+    void IDMDatCsv();
     void IDMDatkijchg();
     void IDMDatSet();
     void CmCascadeChildren();

@@ -97,15 +97,32 @@ TEST_F(EntryTest, MergeWritesTheLinesInDrawOrder) {
          {line(2, 70000)},
          kImportMerge,
          lines({"E1,", "V2,", draw(1), draw(2)})},
-        {"a full-form file becomes a compact one",
+        {"a full-form file stays full-form, a new line with the derived amounts",
          lines({"// full", "V2,", fullDraw(1), fullDraw(2)}),
          {line(3)},
          kDirectEntryMerge,
-         lines({"// full", "E1,", "V3,", draw(1), draw(2), draw(3)}) + "\x1a"},
-        {"a draw an import keeps is cut to the compact form too",
+         lines({"// full", "V3,", fullDraw(1), fullDraw(2),
+                "D3,1003,810000,67500,438700,33700,103,90000,15000,52500,7500,9000,"}) +
+             "\x1a"},
+        {"a draw an import keeps stays as it was in a full-form file",
          lines({"V2,", fullDraw(1), fullDraw(2)}),
          {line(1, 70000)},
          kImportMerge,
+         lines({"V2,", fullDraw(1), fullDraw(2)})},
+        {"a file without draws takes full lines and drops its marker",
+         lines({"E1,", "V0,"}),
+         {{1, fullDraw(1)}},
+         kCsvImportMerge,
+         lines({"V1,", fullDraw(1)})},
+        {"a file without draws stays compact for a compact line",
+         lines({"E1,", "V0,"}),
+         {line(1)},
+         kDirectEntryMerge,
+         lines({"E1,", "V1,", draw(1)}) + "\x1a"},
+        {"a compact file takes full lines cut to the compact form",
+         lines({"E1,", "V1,", draw(1)}),
+         {{2, fullDraw(2)}},
+         kCsvImportMerge,
          lines({"E1,", "V2,", draw(1), draw(2)})},
         {"direct entry ends with exactly one Ctrl-Z, whatever followed the old one",
          lines({"E1,", "V1,", draw(1)}) + "\x1a" + "D9,junk\r\n\x1a",
@@ -180,7 +197,8 @@ TEST_F(EntryTest, LongLinesReadBackAsThePiecesTheyWere) {
     }
 }
 
-TEST_F(EntryTest, TheRealHistoryBecomesCompactAndTakesTheNextDraw) {
+// Every published amount of the real history survives a merge.
+TEST_F(EntryTest, TheRealHistoryStaysFullFormAndTakesTheNextDraw) {
     const std::string path = realDataPath();
     if (path.empty())
         GTEST_SKIP() << "the real history is not beside the project";
@@ -188,24 +206,25 @@ TEST_F(EntryTest, TheRealHistoryBecomesCompactAndTakesTheNextDraw) {
     ASSERT_EQ(InitRtn(), 1);
     ASSERT_EQ(usefilfmt, 0);
     const uint16_t count = tkaisu;
+    const auto summary = [](const NumInfo& d) {
+        std::string out = std::string(d.kaisu) + "," + d.num4 + "," + d.num3;
+        for (uint32_t k : d.num4kgk)
+            out += "," + std::to_string(k);
+        for (uint32_t k : d.num3kgk)
+            out += "," + std::to_string(k);
+        return out;
+    };
     std::vector<std::string> kept;
-    for (uint16_t i = 0; i < count; ++i) {
-        const NumInfo& d = pnuminfotop[i];
-        kept.push_back(std::string(d.kaisu) + d.num4 + std::to_string(d.num4kgk[0]) + d.num3 +
-                       std::to_string(d.num3kgk[0]));
-    }
+    for (uint16_t i = 0; i < count; ++i)
+        kept.push_back(summary(pnuminfotop[i]));
 
     const DrawLine add = line(count + 1);
     ASSERT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
     ASSERT_TRUE(loads());
-    EXPECT_EQ(usefilfmt, 1);
+    EXPECT_EQ(usefilfmt, 0);
     ASSERT_EQ(tkaisu, count + 1);
-    for (uint16_t i = 0; i < count; ++i) {
-        const NumInfo& d = pnuminfotop[i];
-        ASSERT_EQ(std::string(d.kaisu) + d.num4 + std::to_string(d.num4kgk[0]) + d.num3 +
-                      std::to_string(d.num3kgk[0]),
-                  kept[i]);
-    }
+    for (uint16_t i = 0; i < count; ++i)
+        ASSERT_EQ(summary(pnuminfotop[i]), kept[i]);
     EXPECT_STREQ(pnuminfotop[count].kaisu, std::to_string(count + 1).c_str());
 }
 

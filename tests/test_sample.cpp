@@ -54,4 +54,12 @@ TEST_F(SampleTest, ShippedSettingsHoldOneLineForEachImportLocation) {
     EXPECT_EQ(env.substr(env.size() - 2), "\r\n");
 }
 
+TEST_F(SampleTest, ShippedEmptyHistoryLoadsWithNoDraws) {
+    copyIn(kSamples + "EMPTY/NUMBERS.DAT", "NUMBERS.DAT");
+    ASSERT_EQ(InitRtn(), 1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(tkaisu, 0);
+    EXPECT_EQ(usefilfmt, 1);
+}
+
 } // namespace

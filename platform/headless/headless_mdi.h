@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,13 @@ class ScriptedDialogHost : public DialogHost, public DialogControls {
     void addItem(int id, std::string_view text) override { items[id].emplace_back(text); }
     int selectedItem(int id) override { return selections.count(id) ? selections[id] : -1; }
     void selectItem(int id, int index) override { selections[id] = index; }
+    bool isItemChecked(int id, int index) override { return itemChecks[id].contains(index); }
+    void setItemChecked(int id, int index, bool checked) override {
+        if (checked)
+            itemChecks[id].insert(index);
+        else
+            itemChecks[id].erase(index);
+    }
     void endDialog(int result) override;
 
     Script script;
@@ -85,6 +93,7 @@ class ScriptedDialogHost : public DialogHost, public DialogControls {
     std::map<int, bool> checks;
     std::map<int, std::vector<std::string>> items;
     std::map<int, int> selections;
+    std::map<int, std::set<int>> itemChecks;
     int focus = 0;
     bool open = false;
     int runs = 0;

@@ -9,3 +9,13 @@ ScriptedFileChooser::chooseOpenFile(std::string_view folder, std::span<const Fil
     answers.pop_front();
     return answer;
 }
+
+std::vector<std::string> ScriptedFileChooser::chooseOpenFiles(std::string_view folder,
+                                                              std::span<const FileFilter> filters) {
+    shown.push_back({std::string(folder), {filters.begin(), filters.end()}});
+    if (fileLists.empty())
+        return {};
+    std::vector<std::string> answer = std::move(fileLists.front());
+    fileLists.pop_front();
+    return answer;
+}

@@ -11,6 +11,8 @@ class ScriptedFileChooser : public FileChooser {
   public:
     std::optional<std::string> chooseOpenFile(std::string_view folder,
                                               std::span<const FileFilter> filters) override;
+    std::vector<std::string> chooseOpenFiles(std::string_view folder,
+                                             std::span<const FileFilter> filters) override;
 
     struct Shown {
         std::string folder;
@@ -19,4 +21,6 @@ class ScriptedFileChooser : public FileChooser {
     std::vector<Shown> shown;
     // Answers given in turn; when empty, the chooser is cancelled.
     std::deque<std::optional<std::string>> answers;
+    // The answers of chooseOpenFiles in turn; when empty, it is cancelled.
+    std::deque<std::vector<std::string>> fileLists;
 };

@@ -21,6 +21,9 @@
 
 namespace {
 
+// The property that marks a list widget whose lines are ticked.
+constexpr const char* kCheckList = "kazuyomiCheckList";
+
 // Dialog units to pixels: x in quarters of the font's average character width, y in
 // eighths of its height, rounded as the dialog manager does.
 class DialogUnits {
@@ -108,9 +111,11 @@ class TemplateDialog : public QDialog {
             icon->setScaledContents(true);
             return icon;
         }
-        case ControlKind::ListBox: {
+        case ControlKind::ListBox:
+        case ControlKind::CheckList: {
             auto* list = new QListWidget(this);
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            list->setProperty(kCheckList, c.kind == ControlKind::CheckList);
             return list;
         }
         }
@@ -182,8 +187,26 @@ void QtDialogHost::setChecked(int id, bool checked) {
 }
 
 void QtDialogHost::addItem(int id, std::string_view text) {
-    if (auto* list = qobject_cast<QListWidget*>(m_open ? m_open->control(id) : nullptr))
-        list->addItem(toQString(text));
+    auto* list = qobject_cast<QListWidget*>(m_open ? m_open->control(id) : nullptr);
+    if (!list)
+        return;
+    auto* item = new QListWidgetItem(toQString(text), list);
+    if (list->property(kCheckList).toBool()) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+bool QtDialogHost::isItemChecked(int id, int index) {
+    auto* list = qobject_cast<QListWidget*>(m_open ? m_open->control(id) : nullptr);
+    QListWidgetItem* item = list ? list->item(index) : nullptr;
+    return item && item->checkState() == Qt::Checked;
+}
+
+void QtDialogHost::setItemChecked(int id, int index, bool checked) {
+    auto* list = qobject_cast<QListWidget*>(m_open ? m_open->control(id) : nullptr);
+    if (QListWidgetItem* item = list ? list->item(index) : nullptr)
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
 int QtDialogHost::selectedItem(int id) {

@@ -26,6 +26,8 @@ class QtDialogHost : public DialogHost, public DialogControls {
     void addItem(int id, std::string_view text) override;
     int selectedItem(int id) override;
     void selectItem(int id, int index) override;
+    bool isItemChecked(int id, int index) override;
+    void setItemChecked(int id, int index, bool checked) override;
     void endDialog(int result) override;
 
   private:

@@ -17,12 +17,11 @@ QString anyCase(const QString& pattern) {
     return out;
 }
 
-} // namespace
-
-std::optional<std::string> QtFileChooser::chooseOpenFile(std::string_view folder,
-                                                         std::span<const FileFilter> filters) {
+// The chosen files, none when cancelled.
+QStringList chooseFiles(std::string_view folder, std::span<const FileFilter> filters,
+                        QFileDialog::FileMode mode) {
     QFileDialog chooser(QApplication::activeModalWidget(), QString(), toQString(folder));
-    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setFileMode(mode);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     // The shown name already says what it selects; the case-blind pattern stays hidden.
     chooser.setOption(QFileDialog::HideNameFilterDetails);
@@ -32,7 +31,25 @@ std::optional<std::string> QtFileChooser::chooseOpenFile(std::string_view folder
     chooser.setNameFilters(names);
     if (!names.isEmpty())
         chooser.selectNameFilter(names.front());
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+    if (chooser.exec() != QDialog::Accepted)
+        return {};
+    return chooser.selectedFiles();
+}
+
+} // namespace
+
+std::optional<std::string> QtFileChooser::chooseOpenFile(std::string_view folder,
+                                                         std::span<const FileFilter> filters) {
+    const QStringList files = chooseFiles(folder, filters, QFileDialog::ExistingFile);
+    if (files.isEmpty())
         return std::nullopt;
-    return chooser.selectedFiles().front().toStdString();
+    return files.front().toStdString();
+}
+
+std::vector<std::string> QtFileChooser::chooseOpenFiles(std::string_view folder,
+                                                        std::span<const FileFilter> filters) {
+    std::vector<std::string> out;
+    for (const QString& file : chooseFiles(folder, filters, QFileDialog::ExistingFiles))
+        out.push_back(file.toStdString());
+    return out;
 }

@@ -295,7 +295,7 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         {true, IDM_DATLOG, true},          {false, IDM_NUMABT, true},
         {false, IDM_HLPFIL, true},         {false, IDM_FNTCHG, false},
         {true, IDM_FNTCHG, true},          {false, IDM_BRUICH, false},
-        {true, IDM_BRUICH, true},
+        {true, IDM_BRUICH, true},          {true, IDM_DATCSV, true},
     };
     for (bool withData : {false, true}) {
         SCOPED_TRACE(withData ? "with data" : "without NUMBERS.DAT");
@@ -881,6 +881,42 @@ TEST_F(QtDialogTest, ChecksRadioGroupsAndListsKeepTheirChoices) {
     EXPECT_EQ(choices.commands, (std::vector<int>{1, 3, 7}));
     EXPECT_EQ(choices.seen, (std::vector<bool>{true, false, true, false, true}));
     EXPECT_EQ(choices.selected, 0);
+}
+
+// A check list: the user's ticks reach the dialog, lines start unticked.
+constexpr std::array kTickControls{
+    DialogControl{ControlKind::CheckList, 1, "", 4, 4, 60, 40},
+    DialogControl{ControlKind::DefaultButton, 2, "ＯＫ", 4, 48, 30, 14},
+};
+constexpr DialogTemplate kTickDialog{"TICKS", "ticks", 80, 70, kTickControls};
+
+struct TickDialog : TDialog {
+    TickDialog() : TDialog(kTickDialog) {}
+    void SetupWindow() override {
+        for (const char* line : {"7", "8", "9"})
+            controls->addItem(1, line);
+        controls->setItemChecked(1, 2, true);
+    }
+    void Command(int) override {
+        for (int i = 0; i < 3; ++i)
+            ticks.push_back(controls->isItemChecked(1, i));
+        EndOk();
+    }
+    std::vector<bool> ticks;
+};
+
+TEST_F(QtDialogTest, ACheckListKeepsTheTicks) {
+    TickDialog dialog;
+    whenModal<QDialog>([](QDialog& window) {
+        QListWidget* list = window.findChild<QListWidget*>();
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->count(), 3);
+        EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+        list->item(0)->setCheckState(Qt::Checked);
+        buttonLabelled(window, "ＯＫ")->click();
+    });
+    host.execute(dialog);
+    EXPECT_EQ(dialog.ticks, (std::vector<bool>{true, false, true}));
 }
 
 TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {

@@ -1,0 +1,11 @@
+#pragma once
+// kazuyomi-report import: the published result files into NUMBERS.DAT, for scripts.
+
+#include <string>
+#include <vector>
+
+// [--apply] [--replace] FILE...: prints the preview as JSON; --apply merges the new draws
+// (and with --replace the stored draws the files give differently). 0 when every line was
+// merged or there was nothing to do, 1 when lines were refused or the load or the write
+// failed, 2 on invalid arguments (message 4).
+int runImport(const std::vector<std::string>& args);

@@ -1,0 +1,417 @@
+#include "entry/csv_import.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "data/text_file.h"
+#include "entry/csv_reader.h"
+#include "entry/dat_update.h"
+#include "entry/data_dialog.h"
+#include "host/file_chooser.h"
+#include "host/wait_cursor.h"
+#include "resources/dialogs.h"
+#include "surface/cp932.h"
+
+namespace {
+
+enum Column { Draw, Winning, Digit3, Digit4, Straight, Box, SetStraight, SetBox, Mini, kColumns };
+
+struct HeaderName {
+    std::string_view name;
+    Column column;
+};
+constexpr HeaderName kHeaderNames[] = {
+    {"draw_no", Draw},
+    {"回号", Draw},
+    {"winning_number", Winning},
+    {"当せん番号", Winning},
+    {"digit3", Digit3},
+    {"digit4", Digit4},
+    {"straight_payout", Straight},
+    {"ストレート", Straight},
+    {"box_payout", Box},
+    {"ボックス", Box},
+    {"set_straight_payout", SetStraight},
+    {"セットストレート", SetStraight},
+    {"set_box_payout", SetBox},
+    {"セットボックス", SetBox},
+    {"mini_payout", Mini},
+    {"ミニ", Mini},
+};
+
+bool validUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t length = c < 0x80         ? 1
+                              : (c >> 5) == 6  ? 2
+                              : (c >> 4) == 14 ? 3
+                              : (c >> 3) == 30 ? 4
+                                               : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+// UTF-8 with or without its BOM, else CP932.
+std::optional<std::string> decode(std::string_view bytes) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kBom))
+        bytes.remove_prefix(kBom.size());
+    if (validUtf8(bytes))
+        return std::string(bytes);
+    return fromCp932(bytes);
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "第N回" is N.
+std::string_view drawDigits(std::string_view text) {
+    constexpr std::string_view kDai = "第", kKai = "回";
+    if (text.starts_with(kDai) && text.ends_with(kKai) && text.size() > kDai.size() + kKai.size())
+        return text.substr(kDai.size(), text.size() - kDai.size() - kKai.size());
+    return text;
+}
+
+std::optional<uint16_t> drawNumber(std::string_view text) {
+    text = drawDigits(text);
+    if (!allDigits(text) || text.size() > 4)
+        return std::nullopt;
+    const auto n = static_cast<uint16_t>(std::stoul(std::string(text)));
+    return n == 0 ? std::nullopt : std::optional(n);
+}
+
+// An empty amount is 0; "1,234,500" is written with separators.
+std::optional<uint32_t> amount(std::string_view text) {
+    std::string digits;
+    std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c != ','; });
+    if (digits.empty())
+        return text.empty() ? std::optional<uint32_t>(0) : std::nullopt;
+    if (!allDigits(digits) || digits.size() > 10)
+        return std::nullopt;
+    const unsigned long long value = std::stoull(digits);
+    return value <= UINT32_MAX ? std::optional(static_cast<uint32_t>(value)) : std::nullopt;
+}
+
+// One game's side of a draw, checked.
+struct GameResult {
+    std::string winning;
+    std::array<uint32_t, 5> amounts{};
+    std::string file;
+    size_t record = 0;
+    bool conflict = false;
+    bool operator==(const GameResult& o) const {
+        return winning == o.winning && amounts == o.amounts;
+    }
+};
+
+struct Reader {
+    ImportPreview& preview;
+    std::map<uint16_t, GameResult> games[2];
+
+    void refuse(const std::string& file, size_t record, std::string draw, Refusal reason) {
+        preview.refused.push_back({file, record, std::move(draw), reason});
+    }
+
+    void read(const std::string& path) {
+        std::string bytes;
+        if (readWholeFile(path.c_str(), bytes) != FileRead::Ok)
+            return refuse(path, 0, "", Refusal::File);
+        const PublishedFile file = parsePublished(bytes);
+        if (file.layout != CsvLayout::Ok)
+            return refuse(path, 0, "", Refusal::File);
+        const size_t digits = file.game == Game::Numbers4 ? 4 : 3;
+        auto& byNumber = games[file.game == Game::Numbers4];
+        for (const PublishedRow& row : file.rows) {
+            if (!row.complete) {
+                refuse(path, row.record, row.draw, Refusal::Columns);
+                continue;
+            }
+            const std::optional<uint16_t> n = drawNumber(row.draw);
+            if (!n) {
+                refuse(path, row.record, row.draw, Refusal::DrawNumber);
+                continue;
+            }
+            GameResult result{row.winning, {}, path, row.record};
+            if (result.winning.size() != digits || !allDigits(result.winning)) {
+                refuse(path, row.record, row.draw, Refusal::WinningNumber);
+                continue;
+            }
+            bool amountsOk = true;
+            for (size_t k = 0; k < 5; ++k) {
+                const std::optional<uint32_t> value = amount(row.amounts[k]);
+                amountsOk = amountsOk && value;
+                result.amounts[k] = value.value_or(0);
+            }
+            if (!amountsOk) {
+                refuse(path, row.record, row.draw, Refusal::Amount);
+                continue;
+            }
+            const auto [it, inserted] = byNumber.try_emplace(*n, result);
+            // The same draw twice alike (a file chosen twice) is one draw; given
+            // differently, neither is trusted.
+            if (!inserted && !(it->second == result)) {
+                it->second.conflict = true;
+                refuse(path, row.record, row.draw, Refusal::Conflict);
+            }
+        }
+    }
+};
+
+bool sameAsStored(const PublishedDraw& d, const NumInfo& stored) {
+    if (d.num4 != stored.num4 || d.num3 != stored.num3)
+        return false;
+    if (usefilfmt == 1)
+        return d.kgk4[0] == stored.num4kgk[0] && d.kgk3[0] == stored.num3kgk[0];
+    return std::ranges::equal(d.kgk4, stored.num4kgk) && std::ranges::equal(d.kgk3, stored.num3kgk);
+}
+
+} // namespace
+
+PublishedFile parsePublished(std::string_view bytes) {
+    PublishedFile file;
+    const std::optional<std::string> text = decode(bytes);
+    std::optional<std::vector<CsvRecord>> records;
+    if (text)
+        records = readCsv(*text);
+    if (!records || records->empty()) {
+        file.layout = CsvLayout::NotCsv;
+        return file;
+    }
+    std::array<std::optional<size_t>, kColumns> at;
+    const CsvRecord& header = records->front();
+    for (size_t i = 0; i < header.size(); ++i)
+        for (const HeaderName& h : kHeaderNames)
+            if (header[i] == h.name && !at[h.column])
+                at[h.column] = i;
+    file.game = at[Digit4] ? Game::Numbers4 : Game::Numbers3;
+    const bool hasAll = at[Draw] && at[Winning] && at[Digit3] && at[Straight] && at[Box] &&
+                        at[SetStraight] && at[SetBox] && (file.game == Game::Numbers4 || at[Mini]);
+    if (!hasAll) {
+        file.layout = CsvLayout::NoColumns;
+        return file;
+    }
+    file.layout = CsvLayout::Ok;
+    for (size_t r = 1; r < records->size(); ++r) {
+        const CsvRecord& fields = (*records)[r];
+        const auto field = [&](Column c) {
+            return at[c] && *at[c] < fields.size() ? fields[*at[c]] : std::string();
+        };
+        PublishedRow row{r + 1, fields.size() >= header.size(), field(Draw), field(Winning), {}};
+        const Column amounts[5] = {Straight, Box, SetStraight, SetBox, Mini};
+        for (size_t k = 0; k < 5; ++k)
+            row.amounts[k] = field(amounts[k]);
+        file.rows.push_back(std::move(row));
+    }
+    return file;
+}
+
+ImportPreview previewImport(const std::vector<std::string>& paths) {
+    ImportPreview preview;
+    Reader reader{preview, {}};
+    for (const std::string& path : paths)
+        reader.read(path);
+    auto& [games3, games4] = reader.games;
+
+    std::vector<uint16_t> numbers;
+    for (const auto& byNumber : reader.games)
+        for (const auto& entry : byNumber)
+            numbers.push_back(entry.first);
+    std::ranges::sort(numbers);
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::erase_if(numbers, [&](uint16_t n) {
+        return (games3.contains(n) && games3[n].conflict) ||
+               (games4.contains(n) && games4[n].conflict);
+    });
+
+    uint32_t next = latestStoredDraw() + 1;
+    uint16_t missingFrom = 1;
+    for (const uint16_t n : numbers) {
+        const NumInfo* stored = findDraw(n);
+        const GameResult* g3 = games3.contains(n) ? &games3[n] : nullptr;
+        const GameResult* g4 = games4.contains(n) ? &games4[n] : nullptr;
+        const GameResult& given = g3 ? *g3 : *g4;
+        if (!stored && (!g3 || !g4)) {
+            reader.refuse(given.file, given.record, std::to_string(n), Refusal::OtherGame);
+            continue;
+        }
+        if (!stored && n != next) {
+            reader.refuse(given.file, given.record, std::to_string(n), Refusal::Gap);
+            continue;
+        }
+        PublishedDraw d{n, {}, {}, {}, {}};
+        if (g4) {
+            d.num4 = g4->winning;
+            std::copy_n(g4->amounts.begin(), 4, d.kgk4.begin());
+        } else {
+            d.num4 = stored->num4;
+            std::ranges::copy(stored->num4kgk, d.kgk4.begin());
+        }
+        if (g3) {
+            d.num3 = g3->winning;
+            d.kgk3 = g3->amounts;
+        } else {
+            d.num3 = stored->num3;
+            std::ranges::copy(stored->num3kgk, d.kgk3.begin());
+        }
+        if (!stored) {
+            preview.fresh.push_back(std::move(d));
+            ++next;
+            continue;
+        }
+        if (n > missingFrom)
+            preview.missing.emplace_back(missingFrom, n - 1);
+        missingFrom = n + 1;
+        if (!sameAsStored(d, *stored))
+            preview.differing.push_back(std::move(d));
+    }
+    if (missingFrom <= latestStoredDraw())
+        preview.missing.emplace_back(missingFrom, static_cast<uint16_t>(latestStoredDraw()));
+    return preview;
+}
+
+ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& replace) {
+    std::vector<DrawLine> lines;
+    const auto add = [&](const PublishedDraw& d) {
+        std::string text = "D" + std::to_string(d.number) + "," + d.num4 + ",";
+        for (uint32_t k : d.kgk4)
+            text += std::to_string(k) + ",";
+        text += d.num3 + ",";
+        for (uint32_t k : d.kgk3)
+            text += std::to_string(k) + ",";
+        lines.push_back({d.number, std::move(text)});
+    };
+    for (size_t i = 0; i < preview.differing.size(); ++i)
+        if (i < replace.size() && replace[i])
+            add(preview.differing[i]);
+    for (const PublishedDraw& d : preview.fresh)
+        add(d);
+    if (lines.empty())
+        return ImportApply::NothingToDo;
+    // Stored draws come before every new one, both in order.
+    std::ranges::sort(lines, {}, &DrawLine::number);
+    WaitCursor wait;
+    return SubDatUpd(lines, kCsvImportMerge) == DatUpdResult::Updated ? ImportApply::Updated
+                                                                      : ImportApply::Failed;
+}
+
+namespace {
+
+constexpr std::array<FileFilter, 2> kCsvFilters{{
+    {"CSV ファイル(*.csv)", "*.csv"},
+    {"すべてのファイル", "*.*"},
+}};
+
+std::string_view reasonText(Refusal reason) {
+    switch (reason) {
+    case Refusal::File:
+        return "当せん結果のCSVファイルとして読めません";
+    case Refusal::Columns:
+        return "項目が足りません";
+    case Refusal::DrawNumber:
+        return "回号が1から9999の数字ではありません";
+    case Refusal::WinningNumber:
+        return "当せん番号の桁が違います";
+    case Refusal::Amount:
+        return "金額が数字ではありません";
+    case Refusal::Conflict:
+        return "同じ回が異なる内容でもう一度あります";
+    case Refusal::OtherGame:
+        return "もう一方のゲームの結果がありません";
+    case Refusal::Gap:
+        return "保存済みの最新回に続いていません";
+    }
+    return {};
+}
+
+template <size_t N> std::string amounts(const std::array<uint32_t, N>& kgk) {
+    std::string out;
+    for (uint32_t k : kgk)
+        out += (out.empty() ? "" : "/") + std::to_string(k);
+    return out + "円";
+}
+
+std::string gameText(const std::string& num3, const std::array<uint32_t, 5>& kgk3,
+                     const std::string& num4, const std::array<uint32_t, 4>& kgk4) {
+    return "３：" + num3 + "（" + amounts(kgk3) + "）　４：" + num4 + "（" + amounts(kgk4) + "）";
+}
+
+std::string drawText(const PublishedDraw& d) {
+    return gameText(d.num3, d.kgk3, d.num4, d.kgk4);
+}
+
+std::string storedText(const NumInfo& r) {
+    std::array<uint32_t, 5> kgk3;
+    std::array<uint32_t, 4> kgk4;
+    std::ranges::copy(r.num3kgk, kgk3.begin());
+    std::ranges::copy(r.num4kgk, kgk4.begin());
+    return gameText(r.num3, kgk3, r.num4, kgk4);
+}
+
+std::string drawLabel(uint32_t n) {
+    return "第" + std::to_string(n) + "回";
+}
+
+} // namespace
+
+std::vector<std::string> chooseResultFiles() {
+    return fileChooser().chooseOpenFiles("", kCsvFilters);
+}
+
+NumDatCsvDlg::NumDatCsvDlg(const std::vector<std::string>& paths) : DataDialog(kDialogCsv) {
+    WaitCursor wait;
+    m_preview = previewImport(paths);
+}
+
+void NumDatCsvDlg::SetupWindow() {
+    for (const PublishedDraw& d : m_preview.fresh)
+        controls->addItem(IDC_DLGCSV_NEW, drawLabel(d.number) + "　" + drawText(d));
+    for (const PublishedDraw& d : m_preview.differing)
+        controls->addItem(IDC_DLGCSV_DIFFER, drawLabel(d.number) + "　保存 " +
+                                                 storedText(*findDraw(d.number)) + " → " +
+                                                 drawText(d));
+    for (const auto& [first, last] : m_preview.missing)
+        controls->addItem(IDC_DLGCSV_MISSING, first == last
+                                                  ? drawLabel(first)
+                                                  : drawLabel(first) + "～" + drawLabel(last));
+    for (const RefusedLine& r : m_preview.refused) {
+        std::string where = std::filesystem::path(r.file).filename().string();
+        if (r.record > 0)
+            where += " " + std::to_string(r.record) + "行目";
+        if (!r.draw.empty())
+            where += "（" + r.draw + "）";
+        controls->addItem(IDC_DLGCSV_REFUSED, where + "：" + std::string(reasonText(r.reason)));
+    }
+}
+
+void NumDatCsvDlg::Command(int id) {
+    if (id == IDC_DLGCSV_OK)
+        IDDDLGCsvOk();
+    else if (id == IDC_DLGCSV_CANCEL)
+        IDDDLGCsvCan();
+}
+
+void NumDatCsvDlg::IDDDLGCsvOk() {
+    std::vector<bool> replace;
+    for (size_t i = 0; i < m_preview.differing.size(); ++i)
+        replace.push_back(controls->isItemChecked(IDC_DLGCSV_DIFFER, static_cast<int>(i)));
+    // Nothing to write: the history and the report windows stay as they are.
+    if (applyImport(m_preview, replace) == ImportApply::NothingToDo)
+        CancelData();
+    else
+        endAndReload();
+}
+
+void NumDatCsvDlg::IDDDLGCsvCan() {
+    CancelData();
+}

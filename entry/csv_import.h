@@ -1,0 +1,103 @@
+#pragma once
+// The import of published result files: one CSV file per game, joined by draw number,
+// and the preview of what the merge would change, before anything is written.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "entry/data_dialog.h"
+
+enum class Game { Numbers3, Numbers4 };
+
+// One result line of a file, its texts as published (UTF-8).
+struct PublishedRow {
+    size_t record; // the header is record 1: the line number when no field holds a line end
+    bool complete; // as many fields as the header
+    std::string draw, winning;
+    std::array<std::string, 5> amounts; // straight, box, set-straight, set-box, mini
+};
+
+enum class CsvLayout {
+    Ok,
+    Unreadable, // the file cannot be read
+    NotCsv,     // no CSV text, or no header line
+    NoColumns,  // the header lacks a column that the game needs
+};
+
+struct PublishedFile {
+    CsvLayout layout = CsvLayout::Unreadable;
+    Game game = Game::Numbers3;
+    std::vector<PublishedRow> rows;
+};
+
+// The rows of a file's text, in UTF-8 (with or without its BOM) or CP932; the columns are
+// found by their header names, and the game by its digit columns.
+PublishedFile parsePublished(std::string_view bytes);
+
+// One draw as the files give it; a game that no file gives is taken from the stored draw.
+struct PublishedDraw {
+    uint16_t number;
+    std::string num4;
+    std::array<uint32_t, 4> kgk4;
+    std::string num3;
+    std::array<uint32_t, 5> kgk3;
+};
+
+enum class Refusal {
+    File,          // the file cannot be read, or is no result file of a game
+    Columns,       // fewer fields than the header
+    DrawNumber,    // not 1 to 9999 in digits
+    WinningNumber, // not the game's count of digits
+    Amount,        // not digits, or beyond 32 bits
+    Conflict,      // a draw given twice, differently
+    OtherGame,     // a new draw that no file gives for the other game
+    Gap,           // a new draw that does not follow the latest one
+};
+
+struct RefusedLine {
+    std::string file;
+    size_t record; // 0 for the whole file
+    std::string draw;
+    Refusal reason;
+};
+
+struct ImportPreview {
+    std::vector<PublishedDraw> fresh;                   // draws new to NUMBERS.DAT, in order
+    std::vector<PublishedDraw> differing;               // stored draws the files give differently
+    std::vector<std::pair<uint16_t, uint16_t>> missing; // stored draws no file gives, as ranges
+    std::vector<RefusedLine> refused;
+};
+
+// What importing the files would change against the loaded draws. A compact NUMBERS.DAT
+// keeps only the straight amounts, so only they and the numbers are compared then.
+ImportPreview previewImport(const std::vector<std::string>& paths);
+
+enum class ImportApply {
+    NothingToDo, // no new draw and none to replace: NUMBERS.DAT is not rewritten
+    Updated,
+    Failed, // the merge's message was shown
+};
+// Merges the new draws and the differing ones whose flag in replace is set (one flag per
+// differing draw, in order) into NUMBERS.DAT under the wait cursor.
+ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& replace);
+
+// The files chosen in the file chooser (several at once, *.csv); none when cancelled.
+std::vector<std::string> chooseResultFiles();
+
+// The preview of the files: OK merges the new draws and the ticked differing ones.
+class NumDatCsvDlg : public DataDialog {
+  public:
+    explicit NumDatCsvDlg(const std::vector<std::string>& paths);
+
+    void SetupWindow() override;
+    void Command(int id) override;
+    void IDDDLGCsvOk();
+    void IDDDLGCsvCan();
+
+  private:
+    ImportPreview m_preview;
+};

@@ -1,0 +1,393 @@
+// The published result files: the CSV records, the two header styles and encodings, and
+// the preview of what importing them would change.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "data/numbers_dat.h"
+#include "data/numinfo.h"
+#include "entry/csv_import.h"
+#include "entry/csv_reader.h"
+#include "host/file_chooser.h"
+#include "platform/headless/scripted_file_chooser.h"
+#include "resources/dialogs.h"
+#include "resources/menu.h"
+#include "surface/cp932.h"
+#include "tests/support/shell_test.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const std::string kHeader3 = "draw_no,draw_date,winning_number,digit1,digit2,digit3,"
+                             "straight_payout,box_payout,set_straight_payout,set_box_payout,"
+                             "mini_payout\n";
+const std::string kHeader4 = "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,"
+                             "straight_payout,box_payout,set_straight_payout,set_box_payout\n";
+
+std::string realCsv(const std::string& name) {
+    const fs::path path = fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / name;
+    return fs::exists(path) ? path.string() : std::string();
+}
+
+TEST(CsvReaderTest, ReadsQuotedFieldsAsRfc4180Says) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<CsvRecord> records;
+    };
+    const Case cases[] = {
+        {"plain, LF", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
+        {"CR LF and no last line end", "a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}},
+        {"a comma in quotes", "\"1,234,500\",x\n", {{"1,234,500", "x"}}},
+        {"a doubled quote", "\"say \"\"hi\"\"\",y\n", {{"say \"hi\"", "y"}}},
+        {"a line end in quotes", "\"two\r\nlines\",z\n", {{"two\r\nlines", "z"}}},
+        {"empty fields", ",,\n", {{"", "", ""}}},
+        {"empty lines between", "a\n\n\r\nb\n", {{"a"}, {"b"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto records = readCsv(c.text);
+        ASSERT_TRUE(records);
+        EXPECT_EQ(*records, c.records);
+    }
+    EXPECT_FALSE(readCsv("\"open,1\n2,3\n")) << "a quote left open";
+    EXPECT_FALSE(readCsv("ab\"c,1\n")) << "a quote inside an unquoted field";
+}
+
+TEST(PublishedFileTest, FindsColumnsByNameInEitherStyleAndEncoding) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Game game;
+        PublishedRow first;
+    };
+    // The Japanese style names only its first three columns in Japanese.
+    const std::string japanese4 =
+        "回号,抽せん日,当せん番号,digit1,digit2,digit3,digit4,straight_payout,box_payout,"
+        "set_straight_payout,set_box_payout\r\n第1249回,2001-01-01,0000,0,0,0,0,"
+        "\"1,234,500\",,,\r\n";
+    const Case cases[] = {
+        {"UTF-8 with BOM, Numbers 3",
+         "\xEF\xBB\xBF" + kHeader3 + "1,1994-10-07,091,0,9,1,119800,39900,79800,19900,11900\n",
+         Game::Numbers3,
+         {2, true, "1", "091", {"119800", "39900", "79800", "19900", "11900"}}},
+        {"UTF-8, Japanese names, quads with empty amounts",
+         japanese4,
+         Game::Numbers4,
+         {2, true, "第1249回", "0000", {"1,234,500", "", "", "", ""}}},
+        {"CP932, Japanese names",
+         *toCp932(japanese4),
+         Game::Numbers4,
+         {2, true, "第1249回", "0000", {"1,234,500", "", "", "", ""}}},
+        {"columns in another order",
+         "mini_payout,box_payout,digit3,winning_number,set_box_payout,draw_no,"
+         "set_straight_payout,straight_payout,digit1,digit2\n5,2,3,123,4,7,3,1,1,2\n",
+         Game::Numbers3,
+         {2, true, "7", "123", {"1", "2", "3", "4", "5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PublishedFile file = parsePublished(c.bytes);
+        ASSERT_EQ(file.layout, CsvLayout::Ok);
+        EXPECT_EQ(file.game, c.game);
+        ASSERT_EQ(file.rows.size(), 1u);
+        const PublishedRow& row = file.rows[0];
+        EXPECT_EQ(row.record, c.first.record);
+        EXPECT_EQ(row.draw, c.first.draw);
+        EXPECT_EQ(row.winning, c.first.winning);
+        EXPECT_EQ(row.amounts, c.first.amounts);
+    }
+    EXPECT_EQ(parsePublished("draw_no,winning_number,digit3\n1,123,3\n").layout,
+              CsvLayout::NoColumns);
+    EXPECT_EQ(parsePublished("\"open\n").layout, CsvLayout::NotCsv);
+    EXPECT_EQ(parsePublished("").layout, CsvLayout::NotCsv);
+}
+
+ino_t inode(const char* name) {
+    struct stat st {};
+    return stat(name, &st) == 0 ? st.st_ino : 0;
+}
+
+class CsvImportTest : public CoreTest {
+  protected:
+    // Three stored draws: 123 / 1234 at 900 each, numbered 1 to 3.
+    void storeThree() {
+        writeFile("NUMBERS.DAT", compactFile({{"123", 900, "1234", 900},
+                                              {"123", 900, "1234", 900},
+                                              {"123", 900, "1234", 900}}));
+        ASSERT_EQ(InitRtn(), 1);
+    }
+};
+
+TEST_F(CsvImportTest, JoinsTheGamesAndSortsEveryDraw) {
+    storeThree();
+    writeFile("n3.csv", kHeader3 + "2,,123,1,2,3,900,150,500,0,0\n"  // stored: box not compared
+                                   "3,,124,1,2,4,900,150,500,0,0\n"  // stored, differs
+                                   "4,,555,5,5,5,\"1,000\",,,,100\n" // new
+                                   "5,,5x5,5,5,5,900,0,0,0,0\n"      // a letter
+                                   "6,,123,1,2,3,900,0,0,0,0\n"      // a gap after 5
+                                   "7,,123,1,2,3,900,0,0,0\n"        // a field short
+                                   "4,,555,5,5,5,1000,0,0,0,100\n"   // the same again
+                                   "8,,123,1,2,3,9x,0,0,0,0\n"       // not an amount
+                                   "第X回,,123,1,2,3,9,0,0,0,0\n");
+    writeFile("n4.csv", kHeader4 + "4,,0011,0,0,1,1,5000,,,\n"
+                                   "5,,0011,0,0,1,1,5000,0,0,0\n"
+                                   "6,,0011,0,0,1,1,5000,0,0,0\n"
+                                   "10000,,0011,0,0,1,1,5000,0,0,0\n"
+                                   "9,,0011,0,0,1,1,5000,0,0,0\n"
+                                   "9,,0012,0,0,1,2,5000,0,0,0\n");
+    const ImportPreview p = previewImport({"n3.csv", "n4.csv", "absent.csv"});
+
+    ASSERT_EQ(p.fresh.size(), 1u);
+    EXPECT_EQ(p.fresh[0].number, 4);
+    EXPECT_EQ(p.fresh[0].num3, "555");
+    EXPECT_EQ(p.fresh[0].kgk3, (std::array<uint32_t, 5>{1000, 0, 0, 0, 100}));
+    EXPECT_EQ(p.fresh[0].num4, "0011");
+    EXPECT_EQ(p.fresh[0].kgk4, (std::array<uint32_t, 4>{5000, 0, 0, 0}));
+
+    // Numbers 4 of draw 3 is no file's, so it is the stored one.
+    ASSERT_EQ(p.differing.size(), 1u);
+    EXPECT_EQ(p.differing[0].number, 3);
+    EXPECT_EQ(p.differing[0].num3, "124");
+    EXPECT_EQ(p.differing[0].num4, "1234");
+    EXPECT_EQ(p.differing[0].kgk4[0], 900u);
+
+    EXPECT_EQ(p.missing, (std::vector<std::pair<uint16_t, uint16_t>>{{1, 1}}));
+
+    struct Expected {
+        std::string file;
+        size_t record;
+        std::string draw;
+        Refusal reason;
+    };
+    const Expected refused[] = {
+        {"n3.csv", 5, "5", Refusal::WinningNumber},
+        {"n3.csv", 7, "7", Refusal::Columns},
+        {"n3.csv", 9, "8", Refusal::Amount},
+        {"n3.csv", 10, "第X回", Refusal::DrawNumber},
+        {"n4.csv", 5, "10000", Refusal::DrawNumber},
+        {"n4.csv", 7, "9", Refusal::Conflict},
+        {"absent.csv", 0, "", Refusal::File},
+        // Draw 5 has no Numbers 3 result, draw 6 would leave draw 5 out.
+        {"n4.csv", 3, "5", Refusal::OtherGame},
+        {"n3.csv", 6, "6", Refusal::Gap},
+    };
+    ASSERT_EQ(p.refused.size(), std::size(refused));
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p.refused[i].file, refused[i].file);
+        EXPECT_EQ(p.refused[i].record, refused[i].record);
+        EXPECT_EQ(p.refused[i].draw, refused[i].draw);
+        EXPECT_EQ(p.refused[i].reason, refused[i].reason);
+    }
+}
+
+TEST_F(CsvImportTest, AFullFormFileComparesEveryAmount) {
+    writeFile("NUMBERS.DAT", "V1,\r\nD1,1234,900,0,400,0,123,900,100,500,0,0,\r\n");
+    ASSERT_EQ(InitRtn(), 1);
+    writeFile("n3.csv", kHeader3 + "1,,123,1,2,3,900,200,500,0,0\n");
+    const ImportPreview p = previewImport({"n3.csv"});
+    ASSERT_EQ(p.differing.size(), 1u);
+    EXPECT_EQ(p.differing[0].kgk3[1], 200u);
+    EXPECT_TRUE(p.refused.empty());
+}
+
+TEST_F(CsvImportTest, TheRealHistoryIsNewToAnEmptyFile) {
+    const std::string n3 = realCsv("numbers3_results_v2.csv");
+    const std::string n4 = realCsv("numbers4_results.csv");
+    if (n3.empty() || n4.empty())
+        GTEST_SKIP() << "the real result files are not beside the project";
+    writeFile("NUMBERS.DAT", "E1,\r\nV0,\r\n");
+    ASSERT_EQ(InitRtn(), 1);
+    const ImportPreview p = previewImport({n3, n4, realCsv("numbers4_results_v2.csv")});
+    EXPECT_TRUE(p.refused.empty());
+    EXPECT_TRUE(p.differing.empty());
+    EXPECT_TRUE(p.missing.empty());
+    ASSERT_EQ(p.fresh.size(), 7054u);
+    const PublishedDraw& last = p.fresh.back();
+    EXPECT_EQ(last.number, 7054);
+    EXPECT_EQ(last.num4, "9577");
+    EXPECT_EQ(last.kgk4, (std::array<uint32_t, 4>{2128400, 177300, 1152800, 88600}));
+    EXPECT_EQ(last.num3, "286");
+    EXPECT_EQ(last.kgk3, (std::array<uint32_t, 5>{100100, 16600, 58300, 8300, 10000}));
+    EXPECT_EQ(p.fresh[2].num4, "0097") << "leading zeros kept";
+
+    // Into the empty history, with every published amount.
+    ASSERT_EQ(applyImport(p, {}), ImportApply::Updated);
+    freeNumInfo();
+    ASSERT_EQ(InitRtn(), 1);
+    EXPECT_EQ(usefilfmt, 0);
+    ASSERT_EQ(tkaisu, 7054);
+    for (const PublishedDraw& d : p.fresh) {
+        const NumInfo& r = pnuminfotop[d.number - 1];
+        ASSERT_EQ(std::string(r.kaisu), std::to_string(d.number));
+        ASSERT_EQ(std::string(r.num4), d.num4);
+        ASSERT_EQ(std::string(r.num3), d.num3);
+        ASSERT_TRUE(std::ranges::equal(r.num4kgk, d.kgk4)) << d.number;
+        ASSERT_TRUE(std::ranges::equal(r.num3kgk, d.kgk3)) << d.number;
+    }
+    EXPECT_EQ(pnuminfotop[1248].num4kgk[1], 0u) << "a quad's empty box amount";
+
+    // Again: nothing new, nothing differing, the file not rewritten.
+    const ino_t before = inode("NUMBERS.DAT");
+    const ImportPreview again = previewImport({n3, n4});
+    EXPECT_TRUE(again.fresh.empty());
+    EXPECT_TRUE(again.differing.empty());
+    EXPECT_TRUE(again.refused.empty());
+    EXPECT_EQ(applyImport(again, {}), ImportApply::NothingToDo);
+    EXPECT_EQ(inode("NUMBERS.DAT"), before);
+}
+
+TEST_F(CsvImportTest, TheCommandPrintsThePreviewAndAppliesIt) {
+    storeThree();
+    const std::string stored = readFile("NUMBERS.DAT");
+    writeFile("n3.csv", kHeader3 + "3,,124,1,2,4,900,150,500,0,0\n"
+                                   "4,,555,5,5,5,\"1,000\",,,,100\n"
+                                   "6,,555,5,5,5,1000,0,0,0,100\n");
+    writeFile("n4.csv", kHeader4 + "4,,0011,0,0,1,1,5000,,,\n6,,0011,0,0,1,1,5000,,,\n");
+
+    ReportRun run = runReport("import n3.csv n4.csv");
+    EXPECT_EQ(run.status, 1) << "draw 6 leaves a gap";
+    const Json preview = Json::parse(run.out);
+    EXPECT_EQ(preview["new"].size(), 1u);
+    EXPECT_EQ(preview["new"][0]["draw"], 4);
+    EXPECT_EQ(preview["differing"][0]["num3"], "124");
+    EXPECT_EQ(preview["differing"][0]["stored"]["num3"], "123");
+    EXPECT_EQ(preview["missing"], Json::parse("[[1,2]]"));
+    EXPECT_EQ(preview["refused"][0]["reason"], "gap");
+    EXPECT_FALSE(preview.contains("applied"));
+    EXPECT_EQ(readFile("NUMBERS.DAT"), stored) << "a preview writes nothing";
+
+    // The accepted draw is merged, the stored one kept, the gap still refused.
+    run = runReport("import --apply n3.csv n4.csv");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV4,\r\nD1,1234,900,123,900,\r\n"
+                                       "D2,1234,900,123,900,\r\nD3,1234,900,123,900,\r\n"
+                                       "D4,0011,5000,555,1000,\r\n");
+
+    writeFile("n3.csv", kHeader3 + "3,,124,1,2,4,900,150,500,0,0\n");
+    run = runReport("import --apply --replace n3.csv");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV4,\r\nD1,1234,900,123,900,\r\n"
+                                       "D2,1234,900,123,900,\r\nD3,1234,900,124,900,\r\n"
+                                       "D4,0011,5000,555,1000,\r\n");
+
+    // Nothing new and nothing to replace: the file is not even rewritten.
+    const ino_t before = inode("NUMBERS.DAT");
+    run = runReport("import --apply --replace n3.csv");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Json::parse(run.out)["applied"], false);
+    EXPECT_EQ(inode("NUMBERS.DAT"), before);
+
+    for (const char* args :
+         {"import", "import --apply", "import --apply --apply n3.csv", "import --force n3.csv"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(runReport(args).status, 2);
+    }
+}
+
+TEST_F(CsvImportTest, TheCommandFailsWithoutALoadableHistory) {
+    writeFile("n3.csv", kHeader3);
+    const ReportRun run = runReport("import --apply n3.csv");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
+}
+
+class CsvCommandTest : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        setFileChooser(&chooser);
+        writeFile("NUMBERS.DAT",
+                  compactFile({{"123", 900, "1234", 900}, {"123", 900, "1234", 900}}));
+        start();
+        mdi.createChild();
+        writeFile("n3.csv", kHeader3 + "1,,123,1,2,3,900,0,0,0,0\n"
+                                       "2,,124,1,2,4,900,0,0,0,0\n"
+                                       "3,,555,5,5,5,1000,0,0,0,100\n"
+                                       "5,,555,5,5,5,1000,0,0,0,100\n");
+        writeFile("n4.csv", kHeader4 + "3,,0011,0,0,1,1,5000,,,\n");
+    }
+    void TearDown() override {
+        setFileChooser(nullptr);
+        ShellFixture::TearDown();
+    }
+    // Runs the command on the files with the script, its lists kept.
+    void run(const std::vector<std::string>& files, int button, bool tick = false) {
+        chooser.fileLists.push_back(files);
+        dialogs.script = [button, tick](TDialog& dialog, ScriptedDialogHost& host) {
+            if (tick)
+                host.setItemChecked(IDC_DLGCSV_DIFFER, 0, true);
+            dialog.Command(button);
+        };
+        window->Command(IDM_DATCSV);
+    }
+    ScriptedFileChooser chooser;
+};
+
+TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {
+    run({"n3.csv", "n4.csv"}, IDC_DLGCSV_OK, true);
+    ASSERT_EQ(chooser.shown.size(), 1u);
+    EXPECT_EQ(chooser.shown[0].filters[0].pattern, "*.csv");
+    EXPECT_EQ(
+        dialogs.items[IDC_DLGCSV_NEW],
+        std::vector<std::string>{"第3回　３：555（1000/0/0/0/100円）　４：0011（5000/0/0/0円）"});
+    EXPECT_EQ(dialogs.items[IDC_DLGCSV_DIFFER],
+              std::vector<std::string>{
+                  "第2回　保存 ３：123（900/100/500/0/0円）　４：1234（900/0/400/0円）"
+                  " → ３：124（900/0/0/0/0円）　４：1234（900/0/400/0円）"});
+    EXPECT_TRUE(dialogs.items[IDC_DLGCSV_MISSING].empty());
+    EXPECT_EQ(dialogs.items[IDC_DLGCSV_REFUSED],
+              std::vector<std::string>{"n3.csv 5行目（5）：もう一方のゲームの結果がありません"});
+    EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV3,\r\nD1,1234,900,123,900,\r\n"
+                                       "D2,1234,900,124,900,\r\nD3,0011,5000,555,1000,\r\n");
+    EXPECT_EQ(tkaisu, 3);
+    EXPECT_EQ(glusesentru, 1);
+    EXPECT_TRUE(mdi.windows.empty());
+}
+
+TEST_F(CsvCommandTest, NothingToWriteOrCancelLeavesTheFileAndTheWindows) {
+    const std::string before = readFile("NUMBERS.DAT");
+    const ino_t file = inode("NUMBERS.DAT");
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        int button;
+    };
+    const Case cases[] = {
+        {"nothing new, nothing ticked", {"n3.csv"}, IDC_DLGCSV_OK},
+        {"cancel", {"n3.csv", "n4.csv"}, IDC_DLGCSV_CANCEL},
+        {"no file chosen", {}, IDC_DLGCSV_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.runs = 0;
+        run(c.files, c.button);
+        EXPECT_EQ(dialogs.runs, c.files.empty() ? 0 : 1);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), before);
+        EXPECT_EQ(inode("NUMBERS.DAT"), file);
+        EXPECT_EQ(glusesentru, 0);
+        EXPECT_EQ(mdi.windows.size(), 1u);
+    }
+}
+
+TEST_F(CsvCommandTest, ANewPlayerStartsFromTheEmptySample) {
+    copyIn(std::string(KAZUYOMI_SOURCE_DIR) + "/samples/EMPTY/NUMBERS.DAT", "NUMBERS.DAT");
+    start();
+    EXPECT_TRUE(enabled(IDM_DATCSV));
+    EXPECT_TRUE(enabled(IDM_DATCHG));
+    writeFile("n4.csv", kHeader4 + "1,,0011,0,0,1,1,5000,,,\n2,,1234,1,2,3,4,900,0,400,0\n");
+    run({"n3.csv", "n4.csv"}, IDC_DLGCSV_OK);
+    EXPECT_EQ(readFile("NUMBERS.DAT"), "V2,\r\nD1,0011,5000,0,0,0,123,900,0,0,0,0,\r\n"
+                                       "D2,1234,900,0,400,0,124,900,0,0,0,0,\r\n");
+    EXPECT_EQ(tkaisu, 2);
+    EXPECT_EQ(usefilfmt, 0);
+}
+
+} // namespace
