@@ -15,6 +15,7 @@
 #include "host/wait_cursor.h"
 #include "resources/dialogs.h"
 #include "surface/cp932.h"
+#include "surface/msgbox.h"
 
 namespace {
 
@@ -216,7 +217,9 @@ PublishedFile parsePublished(std::string_view bytes) {
     return file;
 }
 
-ImportPreview previewImport(const std::vector<std::string>& paths) {
+namespace {
+
+ImportPreview previewOf(const std::vector<std::string>& paths) {
     ImportPreview preview;
     Reader reader{preview, {}};
     for (const std::string& path : paths)
@@ -278,6 +281,17 @@ ImportPreview previewImport(const std::vector<std::string>& paths) {
     if (missingFrom <= latestStoredDraw())
         preview.missing.emplace_back(missingFrom, static_cast<uint16_t>(latestStoredDraw()));
     return preview;
+}
+
+} // namespace
+
+ImportPreview previewImport(const std::vector<std::string>& paths) {
+    try {
+        return previewOf(paths);
+    } catch (const std::bad_alloc&) {
+        SubMsgBox(5, 0);
+        return {};
+    }
 }
 
 ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& replace) {

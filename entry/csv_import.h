@@ -73,7 +73,8 @@ struct ImportPreview {
 };
 
 // What importing the files would change against the loaded draws. A compact NUMBERS.DAT
-// keeps only the straight amounts, so only they and the numbers are compared then.
+// keeps only the straight amounts, so only they and the numbers are compared then. Out of
+// memory: message 5 and an empty preview, so that nothing is merged.
 ImportPreview previewImport(const std::vector<std::string>& paths);
 
 enum class ImportApply {
