@@ -169,12 +169,20 @@ struct Reader {
     }
 };
 
+// A stored draw's amounts by value: the packed record's fields are not aligned.
+std::array<uint32_t, 4> storedKgk4(const NumInfo& r) {
+    return {r.num4kgk[0], r.num4kgk[1], r.num4kgk[2], r.num4kgk[3]};
+}
+std::array<uint32_t, 5> storedKgk3(const NumInfo& r) {
+    return {r.num3kgk[0], r.num3kgk[1], r.num3kgk[2], r.num3kgk[3], r.num3kgk[4]};
+}
+
 bool sameAsStored(const PublishedDraw& d, const NumInfo& stored) {
     if (d.num4 != stored.num4 || d.num3 != stored.num3)
         return false;
     if (usefilfmt == 1)
         return d.kgk4[0] == stored.num4kgk[0] && d.kgk3[0] == stored.num3kgk[0];
-    return std::ranges::equal(d.kgk4, stored.num4kgk) && std::ranges::equal(d.kgk3, stored.num3kgk);
+    return d.kgk4 == storedKgk4(stored) && d.kgk3 == storedKgk3(stored);
 }
 
 } // namespace
@@ -258,14 +266,14 @@ ImportPreview previewOf(const std::vector<std::string>& paths) {
             std::copy_n(g4->amounts.begin(), 4, d.kgk4.begin());
         } else {
             d.num4 = stored->num4;
-            std::ranges::copy(stored->num4kgk, d.kgk4.begin());
+            d.kgk4 = storedKgk4(*stored);
         }
         if (g3) {
             d.num3 = g3->winning;
             d.kgk3 = g3->amounts;
         } else {
             d.num3 = stored->num3;
-            std::ranges::copy(stored->num3kgk, d.kgk3.begin());
+            d.kgk3 = storedKgk3(*stored);
         }
         if (!stored) {
             preview.fresh.push_back(std::move(d));
@@ -365,11 +373,7 @@ std::string drawText(const PublishedDraw& d) {
 }
 
 std::string storedText(const NumInfo& r) {
-    std::array<uint32_t, 5> kgk3;
-    std::array<uint32_t, 4> kgk4;
-    std::ranges::copy(r.num3kgk, kgk3.begin());
-    std::ranges::copy(r.num4kgk, kgk4.begin());
-    return gameText(r.num3, kgk3, r.num4, kgk4);
+    return gameText(r.num3, storedKgk3(r), r.num4, storedKgk4(r));
 }
 
 std::string drawLabel(uint32_t n) {

@@ -229,10 +229,13 @@ TEST_F(CsvImportTest, TheRealHistoryIsNewToAnEmptyFile) {
         ASSERT_EQ(std::string(r.kaisu), std::to_string(d.number));
         ASSERT_EQ(std::string(r.num4), d.num4);
         ASSERT_EQ(std::string(r.num3), d.num3);
-        ASSERT_TRUE(std::ranges::equal(r.num4kgk, d.kgk4)) << d.number;
-        ASSERT_TRUE(std::ranges::equal(r.num3kgk, d.kgk3)) << d.number;
+        // The packed record's amounts are read by value.
+        for (size_t i = 0; i < d.kgk4.size(); ++i)
+            ASSERT_EQ(uint32_t{r.num4kgk[i]}, d.kgk4[i]) << d.number;
+        for (size_t i = 0; i < d.kgk3.size(); ++i)
+            ASSERT_EQ(uint32_t{r.num3kgk[i]}, d.kgk3[i]) << d.number;
     }
-    EXPECT_EQ(pnuminfotop[1248].num4kgk[1], 0u) << "a quad's empty box amount";
+    EXPECT_EQ(uint32_t{pnuminfotop[1248].num4kgk[1]}, 0u) << "a quad's empty box amount";
 
     // Again: nothing new, nothing differing, the file not rewritten.
     const ino_t before = inode("NUMBERS.DAT");

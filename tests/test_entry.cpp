@@ -208,10 +208,11 @@ TEST_F(EntryTest, TheRealHistoryStaysFullFormAndTakesTheNextDraw) {
     const uint16_t count = tkaisu;
     const auto summary = [](const NumInfo& d) {
         std::string out = std::string(d.kaisu) + "," + d.num4 + "," + d.num3;
-        for (uint32_t k : d.num4kgk)
-            out += "," + std::to_string(k);
-        for (uint32_t k : d.num3kgk)
-            out += "," + std::to_string(k);
+        // The packed record's amounts are read by value.
+        for (size_t i = 0; i < 4; ++i)
+            out += "," + std::to_string(uint32_t{d.num4kgk[i]});
+        for (size_t i = 0; i < 5; ++i)
+            out += "," + std::to_string(uint32_t{d.num3kgk[i]});
         return out;
     };
     std::vector<std::string> kept;
