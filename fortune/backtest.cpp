@@ -1,0 +1,209 @@
+#include "fortune/backtest.h"
+
+#include <algorithm>
+#include <random>
+
+#include "data/numinfo.h"
+
+namespace {
+
+int modulusOf(int digits) {
+    return digits == 3 ? 1000 : 10000;
+}
+
+// The digits of v (with leading zeros) sorted, as a value: equal keys are box matches.
+std::vector<int> makeKeys(int digits) {
+    const int modulus = modulusOf(digits);
+    std::vector<int> keys(modulus);
+    for (int v = 0; v < modulus; ++v) {
+        int d[4] = {};
+        for (int i = 0, x = v; i < digits; ++i, x /= 10)
+            d[i] = x % 10;
+        std::sort(d, d + digits);
+        int key = 0;
+        for (int i = 0; i < digits; ++i)
+            key = key * 10 + d[i];
+        keys[v] = key;
+    }
+    return keys;
+}
+
+const std::vector<int>& digitKeys(int digits) {
+    static const std::vector<int> keys3 = makeKeys(3);
+    static const std::vector<int> keys4 = makeKeys(4);
+    return digits == 3 ? keys3 : keys4;
+}
+
+// 111 or 1111 divides exactly the values whose digits are all equal.
+bool isTriple(int v, int digits) {
+    return v % (modulusOf(digits) / 9) == 0;
+}
+
+int valueOf(const char* text, int digits) {
+    int v = 0;
+    for (int i = 0; i < digits; ++i)
+        v = v * 10 + (text[i] - '0');
+    return v;
+}
+
+int64_t ratePct(int64_t won, int64_t paid) {
+    if (won == 0 || paid == 0)
+        return 0;
+    const int64_t v = won * 1000 / paid;
+    return v / 10 + (v % 10 >= 5 ? 1 : 0);
+}
+
+// sum / n rounded to the nearest integer, halves upwards, negatives included.
+int64_t roundedMean(int64_t sum, int64_t n) {
+    const int64_t twice = 2 * sum + n;
+    const int64_t q = twice / (2 * n);
+    return q * (2 * n) > twice ? q - 1 : q;
+}
+
+// Nearest rank: the smallest value with at least p percent of the values at or below it.
+int64_t percentile(std::vector<int64_t> values, int p) {
+    const size_t rank = (values.size() * p + 99) / 100;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(rank - 1);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+// Keeps the running figures of one buyer as draws are played in order.
+struct Buyer {
+    int64_t won = 0;
+    int64_t winningDraws = 0;
+    int64_t dry = 0;
+    int64_t longestDry = 0;
+
+    void play(int64_t amount) {
+        won += amount;
+        if (amount > 0) {
+            ++winningDraws;
+            dry = 0;
+        } else {
+            longestDry = std::max(longestDry, ++dry);
+        }
+    }
+    PlayFigures figures(int64_t tickets) const {
+        PlayFigures f;
+        f.tickets = tickets;
+        f.paid = tickets * kTicketYen;
+        f.won = won;
+        f.net = won - f.paid;
+        f.returnPct = ratePct(won, f.paid);
+        f.winningDraws = winningDraws;
+        f.longestDry = longestDry;
+        return f;
+    }
+};
+
+const char* winningOf(const NumInfo& draw, int game) {
+    return game == 3 ? draw.num3 : draw.num4;
+}
+const uint32_t* amountsOf(const NumInfo& draw, int game) {
+    return game == 3 ? draw.num3kgk : draw.num4kgk;
+}
+
+// The random baseline: the per-run totals summarised figure by figure, and the running
+// net per draw. Every run buys one ticket a draw, so the running net orders as the
+// running winnings do; those are kept sorted, and only the few runs that won move.
+void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
+    const int modulus = modulusOf(game);
+    const int runs = kRandomRuns;
+    std::vector<uint16_t> tickets(static_cast<size_t>(bt.count) * runs);
+    std::mt19937_64 rng(1);
+    for (int r = 0; r < runs; ++r)
+        for (int d = 0; d < bt.count; ++d)
+            tickets[static_cast<size_t>(d) * runs + r] = static_cast<uint16_t>(rng() % modulus);
+
+    std::vector<Buyer> buyers(runs);
+    std::vector<int64_t> sorted(runs, 0);
+    int64_t sum = 0;
+    const size_t lo = (runs * 5 + 99) / 100 - 1;
+    const size_t hi = (runs * 95 + 99) / 100 - 1;
+    for (int d = 0; d < bt.count; ++d) {
+        const NumInfo& draw = draws[bt.first + d];
+        const int winning = valueOf(winningOf(draw, game), game);
+        const uint32_t* kgk = amountsOf(draw, game);
+        const uint16_t* row = &tickets[static_cast<size_t>(d) * runs];
+        for (int r = 0; r < runs; ++r) {
+            const int64_t amount = ticketWinnings(row[r], winning, kgk, game, play);
+            Buyer& b = buyers[r];
+            if (amount > 0) {
+                sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), b.won));
+                sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), b.won + amount),
+                              b.won + amount);
+                sum += amount;
+            }
+            b.play(amount);
+        }
+        const int64_t paid = (d + 1) * kTicketYen;
+        bt.mean.running.push_back(roundedMean(sum, runs) - paid);
+        bt.p5.running.push_back(sorted[lo] - paid);
+        bt.p95.running.push_back(sorted[hi] - paid);
+    }
+
+    std::vector<PlayFigures> all;
+    all.reserve(runs);
+    for (const Buyer& b : buyers)
+        all.push_back(b.figures(bt.count));
+    // One figure of every run, summarised three ways.
+    auto summarise = [&](int64_t PlayFigures::*field) {
+        std::vector<int64_t> values;
+        values.reserve(runs);
+        int64_t total = 0;
+        for (const PlayFigures& f : all) {
+            values.push_back(f.*field);
+            total += f.*field;
+        }
+        bt.mean.*field = roundedMean(total, runs);
+        bt.p5.*field = percentile(values, 5);
+        bt.p95.*field = percentile(std::move(values), 95);
+    };
+    for (auto field :
+         {&PlayFigures::tickets, &PlayFigures::paid, &PlayFigures::won, &PlayFigures::net,
+          &PlayFigures::returnPct, &PlayFigures::winningDraws, &PlayFigures::longestDry})
+        summarise(field);
+}
+
+} // namespace
+
+int64_t ticketWinnings(int ticket, int winning, const uint32_t* kgk, int digits, int play) {
+    if (play == kPlayMini)
+        return ticket % 100 == winning % 100 ? kgk[4] : 0;
+    if (play == kPlayStraight || isTriple(ticket, digits))
+        return ticket == winning ? kgk[0] : 0;
+    const std::vector<int>& keys = digitKeys(digits);
+    if (keys[ticket] != keys[winning])
+        return 0;
+    if (play == kPlayBox)
+        return kgk[1];
+    return ticket == winning ? kgk[2] : kgk[3];
+}
+
+Backtest runBacktest(const NumInfo* draws, int total, int range, int game, int play) {
+    Backtest bt;
+    bt.first = std::max(7, range == 0 ? 0 : total - range);
+    bt.count = std::max(0, total - bt.first);
+    if (bt.count == 0)
+        return bt;
+    for (int m = 0; m < 7; ++m) {
+        Buyer b;
+        std::vector<int64_t>& running = bt.methods[m].running;
+        for (int j = bt.first; j < total; ++j) {
+            const char* text = m < 6 ? (game == 3 ? draws[j].num3ura[m] : draws[j].num4ura[m])
+                                     : winningOf(draws[j - 1], game);
+            const int ticket = valueOf(text, game);
+            if (isTriple(ticket, game) && (play == kPlayBox || play == kPlaySet))
+                bt.triples = true;
+            b.play(ticketWinnings(ticket, valueOf(winningOf(draws[j], game), game),
+                                  amountsOf(draws[j], game), game, play));
+            running.push_back(b.won - (j - bt.first + 1) * kTicketYen);
+        }
+        std::vector<int64_t> kept = std::move(running);
+        bt.methods[m] = b.figures(bt.count);
+        bt.methods[m].running = std::move(kept);
+    }
+    playRandom(draws, game, play, bt);
+    return bt;
+}

@@ -1,0 +1,154 @@
+// The money simulation: hand-worked tickets and small histories, and the random baseline
+// against its closed form.
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/numinfo.h"
+#include "fortune/backtest.h"
+
+namespace {
+
+TEST(BacktestTest, TicketWinnings) {
+    const uint32_t kgk3[5] = {90000, 15000, 52500, 7500, 9000};
+    const uint32_t kgk4[4] = {900000, 37500, 468700, 18700};
+    struct Case {
+        int digits, ticket, winning, play;
+        int64_t yen;
+    } cases[] = {
+        {3, 123, 312, kPlayBox, 15000}, // another order
+        {3, 123, 123, kPlayBox, 15000}, // exact is a box match too
+        {3, 123, 124, kPlayBox, 0},       {3, 123, 123, kPlayStraight, 90000},
+        {3, 123, 321, kPlayStraight, 0},  {3, 123, 123, kPlaySet, 52500}, // the straight half only
+        {3, 123, 231, kPlaySet, 7500},                                    // the box half only
+        {3, 111, 111, kPlayBox, 90000}, // a triple is bought as straight
+        {3, 111, 111, kPlaySet, 90000},   {3, 0, 0, kPlaySet, 90000}, // 000 is a triple too
+        {3, 523, 123, kPlayMini, 9000},                               // last two digits in order
+        {3, 532, 123, kPlayMini, 0},      {3, 123, 123, kPlayMini, 9000},
+        {4, 1234, 4321, kPlayBox, 37500}, {4, 1234, 1234, kPlaySet, 468700},
+        {4, 1234, 2143, kPlaySet, 18700}, {4, 7777, 7777, kPlayBox, 900000},
+        {4, 1112, 1121, kPlayBox, 37500}, // three alike is no triple
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.digits << " " << c.ticket << " " << c.winning << " play " << c.play);
+        EXPECT_EQ(
+            ticketWinnings(c.ticket, c.winning, c.digits == 3 ? kgk3 : kgk4, c.digits, c.play),
+            c.yen);
+    }
+}
+
+// Nine draws; the last two are played. Every prediction is 987 unless set.
+std::vector<NumInfo> nineDraws() {
+    std::vector<NumInfo> draws(9);
+    for (NumInfo& d : draws) {
+        std::memset(&d, 0, sizeof d);
+        std::strcpy(d.num3, "456");
+        std::strcpy(d.num4, "4567");
+        for (auto& p : d.num3ura)
+            std::strcpy(p, "987");
+        for (auto& p : d.num4ura)
+            std::strcpy(p, "9876");
+    }
+    std::strcpy(draws[7].num3, "123");
+    const uint32_t kgk7[5] = {90000, 15000, 52500, 7500, 9000};
+    std::memcpy(draws[7].num3kgk, kgk7, sizeof kgk7);
+    std::strcpy(draws[8].num3, "123");
+    const uint32_t kgk8[5] = {80000, 14000, 47000, 7000, 8000};
+    std::memcpy(draws[8].num3kgk, kgk8, sizeof kgk8);
+    std::strcpy(draws[7].num3ura[2], "312"); // method 3 wins a box at draw 8
+    return draws;
+}
+
+TEST(BacktestTest, MethodsOverTwoDraws) {
+    const std::vector<NumInfo> draws = nineDraws();
+    const Backtest box = runBacktest(draws.data(), 9, 0, 3, kPlayBox);
+    EXPECT_EQ(box.first, 7);
+    EXPECT_EQ(box.count, 2);
+    EXPECT_FALSE(box.triples);
+    const PlayFigures& m3 = box.methods[2];
+    EXPECT_EQ(m3.tickets, 2);
+    EXPECT_EQ(m3.paid, 400);
+    EXPECT_EQ(m3.won, 15000);
+    EXPECT_EQ(m3.net, 14600);
+    EXPECT_EQ(m3.returnPct, 3750);
+    EXPECT_EQ(m3.winningDraws, 1);
+    EXPECT_EQ(m3.longestDry, 1);
+    EXPECT_EQ(m3.running, (std::vector<int64_t>{14800, 14600}));
+    // Method 7 buys the previous winning number: 456, then 123.
+    const PlayFigures& m7 = box.methods[6];
+    EXPECT_EQ(m7.won, 14000);
+    EXPECT_EQ(m7.running, (std::vector<int64_t>{-200, 13600}));
+    const PlayFigures& m1 = box.methods[0];
+    EXPECT_EQ(m1.won, 0);
+    EXPECT_EQ(m1.net, -400);
+    EXPECT_EQ(m1.returnPct, 0);
+    EXPECT_EQ(m1.winningDraws, 0);
+    EXPECT_EQ(m1.longestDry, 2);
+
+    // Straight: method 3's other order wins nothing, method 7's exact match its prize.
+    const Backtest straight = runBacktest(draws.data(), 9, 0, 3, kPlayStraight);
+    EXPECT_EQ(straight.methods[2].won, 0);
+    EXPECT_EQ(straight.methods[6].won, 80000);
+    const Backtest set = runBacktest(draws.data(), 9, 0, 3, kPlaySet);
+    EXPECT_EQ(set.methods[2].won, 7500);
+    EXPECT_EQ(set.methods[6].won, 47000);
+    const Backtest mini = runBacktest(draws.data(), 9, 0, 3, kPlayMini);
+    EXPECT_EQ(mini.methods[2].won, 0);
+    EXPECT_EQ(mini.methods[6].won, 8000);
+}
+
+TEST(BacktestTest, RangeAndShortHistories) {
+    std::vector<NumInfo> draws = nineDraws();
+    const Backtest one = runBacktest(draws.data(), 9, 1, 3, kPlayBox);
+    EXPECT_EQ(one.first, 8);
+    EXPECT_EQ(one.count, 1);
+    EXPECT_EQ(one.methods[2].won, 0);
+    EXPECT_EQ(one.methods[6].running, std::vector<int64_t>{13800});
+    EXPECT_EQ(one.mean.running.size(), 1u);
+    // A range beyond the history stops at the first seven draws.
+    EXPECT_EQ(runBacktest(draws.data(), 9, 500, 3, kPlayBox).first, 7);
+    const Backtest none = runBacktest(draws.data(), 7, 0, 3, kPlayBox);
+    EXPECT_EQ(none.count, 0);
+    EXPECT_TRUE(none.methods[0].running.empty());
+    EXPECT_TRUE(none.mean.running.empty());
+
+    std::strcpy(draws[8].num3ura[1], "555");
+    EXPECT_TRUE(runBacktest(draws.data(), 9, 0, 3, kPlayBox).triples);
+    EXPECT_FALSE(runBacktest(draws.data(), 9, 0, 3, kPlayStraight).triples);
+}
+
+TEST(BacktestTest, RandomBaselineMatchesClosedForm) {
+    // 207 draws, 200 played, each paying 100,000 yen straight: one random ticket a draw
+    // wins 100 yen a draw on average.
+    std::vector<NumInfo> draws(207);
+    for (NumInfo& d : draws) {
+        std::memset(&d, 0, sizeof d);
+        std::strcpy(d.num3, "042");
+        d.num3kgk[0] = 100000;
+        for (auto& p : d.num3ura)
+            std::strcpy(p, "987");
+    }
+    const Backtest bt = runBacktest(draws.data(), 207, 0, 3, kPlayStraight);
+    ASSERT_EQ(bt.count, 200);
+    // One run's winnings have a deviation near 44,700 yen; the mean of 1,000 runs near 1,400.
+    EXPECT_LT(std::llabs(bt.mean.won - 20000), 5000);
+    EXPECT_EQ(bt.mean.paid, 40000);
+    EXPECT_EQ(bt.mean.tickets, 200);
+    EXPECT_LE(bt.p5.won, bt.mean.won);
+    EXPECT_GE(bt.p95.won, bt.mean.won);
+    EXPECT_EQ(bt.p5.won % 100000, 0);
+    ASSERT_EQ(bt.mean.running.size(), 200u);
+    EXPECT_EQ(bt.mean.running.back(), bt.mean.won - 40000);
+    EXPECT_LE(bt.p5.running.back(), bt.mean.running.back());
+    EXPECT_GE(bt.p95.running.back(), bt.mean.running.back());
+    // The same on every call.
+    const Backtest again = runBacktest(draws.data(), 207, 0, 3, kPlayStraight);
+    EXPECT_EQ(again.mean.running, bt.mean.running);
+    EXPECT_EQ(again.p95.won, bt.p95.won);
+}
+
+} // namespace
