@@ -12,6 +12,7 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/dat_update.h"
+#include "fortune/backtest.h"
 #include "fortune/fortune.h"
 #include "platform/headless/scripted_message_box.h"
 #include "scripts/sample_history.h"
@@ -60,6 +61,19 @@ void BM_InitTblMak(benchmark::State& state) {
     freeNumInfo();
 }
 
+// The money simulation over every draw, the 1,000 random runs included.
+void BM_RunBacktest(benchmark::State& state) {
+    enterHistory(static_cast<int>(state.range(0)));
+    setMessageBoxBackend(&messages);
+    freeNumInfo();
+    if (InitRtn() != 1)
+        state.SkipWithError("load failed");
+    InitTblMak();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runBacktest(pnuminfotop, tkaisu, 0, 3, kPlayBox));
+    freeNumInfo();
+}
+
 // Direct entry correcting the middle draw: the whole file is rewritten, flushed to disk
 // and renamed into place, and stays the same size from one run to the next.
 void BM_SubDatUpd(benchmark::State& state) {
@@ -81,6 +95,7 @@ void BM_SubDatUpd(benchmark::State& state) {
 
 BENCHMARK(BM_InitRtn)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InitTblMak)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunBacktest)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SubDatUpd)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 } // namespace

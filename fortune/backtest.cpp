@@ -108,34 +108,46 @@ const uint32_t* amountsOf(const NumInfo& draw, int game) {
 // net per draw. Every run buys one ticket a draw, so the running net orders as the
 // running winnings do; those are kept sorted, and only the few runs that won move.
 void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
-    const int modulus = modulusOf(game);
     const int runs = kRandomRuns;
-    std::vector<uint16_t> tickets(static_cast<size_t>(bt.count) * runs);
+    std::vector<int> winning(bt.count);
+    for (int d = 0; d < bt.count; ++d)
+        winning[d] = valueOf(winningOf(draws[bt.first + d], game), game);
+    // Wins are rare: only they are kept, by draw, for the running figures.
+    struct Win {
+        int draw;
+        int run;
+        int64_t amount;
+    };
+    std::vector<Win> wins;
+    std::vector<Buyer> buyers(runs);
     std::mt19937_64 rng(1);
     for (int r = 0; r < runs; ++r)
-        for (int d = 0; d < bt.count; ++d)
-            tickets[static_cast<size_t>(d) * runs + r] = static_cast<uint16_t>(rng() % modulus);
+        for (int d = 0; d < bt.count; ++d) {
+            // Constant divisors: a 64-bit division by a variable would dominate the runs.
+            const uint64_t x = rng();
+            const int ticket = static_cast<int>(game == 3 ? x % 1000 : x % 10000);
+            const int64_t amount = ticketWinnings(ticket, winning[d],
+                                                  amountsOf(draws[bt.first + d], game), game, play);
+            buyers[r].play(amount);
+            if (amount > 0)
+                wins.push_back({d, r, amount});
+        }
+    std::stable_sort(wins.begin(), wins.end(),
+                     [](const Win& a, const Win& b) { return a.draw < b.draw; });
 
-    std::vector<Buyer> buyers(runs);
+    std::vector<int64_t> cumulative(runs, 0);
     std::vector<int64_t> sorted(runs, 0);
     int64_t sum = 0;
     const size_t lo = (runs * 5 + 99) / 100 - 1;
     const size_t hi = (runs * 95 + 99) / 100 - 1;
+    auto next = wins.begin();
     for (int d = 0; d < bt.count; ++d) {
-        const NumInfo& draw = draws[bt.first + d];
-        const int winning = valueOf(winningOf(draw, game), game);
-        const uint32_t* kgk = amountsOf(draw, game);
-        const uint16_t* row = &tickets[static_cast<size_t>(d) * runs];
-        for (int r = 0; r < runs; ++r) {
-            const int64_t amount = ticketWinnings(row[r], winning, kgk, game, play);
-            Buyer& b = buyers[r];
-            if (amount > 0) {
-                sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), b.won));
-                sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), b.won + amount),
-                              b.won + amount);
-                sum += amount;
-            }
-            b.play(amount);
+        for (; next != wins.end() && next->draw == d; ++next) {
+            int64_t& won = cumulative[next->run];
+            sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), won));
+            won += next->amount;
+            sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), won), won);
+            sum += next->amount;
         }
         const int64_t paid = (d + 1) * kTicketYen;
         bt.mean.running.push_back(roundedMean(sum, runs) - paid);
