@@ -85,8 +85,9 @@ TEST_F(FirstStartTest, TheChoiceIsCopiedIntoTheNewDataFolder) {
         EXPECT_EQ(fs::current_path(), fs::path(dir) / "xdg/kazuyomi");
         EXPECT_EQ(slurp("NUMBERS.DAT"), slurp(samples + "/" + c.dat));
         EXPECT_EQ(fs::exists("NUMBERS.ENV"), c.env != nullptr);
-        if (c.env)
+        if (c.env) {
             EXPECT_EQ(slurp("NUMBERS.ENV"), slurp(samples + "/" + c.env));
+        }
         EXPECT_TRUE(fs::is_empty(fs::path(dir) / "start")); // nothing where it started
         dialogs.runs = 0;
     }
