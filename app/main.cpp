@@ -1,7 +1,23 @@
-// kazuyomi: the window program. It works in the current directory, like the report
-// renderer, and takes no options.
+// kazuyomi: the window program. It works in the current directory when that holds
+// NUMBERS.DAT, otherwise in the player's data folder; it takes no options.
+
+#include <QDir>
 
 #include "platform/qt/qt_main_frame.h"
+#include "shell/first_start.h"
+
+namespace {
+
+// The installed samples: beside the program in the build tree, else in its share folder.
+std::string samplesFolder() {
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString besides = bin.filePath(QStringLiteral("samples"));
+    if (QDir(besides).exists())
+        return besides.toStdString();
+    return QDir::cleanPath(bin.filePath(QStringLiteral("../share/kazuyomi/samples"))).toStdString();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     TNumbers app(argc, argv);
@@ -12,8 +28,12 @@ int main(int argc, char** argv) {
     setProcessStarter(&app.processes);
     setPrinterBackend(&app.printer);
     setFileChooser(&app.fileChooser);
-    app.InitMainWindow();
-    const int status = app.exec();
+    QtDialogHost firstStart;
+    int status = 1;
+    if (enterDataFolder(firstStart, samplesFolder())) {
+        app.InitMainWindow();
+        status = app.exec();
+    }
     setMessageBoxBackend(nullptr);
     setWaitCursorBackend(nullptr);
     setFontChooser(nullptr);

@@ -10,8 +10,53 @@
 #include "app/import_command.h"
 #include "app/render.h"
 
+namespace {
+
+// Kept in step with docs/kazuyomi-report.1, which a test compares option by option.
+constexpr char kUsage[] =
+    "usage: kazuyomi-report dump [--base L]\n"
+    "       kazuyomi-report KIND [--range N] [--record N] [--set NAME=VALUE]...\n"
+    "                            [--format ops|png|pdf] [-o FILE]\n"
+    "       kazuyomi-report batch [--format ops|pdf] [-o FILE] SPEC...\n"
+    "       kazuyomi-report backtest [--range N] [--play straight|box|set|mini] [--game 3|4]\n"
+    "       kazuyomi-report import [--apply] [--replace] FILE...\n"
+    "       kazuyomi-report --help | -h | --version\n"
+    "\n"
+    "Reads NUMBERS.DAT (and NUMBERS.ENV) in the current directory.\n"
+    "\n"
+    "  dump              the history and its evaluation as one JSON object\n"
+    "  --base L          only draws 1 to L, as the base draw change does\n"
+    "  KIND              a report by its display kind number\n"
+    "  --range N         the last N draws, as the range dialog takes them\n"
+    "  --record N        the chosen draw, counted from 0\n"
+    "  --set NAME=VALUE  a setting as a dialog would leave it\n"
+    "  --format FORMAT   ops (JSON lines, the default), png or pdf\n"
+    "  -o FILE           the output file; standard output without it\n"
+    "  batch SPEC...     several reports in one run, SPEC being KIND[:NAME=VALUE,...][@L]\n"
+    "  backtest          each method's yen won or lost, against random tickets, as JSON\n"
+    "  --play PLAY       backtest: straight, box (the default), set or mini\n"
+    "  --game 3|4        backtest: Numbers 3 (the default) or Numbers 4\n"
+    "  import FILE...    a preview of merging published CSV files, as JSON\n"
+    "  --apply           and the merge into NUMBERS.DAT\n"
+    "  --replace         with --apply: also replace draws that differ\n"
+    "  --help, -h        this text\n"
+    "  --version         the version\n"
+    "\n"
+    "Exit status: 0 done, 1 the data files did not load or could not be written,\n"
+    "2 a wrong command line or input value.\n";
+
+} // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::puts("kazuyomi-report " KAZUYOMI_VERSION);
+        return 0;
+    }
     if (!args.empty() && args[0] == "dump")
         return runDump({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "backtest")
@@ -22,12 +67,6 @@ int main(int argc, char** argv) {
         return runBatch({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] != "" && args[0][0] != '-')
         return runRender(args[0], {args.begin() + 1, args.end()});
-    std::fputs("usage: kazuyomi-report dump [--base L]\n"
-               "       kazuyomi-report KIND [--range N] [--format ops|png|pdf] [-o FILE]\n"
-               "       kazuyomi-report batch [--format ops|pdf] [-o FILE] SPEC...\n"
-               "       kazuyomi-report backtest [--range N] [--play straight|box|set|mini]"
-               " [--game 3|4]\n"
-               "       kazuyomi-report import [--apply] [--replace] FILE...\n",
-               stderr);
+    std::fputs(kUsage, stderr);
     return 2;
 }

@@ -446,3 +446,23 @@ inline constexpr std::array kDialogCsvControls{
 };
 inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイルの取り込み", 420, 268,
                                            kDialogCsvControls};
+
+// DIALOG_FIRST: the history a new data folder starts with.
+inline constexpr int IDC_DLGFIRST_SAMPLE = 3201;
+inline constexpr int IDC_DLGFIRST_EMPTY = 3202;
+inline constexpr int IDC_DLGFIRST_OK = 3203;
+inline constexpr int IDC_DLGFIRST_CANCEL = 3204;
+
+inline constexpr std::array kDialogFirstControls{
+    DialogControl{ControlKind::Static, -1, "はじめに使うデータを選んでください。", 10, 8, 260, 10},
+    DialogControl{ControlKind::RadioFirst, IDC_DLGFIRST_SAMPLE, "見本のデータ（架空の抽せん結果）",
+                  20, 24, 240, 12},
+    DialogControl{ControlKind::Radio, IDC_DLGFIRST_EMPTY, "空のデータ", 20, 40, 240, 12},
+    DialogControl{ControlKind::Static, -1,
+                  "公開の結果は「当選データ入力」の「ＣＳＶファイル」で取り込めます。", 10, 60, 260,
+                  10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLGFIRST_OK, "ＯＫ", 166, 80, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLGFIRST_CANCEL, "ｷｬﾝｾﾙ", 226, 80, 44, 15},
+};
+inline constexpr DialogTemplate kDialogFirst{"DIALOG_FIRST", "はじめての起動", 280, 104,
+                                             kDialogFirstControls};

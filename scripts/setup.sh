@@ -5,11 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  g++ cmake make pkg-config clang-format
+  g++ cmake make pkg-config clang-format librsvg2-bin
   qt6-base-dev libgl-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho
   nlohmann-json3-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,83 @@
+#include "shell/first_start.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/text_file.h"
+#include "entry/replace_file.h"
+#include "host/dialog_host.h"
+#include "surface/msgbox.h"
+
+namespace {
+
+// Copies from into the working directory under name; false after the message.
+bool copyIn(const std::string& from, const char* name) {
+    std::string bytes;
+    if (readWholeFile(from.c_str(), bytes) != FileRead::Ok) {
+        SubMsgBox(1, 0);
+        return false;
+    }
+    const std::string temp = std::string(name) + ".TMP";
+    ReplaceFile file(name, temp.c_str());
+    if (!file.open() || !file.write(bytes) || file.commit() == ReplaceFile::Commit::Failed) {
+        SubMsgBox(6, 0);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void FirstStartDlg::SetupWindow() {
+    controls->setChecked(IDC_DLGFIRST_SAMPLE, true);
+}
+
+void FirstStartDlg::Command(int id) {
+    if (id == IDC_DLGFIRST_OK) {
+        empty = controls->isChecked(IDC_DLGFIRST_EMPTY);
+        EndOk();
+    } else if (id == IDC_DLGFIRST_CANCEL) {
+        Cancel();
+    }
+}
+
+bool seedWorkingDirectory(DialogHost& host, const std::string& samples) {
+    std::error_code error;
+    if (std::filesystem::exists("NUMBERS.DAT", error))
+        return true;
+    FirstStartDlg dialog;
+    host.execute(dialog);
+    if (dlgokflg != 1)
+        return false;
+    if (dialog.empty)
+        return copyIn(samples + "/EMPTY/NUMBERS.DAT", "NUMBERS.DAT");
+    // An existing NUMBERS.ENV is the player's; only a missing one comes from the sample.
+    return copyIn(samples + "/NUMBERS.DAT", "NUMBERS.DAT") &&
+           (std::filesystem::exists("NUMBERS.ENV", error) ||
+            copyIn(samples + "/NUMBERS.ENV", "NUMBERS.ENV"));
+}
+
+bool enterDataFolder(DialogHost& host, const std::string& samples) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists("NUMBERS.DAT", error))
+        return true;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path folder;
+    if (xdg && fs::path(xdg).is_absolute())
+        folder = xdg;
+    else if (home && *home)
+        folder = fs::path(home) / ".local/share";
+    folder /= "kazuyomi";
+    if (!folder.is_relative()) {
+        fs::create_directories(folder, error);
+        if (!error)
+            fs::current_path(folder, error);
+    }
+    if (folder.is_relative() || error) {
+        SubMsgBox(6, 0);
+        return false;
+    }
+    return seedWorkingDirectory(host, samples);
+}
