@@ -1,6 +1,7 @@
 #include "fortune/backtest.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include "data/numinfo.h"
@@ -100,8 +101,13 @@ struct Buyer {
 const char* winningOf(const NumInfo& draw, int game) {
     return game == 3 ? draw.num3 : draw.num4;
 }
-const uint32_t* amountsOf(const NumInfo& draw, int game) {
-    return game == 3 ? draw.num3kgk : draw.num4kgk;
+// A draw's amounts by value: the packed record's fields are not aligned. Numbers 4 has
+// no fifth (Mini) amount.
+std::array<uint32_t, 5> amountsOf(const NumInfo& draw, int game) {
+    if (game == 3)
+        return {draw.num3kgk[0], draw.num3kgk[1], draw.num3kgk[2], draw.num3kgk[3],
+                draw.num3kgk[4]};
+    return {draw.num4kgk[0], draw.num4kgk[1], draw.num4kgk[2], draw.num4kgk[3], 0};
 }
 
 // The random baseline: the per-run totals summarised figure by figure, and the running
@@ -110,8 +116,11 @@ const uint32_t* amountsOf(const NumInfo& draw, int game) {
 void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     const int runs = kRandomRuns;
     std::vector<int> winning(bt.count);
-    for (int d = 0; d < bt.count; ++d)
+    std::vector<std::array<uint32_t, 5>> amounts(bt.count);
+    for (int d = 0; d < bt.count; ++d) {
         winning[d] = valueOf(winningOf(draws[bt.first + d], game), game);
+        amounts[d] = amountsOf(draws[bt.first + d], game);
+    }
     // Wins are rare: only they are kept, by draw, for the running figures.
     struct Win {
         int draw;
@@ -126,8 +135,8 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
             // Constant divisors: a 64-bit division by a variable would dominate the runs.
             const uint64_t x = rng();
             const int ticket = static_cast<int>(game == 3 ? x % 1000 : x % 10000);
-            const int64_t amount = ticketWinnings(ticket, winning[d],
-                                                  amountsOf(draws[bt.first + d], game), game, play);
+            const int64_t amount =
+                ticketWinnings(ticket, winning[d], amounts[d].data(), game, play);
             buyers[r].play(amount);
             if (amount > 0)
                 wins.push_back({d, r, amount});
@@ -209,7 +218,7 @@ Backtest runBacktest(const NumInfo* draws, int total, int range, int game, int p
             if (isTriple(ticket, game) && (play == kPlayBox || play == kPlaySet))
                 bt.triples = true;
             b.play(ticketWinnings(ticket, valueOf(winningOf(draws[j], game), game),
-                                  amountsOf(draws[j], game), game, play));
+                                  amountsOf(draws[j], game).data(), game, play));
             running.push_back(b.won - (j - bt.first + 1) * kTicketYen);
         }
         std::vector<int64_t> kept = std::move(running);
