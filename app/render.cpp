@@ -270,13 +270,13 @@ bool prepareParams(const Request& r) {
 
 // A screen of the batch: KIND[:NAME=VALUE[,NAME=VALUE…]][@BASE]; the name record gives
 // the chosen draw's position, as --record does.
-struct BatchSpec {
+struct BatchScreen {
     Request request;
     std::optional<uint16_t> base;
 };
 
-std::optional<BatchSpec> parseSpec(std::string text) {
-    BatchSpec spec;
+std::optional<BatchScreen> parseScreen(std::string text) {
+    BatchScreen screen;
     if (const size_t at = text.rfind('@'); at != std::string::npos) {
         unsigned base = 0;
         const char* end = text.data() + text.size();
@@ -284,7 +284,7 @@ std::optional<BatchSpec> parseSpec(std::string text) {
         if (at + 1 == text.size() || error != std::errc() || ptr != end || base == 0 ||
             base > chgtkaisu)
             return std::nullopt;
-        spec.base = static_cast<uint16_t>(base);
+        screen.base = static_cast<uint16_t>(base);
         text.resize(at);
     }
     const size_t colon = text.find(':');
@@ -308,8 +308,8 @@ std::optional<BatchSpec> parseSpec(std::string text) {
     std::optional<Request> request = parse(text, args);
     if (!request)
         return std::nullopt;
-    spec.request = std::move(*request);
-    return spec;
+    screen.request = std::move(*request);
+    return screen;
 }
 
 // The draws up to base in use, with their tables; false when they did not load.
@@ -327,7 +327,7 @@ bool useBase(uint16_t base) {
 int runBatch(const std::vector<std::string>& args) {
     Format format = Format::Ops;
     std::string output;
-    std::vector<std::string> specs;
+    std::vector<std::string> screens;
     for (size_t i = 0; i < args.size(); ++i) {
         const bool option = args[i] == "--format" || args[i] == "-o";
         if (option && i + 1 >= args.size()) {
@@ -339,17 +339,17 @@ int runBatch(const std::vector<std::string>& args) {
         else if (args[i] == "-o" && !args[i + 1].empty())
             output = args[++i];
         else if (!option && !args[i].empty() && args[i][0] != '-')
-            specs.push_back(args[i]);
+            screens.push_back(args[i]);
         else {
             SubMsgBox(4, 0);
             return 2;
         }
     }
-    if (specs.size() > kBatchSlots) {
+    if (screens.size() > kBatchSlots) {
         SubMsgBox(12, 0);
         return 2;
     }
-    if (specs.empty()) {
+    if (screens.empty()) {
         SubMsgBox(4, 0);
         return 2;
     }
@@ -362,19 +362,19 @@ int runBatch(const std::vector<std::string>& args) {
     const uint16_t inUse = tkaisu;
     gllogfont = kSystemReportFont;
     // Each screen as its window would be opened at its base and collected.
-    for (const std::string& text : specs) {
-        const std::optional<BatchSpec> spec = parseSpec(text);
-        if (!spec) {
+    for (const std::string& text : screens) {
+        const std::optional<BatchScreen> screen = parseScreen(text);
+        if (!screen) {
             SubMsgBox(4, 0);
             return 2;
         }
-        if (!useBase(spec->base.value_or(inUse)))
+        if (!useBase(screen->base.value_or(inUse)))
             return 1;
-        if (!prepareParams(spec->request)) {
+        if (!prepareParams(screen->request)) {
             SubMsgBox(4, 0);
             return 2;
         }
-        dspsts = spec->request.kind->kind;
+        dspsts = screen->request.kind->kind;
         HeadlessReportWindow window;
         window.child.EvCreate();
         collectScreen(window.child);

@@ -12,7 +12,7 @@
 int runRender(const std::string& kind, const std::vector<std::string>& args);
 
 // kazuyomi-report batch: up to four screens printed on one page as 一気印刷 prints them,
-// each SPEC KIND[:NAME=VALUE[,NAME=VALUE…]][@BASE], the base as the base change sets
+// each SCREEN KIND[:NAME=VALUE[,NAME=VALUE…]][@BASE], the base as the base change sets
 // it. Returns 0 when printed, 1 when a load failed or the output could not be written, 2
 // on invalid arguments (message 4) or more than four screens (message 12, nothing
 // written).

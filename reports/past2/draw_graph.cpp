@@ -24,7 +24,7 @@ void drawDrawCount(const ReportLayout& layout, int bottomLine, int k, int x) {
     surface.textOut(x, layout.line(bottomLine + 4), kGraphDrawUnit);
 }
 
-void drawColumn(const ReportLayout& layout, const GraphSpec& graph, int k, int left, bool joined) {
+void drawColumn(const ReportLayout& layout, const GraphPlan& graph, int k, int left, bool joined) {
     ReportSurface& surface = layout.surface;
     const int right = left + layout.w;
     if (graph.above)
@@ -56,7 +56,7 @@ void drawColumn(const ReportLayout& layout, const GraphSpec& graph, int k, int l
 
 } // namespace
 
-void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphSpec& graph, int first,
+void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphPlan& graph, int first,
                int last) {
     ReportSurface& surface = layout.surface;
     const auto axisAndLabels = [&] {

@@ -27,7 +27,7 @@ struct GraphSeries {
     const std::vector<uint8_t>* values;
 };
 
-struct GraphSpec {
+struct GraphPlan {
     int axisCells;    // the vertical axis's x in cells; column j's left edge is j + axisCells - 2
     int topLine;      // value 0's line: the vertical axis starts at its top
     int bottomLine;   // the horizontal axis runs along its top; the draw counts are below
@@ -41,7 +41,7 @@ struct GraphSpec {
 
 // The graph of draws first to last, one column each (none when first > last), paged
 // sideways when pageWidth is not 0.
-void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphSpec& graph, int first,
+void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphPlan& graph, int first,
                int last);
 
 // Lines 0 to 2 in black: the title, the latest draw and the range, the game (3 or 4).
@@ -58,7 +58,7 @@ struct ClassReport {
     int game;
     std::vector<std::string> rowLabels; // one per class
     int graphLine;                      // the line of "グラフ表示"
-    GraphSpec graph;
+    GraphPlan graph;
 };
 
 // classes: the class of each draw from first to tkaisu, indexed by the draw count. The
