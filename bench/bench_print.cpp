@@ -21,22 +21,6 @@
 
 namespace {
 
-// The print dialog answered with OK on a PDF file: the job goes straight to the printer.
-class PdfFilePrinter : public PrinterBackend {
-  public:
-    explicit PdfFilePrinter(std::string path) : m_path(std::move(path)) {}
-    void print(std::string_view docName, const PrintJob& job) override {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QString::fromUtf8(docName.data(), qsizetype(docName.size())));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(m_path));
-        paintPrintJob(printer, job, nullptr);
-    }
-
-  private:
-    std::string m_path;
-};
-
 void BM_PrintFullListToPdf(benchmark::State& state) {
     ensureGuiApplication();
     const BenchHistory history(9999);

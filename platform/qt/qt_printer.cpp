@@ -57,3 +57,11 @@ void QtPrinter::print(std::string_view docName, const PrintJob& job) {
                      [this, &job](QPrinter* target) { paintPrintJob(*target, job, m_owner); });
     preview.exec();
 }
+
+void PdfFilePrinter::print(std::string_view docName, const PrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromUtf8(docName.data(), qsizetype(docName.size())));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(m_path));
+    paintPrintJob(printer, job, nullptr);
+}

@@ -3,6 +3,9 @@
 // opens the print dialog (the printers of the machine, or a PDF file) and prints there.
 // Closing the preview prints nothing.
 
+#include <string>
+#include <utility>
+
 #include "host/printer.h"
 
 class QPrinter;
@@ -16,6 +19,17 @@ class QtPrinter : public PrinterBackend {
 
   private:
     QWidget* m_owner = nullptr;
+};
+
+// The printer as the print dialog leaves it when a PDF file is chosen: every job goes
+// straight to that file, with no preview. For the benchmarks and the tests.
+class PdfFilePrinter : public PrinterBackend {
+  public:
+    explicit PdfFilePrinter(std::string path) : m_path(std::move(path)) {}
+    void print(std::string_view docName, const PrintJob& job) override;
+
+  private:
+    std::string m_path;
 };
 
 // Draws the job on the printer's pages from its printable top-left corner, in the

@@ -349,21 +349,6 @@ TEST_F(QtShellTest, AutoFortuneOpensAScrollingReportWindow) {
     EXPECT_NE(report->viewport()->grab().toImage(), top);
 }
 
-// The Qt printer's drawing on a printer set, as the print dialog sets it, to a PDF file.
-class PdfFilePrinter : public PrinterBackend {
-  public:
-    explicit PdfFilePrinter(QString path) : m_path(std::move(path)) {}
-    void print(std::string_view, const PrintJob& job) override {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_path);
-        paintPrintJob(printer, job, nullptr);
-    }
-
-  private:
-    QString m_path;
-};
-
 // The pages of a PDF file: its page objects.
 int pdfPages(const std::string& bytes) {
     int pages = 0;
@@ -375,7 +360,7 @@ int pdfPages(const std::string& bytes) {
 TEST_F(QtShellTest, PrintingPutsTheActiveReportOnThePrintersPages) {
     writeFile("NUMBERS.DAT", syntheticHistory(400, kSampleSeed));
     start(false);
-    PdfFilePrinter printer(QString::fromStdString(dir + "/print.pdf"));
+    PdfFilePrinter printer(dir + "/print.pdf");
     setPrinterBackend(&printer);
     struct Case {
         const char* range;
