@@ -159,7 +159,7 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "10 --range x",
         "6 --range 5", // kind 6 asks for no range
         "0",           // no such kind
-        "37",
+        "39",
         "10 --format svg",
         "10 --range",
         "10 --range 5 --range 6",
@@ -189,6 +189,10 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "29 --range 61",
         "34 --set numsyuksu=61",
         "31 --set dlg7useslt=1",
+        "38 --set btplay=4", // Numbers 4 has no Mini prize
+        "37 --set btplay=0",
+        "37 --set btplay=5",
+        "38 --range 61",
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);

@@ -495,7 +495,7 @@ TEST_F(ShellTest, WindowCommandsAndExit) {
 }
 
 TEST_F(ShellTest, DisplayKindsTableIsComplete) {
-    for (uint16_t kind = 1; kind <= 36; ++kind) {
+    for (uint16_t kind = 1; kind <= kDisplayKindCount; ++kind) {
         SCOPED_TRACE(kind);
         const DisplayKind* row = displayKind(kind);
         ASSERT_NE(row, nullptr);
@@ -505,7 +505,7 @@ TEST_F(ShellTest, DisplayKindsTableIsComplete) {
         EXPECT_EQ(row->pagedMethod != nullptr && row->extent == PageExtent::None, false);
     }
     EXPECT_EQ(displayKind(0), nullptr);
-    EXPECT_EQ(displayKind(37), nullptr);
+    EXPECT_EQ(displayKind(kDisplayKindCount + 1), nullptr);
 }
 
 } // namespace
