@@ -84,6 +84,8 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_URAJIX41, true, false, true},
         {IDM_URAJIX42, true, false, true},
         {IDM_URAJIX43, true, false, true},
+        {IDM_NUM3SONEKI, true, false, true}, // money simulations: data
+        {IDM_NUM4SONEKI, true, false, true},
         {IDM_NUMSYUSTI, true, false, true}, // the rate reports of 過去の情報２: data
         {IDM_NUMSYUSTIGRA, true, false, true},
         {IDM_NUMSYUSYU, true, false, true},
