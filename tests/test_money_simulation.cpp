@@ -229,6 +229,22 @@ TEST_F(MoneySimulationTest, MethodRowsRightAlignTheirFiguresAndShowALossInRed) {
     EXPECT_EQ(row(s, 224)[0], R"(text 1 224 "ランダム９５％　" rgb 0,0,0)");
 }
 
+// Two straight prizes of four billion yen: the sums and their texts pass 32 bits.
+TEST_F(MoneySimulationTest, SumsPastThirtyTwoBitsAreWrittenWhole) {
+    startNine();
+    const uint32_t prize = 4000000000u;
+    for (int p = 7; p <= 8; ++p) {
+        std::memcpy(pnuminfotop[p].num3kgk, &prize, sizeof prize);
+        std::strcpy(pnuminfotop[p].num3ura[0], pnuminfotop[p].num3);
+    }
+    HeadlessReportWindow* w = open(IDM_NUM3SONEKI, "2", IDC_DLGKONYU_STRAIGHT);
+    ASSERT_TRUE(w);
+    const std::vector<std::string> first = row(repaint(*w), 80);
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(first[3], R"(text 281 80 "8,000,000,000円" rgb 0,0,0)");
+    EXPECT_EQ(first[4], R"(text 393 80 "7,999,999,600円" rgb 0,0,0)");
+}
+
 TEST_F(MoneySimulationTest, NotesLineOnlyWhereATripleCouldBeBoughtAsStraight) {
     startNine();
     struct Case {

@@ -40,14 +40,13 @@ constexpr std::array<int, 7> kFieldCells{8, 12, 14, 14, 9, 10, 12};
 
 // Whole numbers with thousands commas, signed; SubLtoa holds 32 bits, sums need 64.
 std::string amountText(int64_t value) {
-    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
-    const auto grouped = [](auto& self, uint64_t v) -> std::string {
-        if (v <= UINT32_MAX)
-            return SubLtoa(static_cast<uint32_t>(v));
+    uint64_t v = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
+    std::string tail;
+    for (; v > UINT32_MAX; v /= 1000) {
         const std::string low = SubLtoa2(static_cast<uint32_t>(v % 1000));
-        return self(self, v / 1000) + "," + std::string(3 - low.size(), '0') + low;
-    };
-    return (value < 0 ? "-" : "") + grouped(grouped, magnitude);
+        tail = "," + std::string(3 - low.size(), '0') + low + tail;
+    }
+    return (value < 0 ? "-" : "") + SubLtoa(static_cast<uint32_t>(v)) + tail;
 }
 
 // The grid step: the smallest 1, 2 or 5 times a power of ten with which kSteps steps
@@ -57,6 +56,18 @@ int64_t scaleStep(int64_t largest) {
         for (int64_t step : {power, 2 * power, 5 * power})
             if (step * kSteps >= largest)
                 return step;
+}
+
+// The seven fields of a row, each right-aligned in its column from the first at x; the
+// field red (-1 for none) in red, the others in black.
+void drawFields(ReportSurface& surface, int x, int y, const std::array<std::string, 7>& texts,
+                int red) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        surface.setTextColor(static_cast<int>(i) == red ? Colour::Red : Colour::Black);
+        surface.textOut(x + SubDspsei2(texts[i], kFieldCells[i], surface), y, texts[i]);
+        std::string padded = texts[i];
+        x += SubDspsei(padded, kFieldCells[i], surface);
+    }
 }
 
 void drawRow(ReportSurface& surface, int y, std::string_view label, Rgb labelColour,
@@ -70,13 +81,8 @@ void drawRow(ReportSurface& surface, int y, std::string_view label, Rgb labelCol
                                             amountText(f.returnPct) + "％",
                                             amountText(f.winningDraws) + std::string(kSonekiDraws),
                                             amountText(f.longestDry) + std::string(kSonekiDraws)};
-    int x = SubTxtyok(surface, label, 1);
-    for (size_t i = 0; i < fields.size(); ++i) {
-        surface.setTextColor(i == 3 && f.net < 0 ? Colour::Red : Colour::Black);
-        surface.textOut(x + SubDspsei2(fields[i], kFieldCells[i], surface), y, fields[i]);
-        std::string field = fields[i];
-        x += SubDspsei(field, kFieldCells[i], surface);
-    }
+    constexpr int kNetField = 3;
+    drawFields(surface, SubTxtyok(surface, label, 1), y, fields, f.net < 0 ? kNetField : -1);
 }
 
 } // namespace
@@ -110,13 +116,10 @@ void TNumbersMDIChild::DspNumsoneki(ReportSurface& surface, int32_t pageWidth, i
         return;
     }
 
-    int x = SubTxtyok(surface, kSonekiRows[0], 1);
-    for (size_t i = 0; i < kSonekiHeadings.size(); ++i) {
-        surface.textOut(x + SubDspsei2(kSonekiHeadings[i], kFieldCells[i], surface),
-                        layout.line(kHeadingLine), kSonekiHeadings[i]);
-        std::string heading(kSonekiHeadings[i]);
-        x += SubDspsei(heading, kFieldCells[i], surface);
-    }
+    std::array<std::string, 7> headings;
+    std::copy(kSonekiHeadings.begin(), kSonekiHeadings.end(), headings.begin());
+    drawFields(surface, SubTxtyok(surface, kSonekiRows[0], 1), layout.line(kHeadingLine), headings,
+               -1);
     for (int m = 0; m < 7; ++m)
         drawRow(surface, layout.line(kFirstRowLine + m), kSonekiRows[m], kMethodColours[m],
                 bt.methods[m]);
@@ -130,11 +133,16 @@ void TNumbersMDIChild::DspNumsoneki(ReportSurface& surface, int32_t pageWidth, i
     surface.setTextColor(Colour::Magenta);
     surface.textOut(layout.x(5) + 1, layout.line(kGraphTitleLine), kJixGraph);
 
+    // The scale holds every method's line and the band.
     int64_t largest = 0;
-    for (const PlayFigures* f : {&bt.methods[0], &bt.methods[1], &bt.methods[2], &bt.methods[3],
-                                 &bt.methods[4], &bt.methods[5], &bt.methods[6], &bt.p5, &bt.p95})
-        for (int64_t v : f->running)
+    const auto hold = [&largest](const PlayFigures& f) {
+        for (int64_t v : f.running)
             largest = std::max(largest, std::abs(v));
+    };
+    for (const PlayFigures& f : bt.methods)
+        hold(f);
+    hold(bt.p5);
+    hold(bt.p95);
     const int64_t step = scaleStep(largest);
     // Value v's point: the middle of the zero line, a line per step.
     const auto yOf = [&](int64_t v) {
