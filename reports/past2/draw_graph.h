@@ -4,7 +4,8 @@
 // the graph of one column per draw — the vertical axis and its labels, the horizontal
 // axis and the dotted grid along each column, one point per draw joined to the point
 // before, the draw count written downwards under the column, the sideways page breaks of
-// a single print, and on the screen only the columns the clip shows.
+// a single print, and on the screen only the columns the clip shows. The money
+// simulation (kinds 37 and 38) draws its graph of yen by the same plan.
 
 #include <cstdint>
 #include <functional>
