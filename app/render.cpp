@@ -236,11 +236,11 @@ template <class PrintCommand> std::string printPdf(PrintCommand command) {
 // dialog could never leave.
 bool prepareParams(const Request& r) {
     const DisplayKind& kind = *r.kind;
-    const ReportDialogRow* dialog = reportDialog(kind.dialog);
     if (kind.beforeDialog)
         kind.beforeDialog();
-    if (dialog)
-        dialog->defaults();
+    for (ReportDialog d : kind.dialogs())
+        if (const ReportDialogRow* dialog = reportDialog(d))
+            dialog->defaults();
     if (kind.afterDialog)
         kind.afterDialog();
     if (r.range) {
@@ -265,7 +265,10 @@ bool prepareParams(const Request& r) {
             return false;
         pnuminfoslt = pnuminfotop + position;
     }
-    return !dialog || dialog->valid();
+    for (ReportDialog d : kind.dialogs())
+        if (const ReportDialogRow* dialog = reportDialog(d); dialog && !dialog->valid())
+            return false;
+    return true;
 }
 
 // A screen of the batch: KIND[:NAME=VALUE[,NAME=VALUE…]][@BASE]; the name record gives

@@ -1,6 +1,7 @@
 // One repaint of a full-screen report window over all 9,999 draws, scrolled to the middle,
 // through the QtSurface the window paints with: the list of kind 10 (down the middle of
-// its rows) and the graphs of kinds 21 and 25 (across the middle of their columns).
+// its rows) and the graphs of kinds 21, 25 and 37 (across the middle of their columns);
+// and the creation of the money simulation's window, where its figures are computed.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "bench/bench_app.h"
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "fortune/backtest.h"
 #include "fortune/fortune.h"
 #include "platform/headless/scripted_message_box.h"
 #include "platform/qt/qt_font.h"
@@ -101,6 +103,33 @@ void BM_RepaintLineGraph(benchmark::State& state) {
     repaintMiddle(state, 25, true);
 }
 
+// Box play, the default of its dialog.
+void BM_RepaintMoneySimulation(benchmark::State& state) {
+    btplay = kPlayBox;
+    repaintMiddle(state, 37, true);
+}
+
+// The window's creation over every draw: the seven methods and the 1,000 random runs
+// computed, then the first drawing (clipped away here: the repaint is measured above).
+void BM_CreateMoneySimulation(benchmark::State& state) {
+    ensureGuiApplication();
+    const BenchHistory history(9999);
+    if (!history.loaded()) {
+        state.SkipWithError("load failed");
+        return;
+    }
+    numsyuksu = tkaisu;
+    btplay = kPlayBox;
+    gllogfont = kSystemReportFont;
+    for (auto _ : state) {
+        dspsts = 37;
+        ScrollerHost host;
+        TNumbersMDIChild child(host);
+        child.EvCreate();
+        benchmark::DoNotOptimize(child.backtest.get());
+    }
+}
+
 BENCHMARK(BM_RepaintFullList)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
@@ -112,6 +141,14 @@ BENCHMARK(BM_RepaintContinuityGraph)
 BENCHMARK(BM_RepaintLineGraph)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RepaintMoneySimulation)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateMoneySimulation)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 } // namespace

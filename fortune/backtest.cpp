@@ -13,9 +13,9 @@ int modulusOf(int digits) {
 }
 
 // The digits of v (with leading zeros) sorted, as a value: equal keys are box matches.
-std::vector<int> makeKeys(int digits) {
+std::vector<uint16_t> makeKeys(int digits) {
     const int modulus = modulusOf(digits);
-    std::vector<int> keys(modulus);
+    std::vector<uint16_t> keys(modulus);
     for (int v = 0; v < modulus; ++v) {
         int d[4] = {};
         for (int i = 0, x = v; i < digits; ++i, x /= 10)
@@ -24,14 +24,14 @@ std::vector<int> makeKeys(int digits) {
         int key = 0;
         for (int i = 0; i < digits; ++i)
             key = key * 10 + d[i];
-        keys[v] = key;
+        keys[v] = static_cast<uint16_t>(key);
     }
     return keys;
 }
 
-const std::vector<int>& digitKeys(int digits) {
-    static const std::vector<int> keys3 = makeKeys(3);
-    static const std::vector<int> keys4 = makeKeys(4);
+const std::vector<uint16_t>& digitKeys(int digits) {
+    static const std::vector<uint16_t> keys3 = makeKeys(3);
+    static const std::vector<uint16_t> keys4 = makeKeys(4);
     return digits == 3 ? keys3 : keys4;
 }
 
@@ -129,21 +129,47 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     };
     std::vector<Win> wins;
     std::vector<Buyer> buyers(runs);
+    // A ticket can win only when its key equals the draw's: the value itself for straight
+    // play, its last two digits for mini, its sorted digits for box and set (a triple's
+    // only match is the exact one). Only those few tickets are priced.
+    const int modulus = modulusOf(game);
+    std::vector<uint16_t> keyOf(modulus);
+    for (int t = 0; t < modulus; ++t)
+        keyOf[t] = static_cast<uint16_t>(play == kPlayStraight ? t
+                                         : play == kPlayMini   ? t % 100
+                                                               : digitKeys(game)[t]);
+    std::vector<uint16_t> drawKey(bt.count);
+    for (int d = 0; d < bt.count; ++d)
+        drawKey[d] = keyOf[winning[d]];
     std::mt19937_64 rng(1);
-    for (int r = 0; r < runs; ++r)
+    for (int r = 0; r < runs; ++r) {
+        // In locals: the loop runs ten million times on a long history.
+        int64_t won = 0, winningDraws = 0, dry = 0, longestDry = 0;
         for (int d = 0; d < bt.count; ++d) {
             // Constant divisors: a 64-bit division by a variable would dominate the runs.
             const uint64_t x = rng();
             const int ticket = static_cast<int>(game == 3 ? x % 1000 : x % 10000);
             const int64_t amount =
-                ticketWinnings(ticket, winning[d], amounts[d].data(), game, play);
-            buyers[r].play(amount);
-            if (amount > 0)
-                wins.push_back({d, r, amount});
+                keyOf[ticket] == drawKey[d]
+                    ? ticketWinnings(ticket, winning[d], amounts[d].data(), game, play)
+                    : 0;
+            if (amount <= 0) {
+                ++dry;
+                continue;
+            }
+            won += amount;
+            ++winningDraws;
+            longestDry = std::max(longestDry, dry);
+            dry = 0;
+            wins.push_back({d, r, amount});
         }
+        buyers[r] = {won, winningDraws, dry, std::max(longestDry, dry)};
+    }
     std::stable_sort(wins.begin(), wins.end(),
                      [](const Win& a, const Win& b) { return a.draw < b.draw; });
 
+    // The running winnings of every run, sorted; a win moves its run's value up past the
+    // values it now exceeds, and only those shift.
     std::vector<int64_t> cumulative(runs, 0);
     std::vector<int64_t> sorted(runs, 0);
     int64_t sum = 0;
@@ -153,9 +179,11 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     for (int d = 0; d < bt.count; ++d) {
         for (; next != wins.end() && next->draw == d; ++next) {
             int64_t& won = cumulative[next->run];
-            sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), won));
+            const auto from = std::lower_bound(sorted.begin(), sorted.end(), won);
             won += next->amount;
-            sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), won), won);
+            const auto to = std::upper_bound(from, sorted.end(), won);
+            std::move(from + 1, to, from);
+            *(to - 1) = won;
             sum += next->amount;
         }
         const int64_t paid = (d + 1) * kTicketYen;
@@ -194,7 +222,7 @@ int64_t ticketWinnings(int ticket, int winning, const uint32_t* kgk, int digits,
         return ticket % 100 == winning % 100 ? kgk[4] : 0;
     if (play == kPlayStraight || isTriple(ticket, digits))
         return ticket == winning ? kgk[0] : 0;
-    const std::vector<int>& keys = digitKeys(digits);
+    const std::vector<uint16_t>& keys = digitKeys(digits);
     if (keys[ticket] != keys[winning])
         return 0;
     if (play == kPlayBox)

@@ -27,6 +27,7 @@ char ikidlg8useslt[kBatchSlots] = {}, ikidlg8torf[kBatchSlots] = {};
 uint16_t ikidlg14kakkai[kBatchSlots] = {}, ikidlg14selmax[kBatchSlots] = {};
 uint16_t ikidlg15kijun[kBatchSlots] = {};
 char ikidlg15useslt[kBatchSlots] = {};
+char ikibtplay[kBatchSlots] = {};
 
 namespace {
 
@@ -70,6 +71,7 @@ void drawSlot(int i, ReportSurface& page) {
     p.dlg8torf = ikidlg8torf[i];
     p.dlg15kijun = ikidlg15kijun[i];
     p.dlg15useslt = ikidlg15useslt[i];
+    p.btplay = ikibtplay[i];
     p.restore();
     if (p.copies & kCopySlide) {
         dlg14kakkai = ikidlg14kakkai[i];
@@ -138,6 +140,7 @@ void collectScreen(const TNumbersMDIChild& window) {
     ikidlg14selmax[i] = window.sldselmax;
     ikidlg15kijun[i] = p.dlg15kijun;
     ikidlg15useslt[i] = p.dlg15useslt;
+    ikibtplay[i] = p.btplay;
 }
 
 void printBatch() {

@@ -16,9 +16,11 @@ constexpr uint16_t kDlg7 = kCopyDlg7;
 constexpr uint16_t kDlg8 = kCopyNumsyuksu | kCopyDlg8useslt | kCopyDlg8torf;
 constexpr uint16_t kDlg13 = kCopyNumsyuksu | kCopyDlg13useslt;
 
+constexpr uint16_t kSoneki = N | kCopyBtplay;
+
 // kind, command, title, dialog, copies, range x, range y, lines, extent, method, and
-// the adjustments before and after the dialog where a kind has them
-constexpr std::array<DisplayKind, 36> kDisplayKinds{{
+// the adjustments before and after the dialog and a second dialog where a kind has them
+constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
     {1, IDM_NUMAVE, "平均値", D::None, 0, 33, 22, 18, E::None, &C::DspNumave, nullptr},
     {2, IDM_NUMKIT, "期待値", D::Range, N, 33, 22, 17, E::None, &C::DspNumkit, nullptr},
     {3, IDM_NUMMINKIN, "ミニの金額一覧", D::None, 0, 33, 23, 26, E::None, &C::DspNumminkin,
@@ -84,6 +86,10 @@ constexpr std::array<DisplayKind, 36> kDisplayKinds{{
      &C::DspKisuSyu3},
     {36, IDM_KISUSYU4, "奇数の出現率４", D::Range, N, 0, 22, 22, E::Width, nullptr,
      &C::DspKisuSyu4},
+    {37, IDM_NUM3SONEKI, "損益シミュレーション３", D::Range, kSoneki, 0, 22, 31, E::Width, nullptr,
+     &C::DspNumsoneki, nullptr, nullptr, D::Konyu3},
+    {38, IDM_NUM4SONEKI, "損益シミュレーション４", D::Range, kSoneki, 0, 22, 31, E::Width, nullptr,
+     &C::DspNumsoneki, nullptr, nullptr, D::Konyu4},
 }};
 
 } // namespace

@@ -2,6 +2,7 @@
 // The display kinds of the report windows: one row per report, data only. A report
 // command is its row: the menu command opens the kind, after its dialog where it has one.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -20,7 +21,9 @@ enum class ReportDialog {
     Dialog11,
     Dialog13,
     Dialog14,
-    Dialog15
+    Dialog15,
+    Konyu3,
+    Konyu4
 };
 // The page extent a report takes in single printing: the lists page by height, the
 // reports that draw one column per draw by width.
@@ -48,11 +51,17 @@ struct DisplayKind {
     // most kinds.
     ParamAdjustment beforeDialog = nullptr;
     ParamAdjustment afterDialog = nullptr;
+    // A second dialog, run once the first ended with OK; None for most kinds.
+    ReportDialog thenDialog = ReportDialog::None;
 
     bool built() const { return method != nullptr || pagedMethod != nullptr; }
+    // The command's dialogs in the order they run; None where there is none.
+    std::array<ReportDialog, 2> dialogs() const { return {dialog, thenDialog}; }
 };
 
-// The row of kind 1 to 36, or null.
+inline constexpr uint16_t kDisplayKindCount = 38;
+
+// The row of kind 1 to kDisplayKindCount, or null.
 const DisplayKind* displayKind(uint16_t kind);
 // The row whose report command is id, or null.
 const DisplayKind* displayKindOfCommand(uint16_t id);

@@ -21,6 +21,7 @@ uint16_t dlg14kakkai = 0;
 uint16_t dlg14selmax = 0;
 uint16_t dlg15kijun = 0;
 char dlg15useslt = 0;
+char btplay = 0;
 
 ReportParams ReportParams::fromGlobals(uint16_t copies) {
     ReportParams p;
@@ -47,6 +48,8 @@ ReportParams ReportParams::fromGlobals(uint16_t copies) {
         p.dlg15kijun = ::dlg15kijun;
     if (copies & kCopyDlg15useslt)
         p.dlg15useslt = ::dlg15useslt;
+    if (copies & kCopyBtplay)
+        p.btplay = ::btplay;
     if ((copies & kCopySelected) && pnuminfoslt && pnuminfotop)
         p.selected = static_cast<int16_t>(pnuminfoslt - pnuminfotop);
     return p;
@@ -75,6 +78,8 @@ void ReportParams::restore() const {
         ::dlg15kijun = dlg15kijun;
     if (copies & kCopyDlg15useslt)
         ::dlg15useslt = dlg15useslt;
+    if (copies & kCopyBtplay)
+        ::btplay = btplay;
     if ((copies & kCopySelected) && selected >= 0 && selected < tkaisu && pnuminfotop)
         pnuminfoslt = pnuminfotop + selected;
 }
@@ -109,6 +114,7 @@ const ParamGlobal kParamGlobals[] = {
     {"dlg14selmax", kCopySlide, &dlg14selmax},
     {"dlg15kijun", kCopyDlg15kijun, &dlg15kijun},
     {"dlg15useslt", kCopyDlg15useslt, &dlg15useslt},
+    {"btplay", kCopyBtplay, &btplay},
 };
 
 std::optional<unsigned> decimal(std::string_view value, unsigned max) {

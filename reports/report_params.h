@@ -19,6 +19,7 @@ extern uint16_t dlg14kakkai; // slide display: the draw of its first frame
 extern uint16_t dlg14selmax; // slide display: the range asked for, the limit of its growth
 extern uint16_t dlg15kijun;  // rate of rates: draws before each draw that form its ranking
 extern char dlg15useslt;     // order of the rate of rates: 1 by rate, 2 by rank
+extern char btplay;          // money simulation: the way of play, 1 straight, 2 box, 3 set, 4 mini
 
 // Which globals a display kind copies (bits of ReportParams::copies).
 enum CopyBits : uint16_t {
@@ -35,6 +36,7 @@ enum CopyBits : uint16_t {
     // dlg14kakkai and dlg14selmax, taken by the slide window as its own sldkakkai and
     // sldselmax; the slide advances them, so they are never written back.
     kCopySlide = 1 << 10,
+    kCopyBtplay = 1 << 11,
 };
 
 struct ReportParams {
@@ -51,6 +53,7 @@ struct ReportParams {
     char dlg8torf = 0;
     uint16_t dlg15kijun = 0;
     char dlg15useslt = 0;
+    char btplay = 0;
     int16_t selected = -1;
 
     // Copies the globals named by copies.

@@ -11,8 +11,10 @@
 // screen, on paper, or into a recording.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
+#include "fortune/backtest.h"
 #include "host/log_font.h"
 #include "host/report_window_host.h"
 #include "reports/report_params.h"
@@ -82,6 +84,9 @@ class TNumbersMDIChild {
     uint16_t sldkakkai = 0;
     uint16_t sldselmax = 0;
     int16_t sldtimerf = 0;
+    // The money simulation (kinds 37 and 38): its figures, computed at creation; a batch
+    // screen, which has no creation, computes its own when it draws.
+    std::unique_ptr<const Backtest> backtest;
 
     // The report methods, one file each.
     void DspNum3ato(ReportSurface& surface, int mode);
@@ -120,6 +125,7 @@ class TNumbersMDIChild {
     void Dsp1Otoshi(ReportSurface& surface, int mode);
     void DspNumsyusyu(ReportSurface& surface, int mode);
     void DspNumsyustigra(ReportSurface& surface, int mode);
+    void DspNumsoneki(ReportSurface& surface, int32_t pageWidth, int mode);
 
     // Stops the slide timer (the report does at its last frame).
     void stopSlideTimer();

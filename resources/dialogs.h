@@ -466,3 +466,35 @@ inline constexpr std::array kDialogFirstControls{
 };
 inline constexpr DialogTemplate kDialogFirst{"DIALOG_FIRST", "はじめての起動", 280, 104,
                                              kDialogFirstControls};
+
+// DIALOG_KONYU3 and DIALOG_KONYU4: the way of play of the money simulation; the Mini
+// prize is Numbers 3's alone.
+inline constexpr int IDC_DLGKONYU_STRAIGHT = 3301;
+inline constexpr int IDC_DLGKONYU_BOX = 3302;
+inline constexpr int IDC_DLGKONYU_SET = 3303;
+inline constexpr int IDC_DLGKONYU_MINI = 3304;
+inline constexpr int IDC_DLGKONYU_OK = 3305;
+inline constexpr int IDC_DLGKONYU_CANCEL = 3306;
+
+inline constexpr std::array kDialogKonyu3Controls{
+    DialogControl{ControlKind::RadioFirst, IDC_DLGKONYU_STRAIGHT, "ストレート(&S)", 20, 10, 100,
+                  12},
+    DialogControl{ControlKind::Radio, IDC_DLGKONYU_BOX, "ボックス(&B)", 20, 24, 100, 12},
+    DialogControl{ControlKind::Radio, IDC_DLGKONYU_SET, "セット(&E)", 20, 38, 100, 12},
+    DialogControl{ControlKind::Radio, IDC_DLGKONYU_MINI, "ミニ(&M)", 20, 52, 100, 12},
+    DialogControl{ControlKind::DefaultButton, IDC_DLGKONYU_OK, "ＯＫ", 20, 72, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLGKONYU_CANCEL, "ｷｬﾝｾﾙ", 76, 72, 44, 15},
+};
+inline constexpr DialogTemplate kDialogKonyu3{"DIALOG_KONYU3", "購入方法の選択", 140, 96,
+                                              kDialogKonyu3Controls};
+
+inline constexpr std::array kDialogKonyu4Controls{
+    DialogControl{ControlKind::RadioFirst, IDC_DLGKONYU_STRAIGHT, "ストレート(&S)", 20, 10, 100,
+                  12},
+    DialogControl{ControlKind::Radio, IDC_DLGKONYU_BOX, "ボックス(&B)", 20, 24, 100, 12},
+    DialogControl{ControlKind::Radio, IDC_DLGKONYU_SET, "セット(&E)", 20, 38, 100, 12},
+    DialogControl{ControlKind::DefaultButton, IDC_DLGKONYU_OK, "ＯＫ", 20, 58, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLGKONYU_CANCEL, "ｷｬﾝｾﾙ", 76, 58, 44, 15},
+};
+inline constexpr DialogTemplate kDialogKonyu4{"DIALOG_KONYU4", "購入方法の選択", 140, 82,
+                                              kDialogKonyu4Controls};

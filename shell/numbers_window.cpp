@@ -162,8 +162,10 @@ void NumbersWindow::CommandEnable(TCommandEnabler& ce) {
 void NumbersWindow::runReportCommand(const DisplayKind& row) {
     if (row.beforeDialog)
         row.beforeDialog();
-    if (row.dialog != ReportDialog::None) {
-        const ReportDialogRow* dialogRow = reportDialog(row.dialog);
+    for (ReportDialog kind : row.dialogs()) {
+        if (kind == ReportDialog::None)
+            continue;
+        const ReportDialogRow* dialogRow = reportDialog(kind);
         if (!dialogRow)
             return;
         const std::unique_ptr<TDialog> dialog = dialogRow->make();

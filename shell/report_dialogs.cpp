@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "data/numinfo.h"
+#include "fortune/backtest.h"
+#include "reports/fortune/konyu_dlg.h"
 #include "reports/fortune/mnu_ura_dlg.h"
 #include "reports/past1/inf_sel_dlg.h"
 #include "reports/past1/num_you_sel_dlg.h"
@@ -13,8 +15,8 @@
 
 namespace {
 
-template <class Dialog> std::unique_ptr<TDialog> make() {
-    return std::make_unique<Dialog>();
+template <class Dialog, auto... args> std::unique_ptr<TDialog> make() {
+    return std::make_unique<Dialog>(args...);
 }
 
 const ReportDialogRow kReportDialogs[] = {
@@ -92,6 +94,11 @@ const ReportDialogRow kReportDialogs[] = {
          const size_t length = strnlen(dlg11kijun, sizeof dlg11kijun);
          return (length == 2 || length == 3) && numsyuksu <= tkaisu;
      }},
+    // The way of play opens on ボックス; the Mini prize is Numbers 3's alone.
+    {ReportDialog::Konyu3, &make<NumKonyuDlg, 3>, [] { btplay = kPlayBox; },
+     [] { return btplay >= kPlayStraight && btplay <= kPlayMini; }},
+    {ReportDialog::Konyu4, &make<NumKonyuDlg, 4>, [] { btplay = kPlayBox; },
+     [] { return btplay >= kPlayStraight && btplay <= kPlaySet; }},
 };
 
 } // namespace

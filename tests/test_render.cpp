@@ -153,13 +153,25 @@ TEST_F(RenderTest, FortuneKindsTakeTheirParametersByName) {
     EXPECT_EQ(opsOf(rate.out)[0]["text"], "3回から3回までの出現率");
 }
 
+// The way of play not given is what the dialog opens on: box.
+TEST_F(RenderTest, MoneySimulationTakesTheWayOfPlayByName) {
+    const ReportRun box = runReport("37 --range 20");
+    ASSERT_EQ(box.status, 0) << box.err;
+    EXPECT_EQ(box.out, runReport("37 --range 20 --set btplay=2").out);
+    EXPECT_EQ(opsOf(box.out)[3]["text"], "購入方法はボックスです。");
+    const ReportRun straight = runReport("38 --set btplay=1");
+    ASSERT_EQ(straight.status, 0) << straight.err;
+    EXPECT_EQ(opsOf(straight.out)[1]["text"], "第60回から過去53回分の情報です。");
+    EXPECT_EQ(opsOf(straight.out)[3]["text"], "購入方法はストレートです。");
+}
+
 TEST_F(RenderTest, InvalidParametersShowMessageFour) {
     const char* cases[] = {
         "10 --range 61", // more than the draws in use
         "10 --range x",
         "6 --range 5", // kind 6 asks for no range
         "0",           // no such kind
-        "37",
+        "39",
         "10 --format svg",
         "10 --range",
         "10 --range 5 --range 6",
@@ -189,6 +201,10 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "29 --range 61",
         "34 --set numsyuksu=61",
         "31 --set dlg7useslt=1",
+        "38 --set btplay=4", // Numbers 4 has no Mini prize
+        "37 --set btplay=0",
+        "37 --set btplay=5",
+        "38 --range 61",
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);

@@ -84,6 +84,8 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_URAJIX41, true, false, true},
         {IDM_URAJIX42, true, false, true},
         {IDM_URAJIX43, true, false, true},
+        {IDM_NUM3SONEKI, true, false, true}, // money simulations: data
+        {IDM_NUM4SONEKI, true, false, true},
         {IDM_NUMSYUSTI, true, false, true}, // the rate reports of 過去の情報２: data
         {IDM_NUMSYUSTIGRA, true, false, true},
         {IDM_NUMSYUSYU, true, false, true},
@@ -495,7 +497,7 @@ TEST_F(ShellTest, WindowCommandsAndExit) {
 }
 
 TEST_F(ShellTest, DisplayKindsTableIsComplete) {
-    for (uint16_t kind = 1; kind <= 36; ++kind) {
+    for (uint16_t kind = 1; kind <= kDisplayKindCount; ++kind) {
         SCOPED_TRACE(kind);
         const DisplayKind* row = displayKind(kind);
         ASSERT_NE(row, nullptr);
@@ -505,7 +507,7 @@ TEST_F(ShellTest, DisplayKindsTableIsComplete) {
         EXPECT_EQ(row->pagedMethod != nullptr && row->extent == PageExtent::None, false);
     }
     EXPECT_EQ(displayKind(0), nullptr);
-    EXPECT_EQ(displayKind(37), nullptr);
+    EXPECT_EQ(displayKind(kDisplayKindCount + 1), nullptr);
 }
 
 } // namespace

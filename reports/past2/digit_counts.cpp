@@ -68,6 +68,6 @@ void drawDigitCounts(const ReportLayout& layout, int32_t pageWidth, DigitCount r
         report.graph.labels.push_back({top + m, pieces(m)});
     }
     report.graph.labels.push_back({bottom + 4, std::string(kGraphDrawCounts)});
-    report.graph.series.push_back({Colour::Blue, &values});
+    report.graph.series.push_back(valueSeries(layout, top, Colour::Blue, values));
     drawClassReport(layout, pageWidth, report, values, first);
 }

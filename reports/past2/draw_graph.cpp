@@ -27,8 +27,8 @@ void drawDrawCount(const ReportLayout& layout, int bottomLine, int k, int x) {
 void drawColumn(const ReportLayout& layout, const GraphPlan& graph, int k, int left, bool joined) {
     ReportSurface& surface = layout.surface;
     const int right = left + layout.w;
-    if (graph.above)
-        graph.above(k, left);
+    if (graph.beforeColumn)
+        graph.beforeColumn(k, left);
     // Before the axis: the text's white cell would cover the axis along its top.
     if (k >= 1000)
         surface.textOut(left, layout.line(graph.bottomLine), digitOf(k / 1000));
@@ -42,19 +42,23 @@ void drawColumn(const ReportLayout& layout, const GraphPlan& graph, int k, int l
         surface.lineTo(right, layout.line(line));
     }
     if (joined) {
-        const auto pointY = [&](int value) {
-            return layout.line(graph.topLine + value) + layout.hh;
-        };
         for (const GraphSeries& series : graph.series) {
             surface.selectPen(PenStyle::Solid, series.colour);
-            surface.moveTo(left - layout.w + layout.hw, pointY((*series.values)[k - 1]));
-            surface.lineTo(left + layout.hw, pointY((*series.values)[k]));
+            surface.moveTo(left - layout.w + layout.hw, series.pointY(k - 1));
+            surface.lineTo(left + layout.hw, series.pointY(k));
         }
     }
     drawDrawCount(layout, graph.bottomLine, k, left);
 }
 
 } // namespace
+
+GraphSeries valueSeries(const ReportLayout& layout, int topLine, Rgb colour,
+                        const std::vector<uint8_t>& values) {
+    return {colour, [&layout, topLine, &values](int k) {
+                return layout.line(topLine + values[k]) + layout.hh;
+            }};
+}
 
 void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphPlan& graph, int first,
                int last) {

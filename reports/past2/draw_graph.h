@@ -4,7 +4,8 @@
 // the graph of one column per draw — the vertical axis and its labels, the horizontal
 // axis and the dotted grid along each column, one point per draw joined to the point
 // before, the draw count written downwards under the column, the sideways page breaks of
-// a single print, and on the screen only the columns the clip shows.
+// a single print, and on the screen only the columns the clip shows. The money
+// simulation (kinds 37 and 38) draws its graph of yen by the same plan.
 
 #include <cstdint>
 #include <functional>
@@ -20,12 +21,16 @@ struct GraphLabel {
     std::string text;
 };
 
-// One line of the graph in its pen's colour, through the value of every draw (indexed by
-// the draw count 1 to tkaisu).
+// One line of the graph in its pen's colour, through a point of every draw.
 struct GraphSeries {
     Rgb colour;
-    const std::vector<uint8_t>* values;
+    std::function<int(int k)> pointY; // the y of draw k's point
 };
+
+// The series of small values (indexed by the draw count 1 to tkaisu): value v's point
+// lies in the middle of line topLine + v.
+GraphSeries valueSeries(const ReportLayout& layout, int topLine, Rgb colour,
+                        const std::vector<uint8_t>& values);
 
 struct GraphPlan {
     int axisCells;    // the vertical axis's x in cells; column j's left edge is j + axisCells - 2
@@ -35,8 +40,9 @@ struct GraphPlan {
     int restartCells; // the running width a page break restarts at
     std::vector<GraphLabel> labels;
     std::vector<GraphSeries> series;
-    // What a report writes above the column of draw k whose left edge is x, if anything.
-    std::function<void(int k, int x)> above;
+    // What a report draws in the column of draw k whose left edge is x before the
+    // column's own lines (texts above the graph, a band behind it), if anything.
+    std::function<void(int k, int x)> beforeColumn;
 };
 
 // The graph of draws first to last, one column each (none when first > last), paged

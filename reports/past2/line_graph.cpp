@@ -42,6 +42,6 @@ void drawLineGraph(const ReportLayout& layout, int32_t pageWidth, int game) {
         graph.labels.push_back({4 + v, SubAtoja(std::to_string(v)) + "："});
     graph.labels.push_back({18, std::string(kGraphDrawCounts)});
     for (int p = 0; p < game; ++p)
-        graph.series.push_back({kPositionColours[p], &digits[p]});
+        graph.series.push_back(valueSeries(layout, graph.topLine, kPositionColours[p], digits[p]));
     drawGraph(layout, pageWidth, graph, first, tkaisu);
 }

@@ -80,7 +80,7 @@ void drawSameDigits(const ReportLayout& layout, int32_t pageWidth, int game) {
                         game == 3 ? Rgb{150, 180, 0} : Rgb{150, 200, 0},
                         3 + shift,
                         {{top - 1, std::string(kSameDigitLabel)}},
-                        {{Colour::Blue, &values}},
+                        {valueSeries(layout, top, Colour::Blue, values)},
                         {}}};
     for (int c = 0; c < classes; ++c) {
         report.rowLabels.emplace_back(kSameRows[c]);
@@ -91,7 +91,7 @@ void drawSameDigits(const ReportLayout& layout, int32_t pageWidth, int game) {
     const auto digit = [&](char c, int line, int x) {
         surface.textOut(x, layout.line(line), SubAtoja(std::string_view(&c, 1)));
     };
-    report.graph.above = [&](int k, int x) {
+    report.graph.beforeColumn = [&](int k, int x) {
         const SameDigits& s = digits[k];
         if (s.kind == 3) {
             digit(s.first, top - 2, x);

@@ -48,6 +48,7 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/data_dialog.h"
+#include "fortune/backtest.h"
 #include "host/dialog.h"
 #include "host/file_chooser.h"
 #include "host/font_chooser.h"
@@ -413,6 +414,55 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
     window->Command(IDM_NUMCHUYSU);
     EXPECT_EQ(dlgokflg, 0);
     EXPECT_EQ(client->subWindowList().size(), 1);
+}
+
+// The money simulation's two dialogs, one after the other: the range, then the way of
+// play opened on ボックス, with ミニ for Numbers 3 only.
+TEST_F(QtShellTest, MoneySimulationAsksTheRangeThenTheWayOfPlay) {
+    start(true);
+    struct Case {
+        uint16_t id;
+        QStringList radios;
+        const char* title;
+    } cases[] = {
+        {IDM_NUM3SONEKI,
+         {"ストレート(&S)", "ボックス(&B)", "セット(&E)", "ミニ(&M)"},
+         "損益シミュレーション３"},
+        {IDM_NUM4SONEKI,
+         {"ストレート(&S)", "ボックス(&B)", "セット(&E)"},
+         "損益シミュレーション４"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const QStringList expected = c.radios;
+        whenModal<QDialog>([expected](QDialog& range) {
+            EXPECT_EQ(range.windowTitle(), "範囲指定");
+            whenModal<QDialog>([expected](QDialog& play) {
+                EXPECT_EQ(play.windowTitle(), "購入方法の選択");
+                QStringList texts;
+                QRadioButton* set = nullptr;
+                for (QRadioButton* radio : play.findChildren<QRadioButton*>()) {
+                    texts << radio->text();
+                    EXPECT_EQ(radio->isChecked(), radio->text() == "ボックス(&B)");
+                    if (radio->text() == "セット(&E)")
+                        set = radio;
+                }
+                EXPECT_EQ(texts, expected);
+                ASSERT_TRUE(set);
+                set->click();
+                buttonLabelled(play, "ＯＫ")->click();
+            });
+            QLineEdit* edit = range.findChild<QLineEdit*>();
+            ASSERT_TRUE(edit);
+            edit->setText("5");
+            pressKey(*edit, Qt::Key_Return);
+        });
+        window->Command(c.id);
+        EXPECT_EQ(numsyuksu, 5);
+        EXPECT_EQ(btplay, kPlaySet);
+        ASSERT_FALSE(client->subWindowList().isEmpty());
+        EXPECT_EQ(client->subWindowList().back()->windowTitle(), c.title);
+    }
 }
 
 // Where the client has room, a new window shows its report's whole width: a wider
