@@ -110,6 +110,21 @@ std::array<uint32_t, 5> amountsOf(const NumInfo& draw, int game) {
     return {draw.num4kgk[0], draw.num4kgk[1], draw.num4kgk[2], draw.num4kgk[3], 0};
 }
 
+// One run's tickets, drawn in order. The generator's twist vectorises with AVX2 at twice
+// the speed, but only where it is inlined; so a clone for AVX2 processors inlines it all.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default"), flatten))
+#endif
+void drawTickets(std::mt19937_64& rng, int game, std::vector<uint16_t>& tickets) {
+    // Constant divisors: a 64-bit division by a variable would dominate the runs.
+    if (game == 3)
+        for (uint16_t& t : tickets)
+            t = static_cast<uint16_t>(rng() % 1000);
+    else
+        for (uint16_t& t : tickets)
+            t = static_cast<uint16_t>(rng() % 10000);
+}
+
 // The random baseline: the per-run totals summarised figure by figure, and the running
 // net per draw. Every run buys one ticket a draw, so the running net orders as the
 // running winnings do; those are kept sorted, and only the few runs that won move.
@@ -142,13 +157,13 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     for (int d = 0; d < bt.count; ++d)
         drawKey[d] = keyOf[winning[d]];
     std::mt19937_64 rng(1);
+    std::vector<uint16_t> tickets(bt.count);
     for (int r = 0; r < runs; ++r) {
+        drawTickets(rng, game, tickets);
         // In locals: the loop runs ten million times on a long history.
         int64_t won = 0, winningDraws = 0, dry = 0, longestDry = 0;
         for (int d = 0; d < bt.count; ++d) {
-            // Constant divisors: a 64-bit division by a variable would dominate the runs.
-            const uint64_t x = rng();
-            const int ticket = static_cast<int>(game == 3 ? x % 1000 : x % 10000);
+            const int ticket = tickets[d];
             const int64_t amount =
                 keyOf[ticket] == drawKey[d]
                     ? ticketWinnings(ticket, winning[d], amounts[d].data(), game, play)
