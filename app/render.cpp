@@ -236,13 +236,7 @@ template <class PrintCommand> std::string printPdf(PrintCommand command) {
 // dialog could never leave.
 bool prepareParams(const Request& r) {
     const DisplayKind& kind = *r.kind;
-    const ReportDialogRow* dialog = reportDialog(kind.dialog);
-    if (kind.beforeDialog)
-        kind.beforeDialog();
-    if (dialog)
-        dialog->defaults();
-    if (kind.afterDialog)
-        kind.afterDialog();
+    defaultParams(kind);
     if (r.range) {
         const std::optional<uint16_t> range = parseRange(*r.range);
         if (!range)
@@ -265,6 +259,7 @@ bool prepareParams(const Request& r) {
             return false;
         pnuminfoslt = pnuminfotop + position;
     }
+    const ReportDialogRow* dialog = reportDialog(kind.dialog);
     return !dialog || dialog->valid();
 }
 

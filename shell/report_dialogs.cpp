@@ -102,3 +102,12 @@ const ReportDialogRow* reportDialog(ReportDialog dialog) {
             return &row;
     return nullptr;
 }
+
+void defaultParams(const DisplayKind& kind) {
+    if (kind.beforeDialog)
+        kind.beforeDialog();
+    if (const ReportDialogRow* dialog = reportDialog(kind.dialog))
+        dialog->defaults();
+    if (kind.afterDialog)
+        kind.afterDialog();
+}
