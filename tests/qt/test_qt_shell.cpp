@@ -1239,7 +1239,7 @@ TEST_F(QtShellTest, ThousandReportWindowsLeaveNoMemoryBehind) {
         ASSERT_TRUE(report);
         report->viewport()->repaint();
         // One icon for all: a new one each time filled the pixmap cache window by window.
-        EXPECT_EQ(client->subWindowList()[0]->windowIcon().cacheKey(), appIcon().cacheKey());
+        ASSERT_EQ(client->subWindowList()[0]->windowIcon().cacheKey(), appIcon().cacheKey());
         client->subWindowList()[0]->close();
         deleteClosedWindows();
         ASSERT_TRUE(client->subWindowList().isEmpty());
