@@ -236,13 +236,7 @@ template <class PrintCommand> std::string printPdf(PrintCommand command) {
 // dialog could never leave.
 bool prepareParams(const Request& r) {
     const DisplayKind& kind = *r.kind;
-    if (kind.beforeDialog)
-        kind.beforeDialog();
-    for (ReportDialog d : kind.dialogs())
-        if (const ReportDialogRow* dialog = reportDialog(d))
-            dialog->defaults();
-    if (kind.afterDialog)
-        kind.afterDialog();
+    defaultParams(kind);
     if (r.range) {
         const std::optional<uint16_t> range = parseRange(*r.range);
         if (!range)

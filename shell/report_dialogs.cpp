@@ -109,3 +109,13 @@ const ReportDialogRow* reportDialog(ReportDialog dialog) {
             return &row;
     return nullptr;
 }
+
+void defaultParams(const DisplayKind& kind) {
+    if (kind.beforeDialog)
+        kind.beforeDialog();
+    for (ReportDialog d : kind.dialogs())
+        if (const ReportDialogRow* dialog = reportDialog(d))
+            dialog->defaults();
+    if (kind.afterDialog)
+        kind.afterDialog();
+}

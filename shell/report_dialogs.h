@@ -19,3 +19,8 @@ struct ReportDialogRow {
 
 // The row of a dialog; null for ReportDialog::None and for a dialog not built yet.
 const ReportDialogRow* reportDialog(ReportDialog dialog);
+
+// The parameter globals as kind's command leaves them when an OK of its dialogs' untouched
+// fields ends the dialog: its adjustment before the dialog, the dialog's defaults, its
+// adjustment after.
+void defaultParams(const DisplayKind& kind);

@@ -53,7 +53,10 @@ void keepInside(QMdiSubWindow* window, const QRect& area) {
 } // namespace
 
 QIcon appIcon() {
-    return QIcon(QStringLiteral(":/resources/icon.svg"));
+    // The application's copy where there is one: a new QIcon renders its pixmaps anew, and
+    // the pixmap cache would keep those of every window ever opened.
+    const QIcon icon = QGuiApplication::windowIcon();
+    return icon.isNull() ? QIcon(QStringLiteral(":/resources/icon.svg")) : icon;
 }
 
 void MdiClient::createChild() {

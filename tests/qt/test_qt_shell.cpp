@@ -36,8 +36,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,6 +74,7 @@
 #include "shell/help_topics.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
+#include "shell/report_dialogs.h"
 #include "tests/support/core_test.h"
 
 namespace {
@@ -1203,6 +1206,138 @@ TEST_F(QtShellTest, SlideTicksEverySecondAndNoTickReachesAClosedWindow) {
 
     client->subWindowList()[0]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(client->subWindowList().isEmpty());
+    const QList<QTimer*> left = client->findChildren<QTimer*>();
+    EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](QTimer* t) { return t->isActive(); }));
+    QTest::qWait(1200); // a tick now would reach a deleted window
+}
+
+namespace {
+
+// The resident memory of this process, in kB.
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// What a user types into the dialogs whose untouched fields an OK refuses.
+struct DialogEntry {
+    ReportDialog dialog;
+    std::vector<std::pair<std::string, std::string>> sets;
+};
+const DialogEntry kDialogEntries[] = {
+    {ReportDialog::Dialog6, {{"youselnum", "07"}}},
+    {ReportDialog::Dialog7, {{"dlg7useslt", "1"}}},
+    {ReportDialog::Dialog8, {{"dlg8useslt", "16"}}},
+    {ReportDialog::Dialog11, {{"dlg11kijun", "12"}}},
+    {ReportDialog::Dialog14, {{"dlg14kakkai", "1"}, {"numsyuksu", "1"}}},
+    {ReportDialog::Dialog15, {{"numsyuksu", "10"}, {"dlg15kijun", "5"}}},
+};
+
+// The parameter globals as the kind's command leaves them after an OK of its dialog;
+// false when the dialog would refuse them.
+bool prepareKind(const DisplayKind& kind) {
+    defaultParams(kind);
+    for (const DialogEntry& entry : kDialogEntries)
+        if (entry.dialog == kind.dialog)
+            for (const auto& [name, value] : entry.sets)
+                if (!setParamGlobal(name, value, kind.copies))
+                    return false;
+    for (ReportDialog d : kind.dialogs())
+        if (const ReportDialogRow* dialog = reportDialog(d); dialog && !dialog->valid())
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Opening, repainting and closing windows of every kind again and again keeps the memory
+// where the first hundred left it: nothing a window made outlives it.
+TEST_F(QtShellTest, ThousandReportWindowsLeaveNoMemoryBehind) {
+    writeFile("NUMBERS.DAT", syntheticHistory(100, kSampleSeed));
+    start(false);
+    std::vector<const DisplayKind*> kinds;
+    for (uint16_t k = 1; const DisplayKind* kind = displayKind(k); ++k)
+        if (kind->built())
+            kinds.push_back(kind);
+    ASSERT_GE(kinds.size(), 36u);
+
+    constexpr int kWindows = 1000;
+    long afterFirst = 0;
+    for (int i = 0; i < kWindows; ++i) {
+        const DisplayKind& kind = *kinds[i % kinds.size()];
+        SCOPED_TRACE(kind.kind);
+        ASSERT_TRUE(prepareKind(kind));
+        dspsts = kind.kind;
+        client->createChild();
+        ASSERT_EQ(client->subWindowList().size(), 1);
+        ReportView* report = view(0);
+        ASSERT_TRUE(report);
+        report->viewport()->repaint();
+        // One icon for all: a new one each time filled the pixmap cache window by window.
+        ASSERT_EQ(client->subWindowList()[0]->windowIcon().cacheKey(), appIcon().cacheKey());
+        client->subWindowList()[0]->close();
+        deleteClosedWindows();
+        ASSERT_TRUE(client->subWindowList().isEmpty());
+        if (i == 99)
+            afterFirst = residentKb();
+    }
+    const long afterAll = residentKb();
+    std::printf("resident memory after 100 windows %ld kB, after %d %ld kB\n", afterFirst, kWindows,
+                afterAll);
+    // The address sanitizer holds freed memory back in quarantine.
+    if (!kAddressSanitizer) {
+        EXPECT_LE(afterAll, afterFirst + afterFirst / 10);
+    }
+}
+
+// Closing the slide between its ticks, also with a tick already queued, stops its timer
+// with the window: no tick reaches a closed window.
+TEST_F(QtShellTest, SlideClosedMidSlideLeavesNoTimerRunning) {
+    writeFile("NUMBERS.DAT", syntheticHistory(60, kSampleSeed));
+    start(false);
+    const DisplayKind& slideKind = *displayKind(27);
+    for (int i = 0; i < 100; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(prepareKind(slideKind));
+        dspsts = slideKind.kind;
+        client->createChild();
+        ReportView* slide = view(0);
+        ASSERT_TRUE(slide);
+        const QList<QTimer*> timers = slide->findChildren<QTimer*>();
+        ASSERT_EQ(timers.size(), 1);
+        QPointer<QTimer> timer = timers[0];
+        // The timer's own event, as the event loop delivers it.
+        for (int tick = 0; tick < i % 5; ++tick) {
+            QTimerEvent event(timer->timerId());
+            QCoreApplication::sendEvent(timer, &event);
+        }
+        EXPECT_EQ(slide->child.sldkakkai, 2 + i % 5);
+        ASSERT_EQ(slide->child.sldtimerf, 1); // still sliding
+        ASSERT_TRUE(timer->isActive());
+        if (i % 2)
+            QCoreApplication::postEvent(timer, new QTimerEvent(timer->timerId()));
+        client->subWindowList()[0]->close();
+        deleteClosedWindows();
+        EXPECT_TRUE(timer.isNull());
+        QApplication::processEvents();
+    }
     EXPECT_TRUE(client->subWindowList().isEmpty());
     const QList<QTimer*> left = client->findChildren<QTimer*>();
     EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](QTimer* t) { return t->isActive(); }));
