@@ -8,8 +8,8 @@
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
-#include "fuzz/memory_files.h"
 #include "host/message_box.h"
+#include "tests/support/memory_files.h"
 
 namespace fuzz {
 

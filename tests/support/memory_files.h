@@ -1,6 +1,7 @@
 #pragma once
 // The file seam kept in memory: a folder of named byte strings with no links, so that a
-// fuzz input is read and rewritten without touching the disk or flushing anything.
+// file is read and rewritten without touching the disk or flushing anything (the fuzz
+// targets), and a call that goes around the seam shows.
 
 #include <algorithm>
 #include <cerrno>
