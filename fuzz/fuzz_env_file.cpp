@@ -3,6 +3,8 @@
 // same location lines, each holding what its field showed.
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "entry/env_file.h"
@@ -15,13 +17,14 @@ namespace {
 // A stored location keeps at most this many bytes.
 constexpr size_t kLocationLength = 127;
 
-// The value a key's field shows: its last line's location.
-std::string shownValue(const std::vector<EnvLocation>& locations, char key) {
-    std::string value;
+// What each key's field shows: its last line's location, cut to what is stored.
+std::map<char, std::string> storedValues(const std::vector<EnvLocation>& locations) {
+    std::map<char, std::string> values;
     for (const EnvLocation& l : locations)
-        if (l.key == key)
-            value = l.location;
-    return value;
+        values[l.key] = l.location;
+    for (auto& [key, value] : values)
+        value = cp932BytePrefix(value, kLocationLength);
+    return values;
 }
 
 } // namespace
@@ -38,9 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host.execute(dialog);
     std::vector<EnvLocation> after;
     fuzz::check(readEnvLocations(after) == EnvRead::Ok && after.size() == before.size());
+    std::map<char, std::string> stored = storedValues(before);
     for (size_t i = 0; i < after.size(); ++i)
-        fuzz::check(after[i].key == before[i].key &&
-                    after[i].location ==
-                        cp932BytePrefix(shownValue(before, before[i].key), kLocationLength));
+        fuzz::check(after[i].key == before[i].key && after[i].location == stored[after[i].key]);
     return 0;
 }
