@@ -35,22 +35,23 @@ class MemoryFiles : public FileCalls {
         return add(path, false);
     }
     ssize_t read(int fd, void* buffer, size_t size) override {
-        Open* file = opened(fd);
-        if (!file || file->folder)
+        std::string* bytes = contents(fd);
+        if (!bytes)
             return fail(EBADF);
-        const std::string& bytes = files[file->name];
-        const size_t take = file->pos < bytes.size() ? std::min(size, bytes.size() - file->pos) : 0;
-        bytes.copy(static_cast<char*>(buffer), take, file->pos);
+        Open* file = opened(fd);
+        const size_t take =
+            file->pos < bytes->size() ? std::min(size, bytes->size() - file->pos) : 0;
+        bytes->copy(static_cast<char*>(buffer), take, file->pos);
         file->pos += take;
         return static_cast<ssize_t>(take);
     }
     ssize_t write(int fd, const void* buffer, size_t size) override {
-        Open* file = opened(fd);
-        if (!file || file->folder)
+        std::string* bytes = contents(fd);
+        if (!bytes)
             return fail(EBADF);
-        std::string& bytes = files[file->name];
-        bytes.resize(std::max(bytes.size(), file->pos));
-        bytes.replace(file->pos, size, static_cast<const char*>(buffer), size);
+        Open* file = opened(fd);
+        bytes->resize(std::max(bytes->size(), file->pos));
+        bytes->replace(file->pos, size, static_cast<const char*>(buffer), size);
         file->pos += size;
         return static_cast<ssize_t>(size);
     }
@@ -74,9 +75,10 @@ class MemoryFiles : public FileCalls {
     }
     int fstat(int fd, struct stat* info) override {
         const Open* file = opened(fd);
-        if (!file)
-            return fail(EBADF);
-        return file->folder ? folderStat(info) : fileStat(files[file->name], info);
+        if (file && file->folder)
+            return folderStat(info);
+        const std::string* bytes = contents(fd);
+        return bytes ? fileStat(*bytes, info) : fail(EBADF);
     }
     int lstat(const char* path, struct stat* info) override {
         if (std::string_view(path) == ".")
@@ -126,6 +128,13 @@ class MemoryFiles : public FileCalls {
     Open* opened(int fd) {
         auto it = m_open.find(fd);
         return it == m_open.end() ? nullptr : &it->second;
+    }
+    // The bytes of an open file; null for a folder, and once its name is gone, for this
+    // folder keeps no file without a name.
+    std::string* contents(int fd) {
+        const Open* file = opened(fd);
+        auto it = file && !file->folder ? files.find(file->name) : files.end();
+        return it == files.end() ? nullptr : &it->second;
     }
 
     std::map<int, Open> m_open;
