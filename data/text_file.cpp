@@ -24,8 +24,8 @@ int openForReading(FileCalls& calls, const char* name) {
     return calls.open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
 }
 
-bool isRegular(int fd, struct stat& info) {
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+bool isRegular(FileCalls& calls, int fd, struct stat& info) {
+    return calls.fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ FileRead readWholeFile(const char* name, std::string& bytes) {
         return FileRead::Missing;
     const OpenFile file{calls, fd};
     struct stat info {};
-    if (!isRegular(fd, info) || static_cast<uint64_t>(info.st_size) > kMaxTextFile)
+    if (!isRegular(calls, fd, info) || static_cast<uint64_t>(info.st_size) > kMaxTextFile)
         return FileRead::Failed;
     // One byte more than the size, so that the read that finds the end needs no growth.
     size_t capacity = info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096;
@@ -75,7 +75,7 @@ FileRead readFilePrefix(const char* name, size_t limit, std::string& bytes) {
         return FileRead::Missing;
     const OpenFile file{calls, fd};
     struct stat info {};
-    if (!isRegular(fd, info))
+    if (!isRegular(calls, fd, info))
         return FileRead::Failed;
     bytes.resize(limit);
     size_t size = 0;

@@ -232,7 +232,9 @@ ImportPreview previewOf(const std::vector<std::string>& paths) {
     Reader reader{preview, {}};
     for (const std::string& path : paths)
         reader.read(path);
-    auto& [games3, games4] = reader.games;
+    // References, not a structured binding: Clang 14 cannot capture one in a lambda.
+    auto& games3 = reader.games[0];
+    auto& games4 = reader.games[1];
 
     std::vector<uint16_t> numbers;
     for (const auto& byNumber : reader.games)

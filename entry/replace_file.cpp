@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -22,27 +21,28 @@ ReplaceFile::~ReplaceFile() {
     if (m_fd >= 0)
         fileCalls().close(m_fd);
     if (m_created && !m_renamed)
-        std::remove(m_temp.c_str());
+        fileCalls().unlink(m_temp.c_str());
 }
 
 bool ReplaceFile::open() {
+    FileCalls& calls = fileCalls();
+    struct stat info {};
+    bool known = calls.lstat(m_target.c_str(), &info) == 0;
     // Replacing the link itself would leave the file it points at stale, and the rename
     // cannot cross file systems: the link's final target is replaced, from beside it.
-    std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(m_target, error))) {
+    if (known && S_ISLNK(info.st_mode)) {
+        std::error_code error;
         const fs::path real = fs::canonical(m_target, error);
         if (error)
             return false;
         m_folder = real.parent_path().string();
         m_temp = (real.parent_path() / m_temp).string();
         m_target = real.string();
+        known = calls.lstat(m_target.c_str(), &info) == 0;
     }
     // The new file keeps the permissions the user gave the old one, and has no wider ones
     // before it takes the old one's place.
-    struct stat info {};
-    const bool known = ::stat(m_target.c_str(), &info) == 0;
     const mode_t mode = known ? info.st_mode & 07777 : 0666;
-    FileCalls& calls = fileCalls();
     // A name left behind may be a link to the target: writing through it would empty the
     // target, and renaming it would put the link in the target's place. Only a new file of
     // our own is written.
@@ -54,7 +54,7 @@ bool ReplaceFile::open() {
     m_created = true;
     // The umask may have narrowed the mode.
     if (known)
-        ::fchmod(m_fd, mode);
+        calls.fchmod(m_fd, mode);
     m_buffer.reserve(kChunk);
     return true;
 }

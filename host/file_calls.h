@@ -3,6 +3,7 @@
 // can make any one of them fail, or stop the program there. The base class makes the
 // POSIX calls themselves.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 class FileCalls {
@@ -15,6 +16,10 @@ class FileCalls {
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
+    virtual int fstat(int fd, struct stat* info);
+    // Does not follow a link, so that the rewrite can tell one.
+    virtual int lstat(const char* path, struct stat* info);
+    virtual int fchmod(int fd, mode_t mode);
 };
 
 // Installs the calls used from now on; nullptr restores the POSIX ones. The object must

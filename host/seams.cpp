@@ -91,6 +91,15 @@ int FileCalls::rename(const char* from, const char* to) {
 int FileCalls::unlink(const char* path) {
     return ::unlink(path);
 }
+int FileCalls::fstat(int fd, struct stat* info) {
+    return ::fstat(fd, info);
+}
+int FileCalls::lstat(const char* path, struct stat* info) {
+    return ::lstat(path, info);
+}
+int FileCalls::fchmod(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
+}
 
 void setFileCalls(FileCalls* calls) {
     currentCalls = calls ? calls : &posixCalls;

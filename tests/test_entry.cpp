@@ -20,6 +20,7 @@
 #include "entry/direct_entry.h"
 #include "resources/menu.h"
 #include "tests/support/faulty_calls.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/shell_test.h"
 
 namespace fs = std::filesystem;
@@ -295,6 +296,24 @@ class CreateModes : public FileCalls {
     }
     std::map<std::string, mode_t> created;
 };
+
+TEST_F(EntryTest, TheLoadAndTheMergeLookAtNoFileAroundTheSeam) {
+    // A dangling link on the disk under the same name: a call that went to the disk would
+    // read nothing or follow it.
+    fs::create_symlink("ELSEWHERE.DAT", kDatName);
+    MemoryFiles memory;
+    memory.files[kDatName] = lines({"E1,", "V1,", draw(1)});
+    setFileCalls(&memory);
+    ASSERT_EQ(InitRtn(), 1);
+    const DrawLine line{2, draw(2)};
+    EXPECT_EQ(SubDatUpd({&line, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+    setFileCalls(nullptr);
+    const std::map<std::string, std::string, std::less<>> expected{
+        {kDatName, lines({"E1,", "V2,", draw(1), draw(2)}) + "\x1a"}};
+    EXPECT_EQ(memory.files, expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_symlink(kDatName));
+}
 
 TEST_F(EntryTest, TheRewrittenFileKeepsItsPermissions) {
     const DrawLine add = line(4);

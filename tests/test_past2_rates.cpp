@@ -444,9 +444,10 @@ TEST_F(RateDialogTest, BasePositionAndDigit) {
     }
 }
 
-TEST_F(RateDialogTest, DropBaseIsCheckedByItsLengthOnly) {
+TEST_F(RateDialogTest, DropBaseIsCheckedByItsLength) {
+    using namespace std::string_literals;
     const struct Case {
-        const char* base;
+        std::string base;
         const char* range;
         bool ok;
         int focus;
@@ -458,6 +459,9 @@ TEST_F(RateDialogTest, DropBaseIsCheckedByItsLengthOnly) {
         {"1", "", false, IDC_DLG11_BASE, ""},
         {"1234", "", false, IDC_DLG11_BASE, ""},
         {"12", "8", false, IDC_DLG11_RANGE, ""},
+        // A NUL typed in: two characters here, none or one where the report reads them.
+        {"\0002"s, "", false, IDC_DLG11_BASE, ""},
+        {"1\0002"s, "", false, IDC_DLG11_BASE, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);

@@ -156,7 +156,8 @@ void Num1OtoshiDlg::IDDDLG11Ok() {
     // Four bytes of the program's encoding are read; the length alone decides the game.
     const std::optional<std::string> typed = toCp932(controls->getText(IDC_DLG11_BASE));
     const std::string_view base = typed ? cp932BytePrefix(*typed, 4) : std::string_view{};
-    if (base.size() != 2 && base.size() != 3) {
+    // The report reads the base up to a NUL: one inside would make it shorter there.
+    if ((base.size() != 2 && base.size() != 3) || base.find('\0') != std::string_view::npos) {
         showInvalidInput(*this, IDC_DLG11_BASE);
         return;
     }
