@@ -13,6 +13,7 @@
 #include "reports/batch_print.h"
 #include "reports/report_params.h"
 #include "resources/menu.h"
+#include "tests/support/report_test.h"
 #include "tests/support/shell_test.h"
 
 namespace {
@@ -57,13 +58,6 @@ class MoneySimulationTest : public ShellFixture {
         const size_t before = mdi.windows.size();
         window->Command(id);
         return mdi.windows.size() > before ? mdi.windows.back().get() : nullptr;
-    }
-    static std::vector<std::string> row(const RecordingSurface& s, int y) {
-        std::vector<std::string> out;
-        for (const Op& op : s.ops)
-            if (const auto* t = std::get_if<TextOp>(&op.what); t && t->y == y)
-                out.push_back(op.line());
-        return out;
     }
     static RecordingSurface repaint(HeadlessReportWindow& w) {
         RecordingSurface s;

@@ -11,6 +11,15 @@
 #include "platform/headless/headless_mdi.h"
 #include "tests/support/core_test.h"
 
+// The texts recorded at y, as recorded lines, in drawing order.
+inline std::vector<std::string> row(const RecordingSurface& s, int y) {
+    std::vector<std::string> out;
+    for (const Op& op : s.ops)
+        if (const auto* t = std::get_if<TextOp>(&op.what); t && t->y == y)
+            out.push_back(op.line());
+    return out;
+}
+
 class ReportFixture : public CoreTest {
   protected:
     void load(const std::string& file) {
@@ -32,15 +41,6 @@ class ReportFixture : public CoreTest {
         RecordingSurface surface;
         open(kind).child.Draw(surface, extent, mode);
         return surface;
-    }
-
-    // The texts recorded at y, as recorded lines, in drawing order.
-    static std::vector<std::string> row(const RecordingSurface& s, int y) {
-        std::vector<std::string> out;
-        for (const Op& op : s.ops)
-            if (const auto* t = std::get_if<TextOp>(&op.what); t && t->y == y)
-                out.push_back(op.line());
-        return out;
     }
 
     std::vector<std::unique_ptr<HeadlessReportWindow>> windows;
