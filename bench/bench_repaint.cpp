@@ -61,36 +61,44 @@ class ScrollerHost : public ReportWindowHost {
 
 namespace {
 
-// Repaints a 1280 x 800 window of the report of kind over every draw, scrolled to the
-// middle of its rows, or of its columns when sideways.
-void repaintMiddle(benchmark::State& state, uint16_t kind, bool sideways) {
+// Runs measure with 9,999 draws loaded and the globals of a window of kind over all of
+// them, in the default font.
+template <class Measure>
+void overEveryDraw(benchmark::State& state, uint16_t kind, Measure measure) {
     ensureGuiApplication();
     const BenchHistory history(9999);
     if (!history.loaded()) {
         state.SkipWithError("load failed");
         return;
     }
-
     numsyuksu = tkaisu;
     dspsts = kind;
     gllogfont = kSystemReportFont;
-    ScrollerHost host;
-    TNumbersMDIChild child(host);
-    child.EvCreate();
+    measure();
+}
 
-    const QFont font = qFontFromLogFont(kSystemReportFont);
-    QImage image(1280, 800, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const int left = sideways ? host.rangeX / 2 * host.unitX : 0;
-    const int top = sideways ? 0 : host.rangeY / 2 * host.unitY;
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white); // as the window's paint does
-        painter.translate(-left, -top);
-        QtSurface surface(painter, font);
-        surface.setClip(left, top, left + image.width(), top + image.height());
-        child.Paint(surface);
-    }
+// Repaints a 1280 x 800 window of the report of kind over every draw, scrolled to the
+// middle of its rows, or of its columns when sideways.
+void repaintMiddle(benchmark::State& state, uint16_t kind, bool sideways) {
+    overEveryDraw(state, kind, [&] {
+        ScrollerHost host;
+        TNumbersMDIChild child(host);
+        child.EvCreate();
+
+        const QFont font = qFontFromLogFont(kSystemReportFont);
+        QImage image(1280, 800, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int left = sideways ? host.rangeX / 2 * host.unitX : 0;
+        const int top = sideways ? 0 : host.rangeY / 2 * host.unitY;
+        for (auto _ : state) {
+            QPainter painter(&image);
+            painter.fillRect(image.rect(), Qt::white); // as the window's paint does
+            painter.translate(-left, -top);
+            QtSurface surface(painter, font);
+            surface.setClip(left, top, left + image.width(), top + image.height());
+            child.Paint(surface);
+        }
+    });
 }
 
 void BM_RepaintFullList(benchmark::State& state) {
@@ -112,22 +120,16 @@ void BM_RepaintMoneySimulation(benchmark::State& state) {
 // The window's creation over every draw: the seven methods and the 1,000 random runs
 // computed, then the first drawing (clipped away here: the repaint is measured above).
 void BM_CreateMoneySimulation(benchmark::State& state) {
-    ensureGuiApplication();
-    const BenchHistory history(9999);
-    if (!history.loaded()) {
-        state.SkipWithError("load failed");
-        return;
-    }
-    numsyuksu = tkaisu;
     btplay = kPlayBox;
-    gllogfont = kSystemReportFont;
-    for (auto _ : state) {
-        dspsts = 37;
-        ScrollerHost host;
-        TNumbersMDIChild child(host);
-        child.EvCreate();
-        benchmark::DoNotOptimize(child.backtest.get());
-    }
+    overEveryDraw(state, 37, [&] {
+        for (auto _ : state) {
+            dspsts = 37;
+            ScrollerHost host;
+            TNumbersMDIChild child(host);
+            child.EvCreate();
+            benchmark::DoNotOptimize(child.backtest.get());
+        }
+    });
 }
 
 BENCHMARK(BM_RepaintFullList)
