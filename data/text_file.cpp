@@ -28,9 +28,9 @@ bool isRegular(FileCalls& calls, int fd, struct stat& info) {
     return calls.fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-} // namespace
-
-FileRead readWholeFile(const char* name, std::string& bytes) {
+// At most limit bytes of the regular file name; whole asks for all of it, so that a file
+// holding more fails.
+FileRead readRegular(const char* name, size_t limit, bool whole, std::string& bytes) {
     bytes.clear();
     FileCalls& calls = fileCalls();
     const int fd = openForReading(calls, name);
@@ -38,12 +38,15 @@ FileRead readWholeFile(const char* name, std::string& bytes) {
         return FileRead::Missing;
     const OpenFile file{calls, fd};
     struct stat info {};
-    if (!isRegular(calls, fd, info) || static_cast<uint64_t>(info.st_size) > kMaxTextFile)
+    if (!isRegular(calls, fd, info) || (whole && static_cast<uint64_t>(info.st_size) > limit))
         return FileRead::Failed;
+    // A whole file is read one byte past the limit, to see that it holds no more.
+    const size_t room = whole ? limit + 1 : limit;
     // One byte more than the size, so that the read that finds the end needs no growth.
-    size_t capacity = info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096;
+    size_t capacity =
+        std::min(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : size_t{4096}, room);
     size_t size = 0;
-    for (;;) {
+    while (size < room) {
         bytes.resize(capacity);
         const ssize_t got = calls.read(fd, bytes.data() + size, capacity - size);
         if (got < 0 && errno == EINTR)
@@ -55,44 +58,26 @@ FileRead readWholeFile(const char* name, std::string& bytes) {
         if (got == 0)
             break;
         size += static_cast<size_t>(got);
-        // The size told may be wrong (a file still growing, or one the system makes up).
-        if (size > kMaxTextFile) {
-            bytes.clear();
-            return FileRead::Failed;
-        }
         if (size == capacity)
-            capacity = std::min(capacity * 2, kMaxTextFile + 1);
+            capacity = std::min(capacity * 2, room);
+    }
+    // The size told may be wrong (a file still growing, or one the system makes up).
+    if (whole && size > limit) {
+        bytes.clear();
+        return FileRead::Failed;
     }
     bytes.resize(size);
     return FileRead::Ok;
 }
 
+} // namespace
+
+FileRead readWholeFile(const char* name, std::string& bytes) {
+    return readRegular(name, kMaxTextFile, true, bytes);
+}
+
 FileRead readFilePrefix(const char* name, size_t limit, std::string& bytes) {
-    bytes.clear();
-    FileCalls& calls = fileCalls();
-    const int fd = openForReading(calls, name);
-    if (fd < 0)
-        return FileRead::Missing;
-    const OpenFile file{calls, fd};
-    struct stat info {};
-    if (!isRegular(calls, fd, info))
-        return FileRead::Failed;
-    bytes.resize(limit);
-    size_t size = 0;
-    while (size < limit) {
-        const ssize_t got = calls.read(fd, bytes.data() + size, limit - size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            bytes.resize(size);
-            return FileRead::Failed;
-        }
-        if (got == 0)
-            break;
-        size += static_cast<size_t>(got);
-    }
-    bytes.resize(size);
-    return FileRead::Ok;
+    return readRegular(name, limit, false, bytes);
 }
 
 TextLines::TextLines(std::string bytes) : m_text(std::move(bytes)) {
