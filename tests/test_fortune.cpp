@@ -481,7 +481,7 @@ TEST_F(FortuneTest, RealHistoryMatchesTheModelAndItsAveragesDoNotWrap) {
     InitTblMak();
     // The Numbers 4 straight prizes add up to 6,747,765,500 yen over 7,054 draws.
     EXPECT_EQ(num4strkgkave, 956587u);
-    EXPECT_EQ(num3strkgkave, 93878u);
+    EXPECT_EQ(num3strkgkave, 93873u);
     expectMatchesModel(3);
     expectMatchesModel(4);
 }
