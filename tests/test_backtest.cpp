@@ -121,6 +121,32 @@ TEST(BacktestTest, RangeAndShortHistories) {
     EXPECT_FALSE(runBacktest(draws.data(), 9, 0, 3, kPlayStraight).triples);
 }
 
+TEST(BacktestTest, LongestDryRunRestartsAfterAWinAndCountsTheLastSpell) {
+    // Three draws played: method 3 loses, wins a box at draw 9, loses.
+    std::vector<NumInfo> draws = nineDraws();
+    draws.push_back(draws[0]);
+    std::strcpy(draws[7].num3ura[2], "987");
+    std::strcpy(draws[8].num3ura[2], "231");
+    const Backtest bt = runBacktest(draws.data(), 10, 0, 3, kPlayBox);
+    ASSERT_EQ(bt.count, 3);
+    EXPECT_EQ(bt.methods[2].winningDraws, 1);
+    EXPECT_EQ(bt.methods[2].longestDry, 1);
+
+    // No draw pays anything: every random run is dry to its end.
+    for (NumInfo& d : draws) {
+        std::memset(d.num3kgk, 0, sizeof d.num3kgk);
+        std::memset(d.num4kgk, 0, sizeof d.num4kgk);
+    }
+    for (int game : {3, 4}) {
+        SCOPED_TRACE(game);
+        const Backtest dry = runBacktest(draws.data(), 10, 0, game, kPlayStraight);
+        for (const PlayFigures* f : {&dry.mean, &dry.p5, &dry.p95}) {
+            EXPECT_EQ(f->winningDraws, 0);
+            EXPECT_EQ(f->longestDry, 3);
+        }
+    }
+}
+
 TEST(BacktestTest, RandomBaselineMatchesClosedForm) {
     // 207 draws, 200 played, each paying 100,000 yen straight: one random ticket a draw
     // wins 100 yen a draw on average.
@@ -140,6 +166,9 @@ TEST(BacktestTest, RandomBaselineMatchesClosedForm) {
     EXPECT_EQ(bt.mean.tickets, 200);
     EXPECT_LE(bt.p5.won, bt.mean.won);
     EXPECT_GE(bt.p95.won, bt.mean.won);
+    // A win ends a dry run: were the runs' dry spells not restarted, each would reach the
+    // draws it did not win.
+    EXPECT_LT(bt.mean.longestDry, bt.count - bt.mean.winningDraws);
     EXPECT_EQ(bt.p5.won % 100000, 0);
     ASSERT_EQ(bt.mean.running.size(), 200u);
     EXPECT_EQ(bt.mean.running.back(), bt.mean.won - 40000);

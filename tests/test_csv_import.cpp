@@ -198,6 +198,31 @@ TEST_F(CsvImportTest, AFullFormFileComparesEveryAmount) {
     EXPECT_TRUE(p.refused.empty());
 }
 
+TEST_F(CsvImportTest, DrawNumbersOfFourDigitsAreRead) {
+    writeFile("NUMBERS.DAT", "E1,\r\nV0,\r\n");
+    ASSERT_EQ(InitRtn(), 1);
+    // 1,000 draws, Numbers 4 in the Japanese style ("第1000回").
+    std::string n3 = kHeader3;
+    std::string n4 = "回号,抽せん日,当せん番号,digit1,digit2,digit3,digit4,straight_payout,"
+                     "box_payout,set_straight_payout,set_box_payout\n";
+    for (int n = 1; n <= 1000; ++n) {
+        n3 += std::to_string(n) + ",,123,1,2,3,900,150,500,0,90\n";
+        n4 += "第" + std::to_string(n) + "回,,1234,1,2,3,4,9000,0,0,0\n";
+    }
+    writeFile("n3.csv", n3);
+    writeFile("n4.csv", n4);
+    const ImportPreview p = previewImport({"n3.csv", "n4.csv"});
+    EXPECT_TRUE(p.refused.empty());
+    ASSERT_EQ(p.fresh.size(), 1000u);
+    EXPECT_EQ(p.fresh.back().number, 1000);
+    EXPECT_EQ(p.fresh.back().num4, "1234");
+    ASSERT_EQ(applyImport(p, {}), ImportApply::Updated);
+    freeNumInfo();
+    ASSERT_EQ(InitRtn(), 1);
+    EXPECT_EQ(tkaisu, 1000);
+    EXPECT_STREQ(pnuminfotop[999].kaisu, "1000");
+}
+
 TEST_F(CsvImportTest, TheRealHistoryIsNewToAnEmptyFile) {
     const std::string n3 = realCsv("numbers3_results_v2.csv");
     const std::string n4 = realCsv("numbers4_results.csv");

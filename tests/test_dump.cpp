@@ -120,11 +120,19 @@ TEST_F(DumpTest, FailedLoadNullsEverythingButTheLoad) {
 
 TEST_F(DumpTest, BaseLoadsOnlyTheDrawsUpToIt) {
     writeFile("NUMBERS.DAT", compact(10));
-    const Json j = dumpJson("--base 8", 0);
-    EXPECT_EQ(j["load"]["tkaisu"], 8);
-    EXPECT_EQ(j["load"]["chgtkaisu"], 10);
-    ASSERT_EQ(j["draws"].size(), 8u);
-    EXPECT_EQ(j["draws"][7]["num3"], "901");
+    const struct Case {
+        const char* args;
+        size_t draws;
+        const char* last;
+    } cases[] = {{"--base 8", 8, "901"}, {"--base 10", 10, "357"}}; // the latest: all of them
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Json j = dumpJson(c.args, 0);
+        EXPECT_EQ(j["load"]["tkaisu"], c.draws);
+        EXPECT_EQ(j["load"]["chgtkaisu"], 10);
+        ASSERT_EQ(j["draws"].size(), c.draws);
+        EXPECT_EQ(j["draws"][c.draws - 1]["num3"], c.last);
+    }
 }
 
 // The document is written as it goes; its bytes stay those of one compact dump of the

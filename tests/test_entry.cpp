@@ -319,19 +319,36 @@ TEST_F(EntryTest, TheRewrittenFileKeepsItsPermissions) {
     const DrawLine add = line(4);
     // The usual mask, which would narrow 0664.
     const mode_t oldMask = ::umask(022);
-    for (mode_t mode : {0600, 0640, 0664}) {
-        SCOPED_TRACE(testing::Message() << std::oct << mode);
-        load(lines({"E1,", "V3,", draw(1), draw(2), draw(3)}));
-        ASSERT_EQ(::chmod("NUMBERS.DAT", mode), 0);
+    fs::create_directory("kept");
+    const struct Case {
+        const char* file; // where the history lies
+        mode_t mode;
+    } cases[] = {
+        {"NUMBERS.DAT", 0600},
+        {"NUMBERS.DAT", 0640},
+        {"NUMBERS.DAT", 0664},
+        // NUMBERS.DAT a link, whose own mode reads 0777: the file it points at keeps its own.
+        {"kept/NUMBERS.DAT", 0600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << " " << std::oct << c.mode);
+        fs::remove("NUMBERS.DAT");
+        writeFile(c.file, lines({"E1,", "V3,", draw(1), draw(2), draw(3)}));
+        if (c.file != std::string("NUMBERS.DAT"))
+            fs::create_symlink(c.file, "NUMBERS.DAT");
+        ASSERT_EQ(InitRtn(), 1);
+        ASSERT_EQ(::chmod(c.file, c.mode), 0);
         CreateModes record;
         setFileCalls(&record);
         EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
         setFileCalls(nullptr);
         // Never wider than the original, not even before it is in place.
-        EXPECT_EQ(record.created["NUMTEMP.TMP"], mode);
+        ASSERT_EQ(record.created.size(), 1u);
+        EXPECT_TRUE(record.created.begin()->first.ends_with("NUMTEMP.TMP"));
+        EXPECT_EQ(record.created.begin()->second, c.mode);
         struct stat info {};
-        ASSERT_EQ(::stat("NUMBERS.DAT", &info), 0);
-        EXPECT_EQ(info.st_mode & 07777, mode);
+        ASSERT_EQ(::stat(c.file, &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
     }
     ::umask(oldMask);
 }

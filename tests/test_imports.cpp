@@ -297,6 +297,19 @@ TEST_F(ImportTest, ImportingStoredDrawsKeepsThemAndRewritesTheCount) {
     EXPECT_EQ(readFile("NUMBERS.DAT"), expected);
 }
 
+TEST_F(ImportTest, TheNextDrawListedTwiceIsMergedOnce) {
+    std::string expected = start161();
+    expected.replace(expected.find("V161,"), 5, "V162,");
+    expected += "D162,4567,800000,123,90000,\r\n"; // the first one read
+    writeFile("NUMBERS.ENV", "N./nav,\r\n");
+    put("nav/p.htm", page(kMay97, earlierDraw("162", "123", "90,000", "4567", "800,000") +
+                                      earlierDraw("162", "321", "1", "7654", "2")));
+    run(IDM_DATNAV, {{kDialog20Ids.year, "97"}, {kDialog20Ids.month, "5"}}, kDialog20Ids.ok);
+    EXPECT_TRUE(messages.numbers().empty());
+    EXPECT_EQ(readFile("NUMBERS.DAT"), expected);
+    EXPECT_EQ(tkaisu, 162);
+}
+
 TEST_F(ImportTest, YearMonthDialogsOpenOnToday) {
     startWith(8);
     for (const YearMonth today : {YearMonth{1997, 5}, YearMonth{2005, 11}}) {

@@ -153,6 +153,30 @@ TEST_F(RateTest, NextDrawPairsNeverReachPastTheLatest) {
     }
 }
 
+TEST_F(RateTest, NextDrawPairsAreAsManyAsTheRange) {
+    // The last three draws alike: range 1 pairs draw 4 with draw 5 only, so each position
+    // matched once, however many earlier pairs would match too.
+    loadNumbers(
+        {{"000", "0000"}, {"000", "0000"}, {"123", "1234"}, {"123", "1234"}, {"123", "1234"}});
+    numsyuksu = 1;
+    const struct Case {
+        uint16_t kind;
+        int positions;
+    } cases[] = {{19, 3}, {20, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const RecordingSurface& s = open(c.kind).created;
+        EXPECT_EQ(text(s, 16), R"(text 1 16 "第5回から過去1回分の情報です。" rgb 0,0,0)");
+        // Position p follows its digit p + 1 with digit p + 1: one of one.
+        for (int p = 0; p < c.positions; ++p) {
+            SCOPED_TRACE(p);
+            const int y = (p + 1 + 5) * 16 + 1;
+            EXPECT_NE(text(s, y, 3 * p + 1).find(" \"1回\" "), std::string::npos);
+            EXPECT_NE(text(s, y, 3 * p + 2).find(" \"100％\" "), std::string::npos);
+        }
+    }
+}
+
 TEST_F(RateTest, OtherPositionsOfTheChosenDigit) {
     load(sevenDraws());
     numsyuksu = 7;
@@ -201,6 +225,29 @@ TEST_F(RateTest, OneDigitDropMatches) {
     }
 }
 
+TEST_F(RateTest, OneDigitDropRoundsItsShareHalfUp) {
+    // Only the latest of eight draws holds the base.
+    std::vector<std::pair<std::string, std::string>> numbers(7, {"999", "9999"});
+    numbers.push_back({"123", "1234"});
+    loadNumbers(numbers);
+    std::memset(dlg11kijun, 0, sizeof dlg11kijun);
+    std::strcpy(dlg11kijun, "12");
+    const struct Case {
+        uint16_t range;
+        const char* line1;
+    } cases[] = {
+        {8, "第8回から過去8回で1回出現し、全体に対する出現率は13％です。"}, // 12.5: up
+        {7, "第8回から過去7回で1回出現し、全体に対する出現率は14％です。"}, // 14.28…: down
+        {6, "第8回から過去6回で1回出現し、全体に対する出現率は17％です。"}, // 16.66…: up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range);
+        numsyuksu = c.range;
+        EXPECT_EQ(text(open(8).created, 16),
+                  std::string("text 1 16 \"") + c.line1 + "\" rgb 0,0,0");
+    }
+}
+
 TEST_F(RateTest, RateOfRatesCountsRanksAndKeepsTiesInRankOrder) {
     load(sevenDraws());
     numsyuksu = 2; // draws 6 and 7
@@ -224,6 +271,31 @@ TEST_F(RateTest, RateOfRatesCountsRanksAndKeepsTiesInRankOrder) {
                   "text 1 " + std::to_string(y) + " \"" + labels[r] + "\" rgb 0,0,0");
     }
     EXPECT_EQ(text(s, 65, 1), R"(text 57 65 "2回" rgb 0,0,0)");
+}
+
+TEST_F(RateTest, RateOfRatesRanksEachDrawByTheDrawsBeforeIt) {
+    load(sevenDraws());
+    numsyuksu = 1; // draw 7: 134 / 1256
+    dlg15kijun = 1;
+    dlg15useslt = 2;
+    const RecordingSurface& s = open(28).created;
+    EXPECT_EQ(text(s, 16), R"(text 1 16 "第7回から第7回までの情報です。" rgb 0,0,0)");
+    // Ranked by draw 6 alone (123 / 1234), then by all-draw counts: Numbers 3 1 3 2 5 4 …,
+    // so the 4 of 134 stands 5th; Numbers 4 1 2 3 4 0 5 6 …, so the 5 of 1256 stands 6th.
+    // Ranked by draw 7 itself, both would stand among the first four.
+    const struct Case {
+        int rank;
+        size_t cell; // the first text of the game's cell in the row
+        const char* label;
+        const char* count;
+    } cases[] = {{5, 0, " 5位:", "1回"}, {6, 3, " 6位:", "1回"}, {3, 0, " 3位:", "0回"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rank);
+        const int y = (c.rank - 1 + 4) * 16 + 1;
+        EXPECT_NE(text(s, y, c.cell).find(std::string("\"") + c.label + "\""), std::string::npos);
+        EXPECT_NE(text(s, y, c.cell + 1).find(std::string("\"") + c.count + "\""),
+                  std::string::npos);
+    }
 }
 
 TEST_F(RateTest, SlideGrowsItsRangeAndStopsAtTheLatestDraw) {

@@ -267,6 +267,22 @@ TEST_F(BatchTest, ScreensFollowOneAnotherEachAtItsBase) {
     EXPECT_EQ(draws[2].first, "60回");
 }
 
+TEST_F(BatchTest, AScreenTakesSeveralSettings) {
+    const ReportRun run = runReport("batch 5:numsyuksu=3,dlg13useslt=2");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Json> ops = opsOf(run.out);
+    // Both taken: three draws, rows in digit order from 0.
+    const auto at = [&](int y) {
+        for (const Json& op : ops)
+            if (op["op"] == "text" && op["y"] == y)
+                return op["text"].get<std::string>();
+        return std::string();
+    };
+    EXPECT_EQ(at(16), "第60回から過去3回分の情報です。");
+    EXPECT_EQ(at(4 * 16 + 1), "0:");
+    EXPECT_EQ(at(13 * 16 + 1), "9:");
+}
+
 TEST_F(BatchTest, MoreThanFourScreensShowMessageTwelve) {
     const ReportRun run = runReport("batch --format pdf -o five.pdf 1 2 3 6 7");
     EXPECT_EQ(run.status, 2);
