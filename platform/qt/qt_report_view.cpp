@@ -80,9 +80,9 @@ void ReportView::drawNow(const std::function<void(ReportSurface&)>& draw) {
 }
 
 QSize ReportView::sizeHint() const {
-    // What the report drew at creation, and at least its range: the lists draw only the
-    // rows a screen holds, so their height comes from the range.
-    const QSize content = m_drawn.expandedTo(QSize(m_rangeX * m_unitX, m_rangeY * m_unitY));
+    // What the report drew at creation: all of it, or as much as a screen holds (the lists
+    // and the graphs stop at the screen's edge, and no window is larger).
+    const QSize content = m_drawn;
     const int frame = 2 * frameWidth();
     return {content.width() + frame + (m_rangeY > 0 ? verticalScrollBar()->sizeHint().width() : 0),
             content.height() + frame +

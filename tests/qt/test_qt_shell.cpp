@@ -490,16 +490,17 @@ TEST_F(QtShellTest, MoneySimulationAsksTheRangeThenTheWayOfPlay) {
 }
 
 // Where the client has room, a new window shows its report's whole width: a wider
-// window shows nothing more.
+// window shows nothing more. It is no taller than its report either, whatever its range.
 TEST_F(QtShellTest, ANewWindowShowsTheWholeWidthOfItsReport) {
     start(true);
-    for (const uint16_t id : {IDM_NUM3ATO, IDM_NUM4ATO, IDM_NUMCHUYSU}) {
+    for (const uint16_t id : {IDM_NUM3ATO, IDM_NUM4ATO, IDM_NUMCHUYSU, IDM_NUMAVE}) {
         SCOPED_TRACE(id);
         ReportView* report = openReport(id);
         ASSERT_TRUE(report);
         QMdiSubWindow* sub = client->subWindowList().back();
         const QImage opened = report->viewport()->grab().toImage();
         ASSERT_GT(rightmostInk(opened), 0);
+        EXPECT_GT(inkBox(opened).bottom(), opened.height() - 1 - reportUnit().height());
         sub->resize(sub->width() + 10 * reportUnit().width(), sub->height());
         EXPECT_EQ(rightmostInk(report->viewport()->grab().toImage()), rightmostInk(opened));
     }
@@ -1235,7 +1236,8 @@ TEST_F(QtShellTest, SlideTicksEverySecondAndNoTickReachesAClosedWindow) {
 
 // Each tick's frame stays on the screen until the next tick, whatever the event loop
 // does in between, though a repaint meanwhile draws nothing, as it must while the slide
-// runs. A tick after the user scrolled away shows its frame from the origin.
+// runs. A tick after the user scrolled away shows its frame from the origin. The window
+// opens at the size of a frame.
 TEST_F(QtShellTest, EachSlideTickLeavesItsFrameOnTheScreen) {
     start(true);
     const QSize unit = reportUnit();
@@ -1270,6 +1272,11 @@ TEST_F(QtShellTest, EachSlideTickLeavesItsFrameOnTheScreen) {
         EXPECT_LT(ink.left(), unit.width());
         EXPECT_LT(ink.top(), unit.height());
         EXPECT_GT(ink.bottom(), 13 * unit.height()); // the last row of the table
+        // The whole frame in view, and no more than a frame.
+        EXPECT_LT(ink.right(), viewport->width());
+        EXPECT_LT(ink.bottom(), viewport->height());
+        EXPECT_LE(viewport->height(), ink.bottom() + unit.height());
+        EXPECT_LE(viewport->width(), ink.right() + 2 * unit.width());
     }
     EXPECT_NE(frames[0], frames[1]);
     EXPECT_NE(frames[1], frames[2]);
