@@ -30,7 +30,8 @@ void ReportView::setScroller(int unitX, int unitY, int rangeX, int rangeY) {
     setHorizontalScrollBarPolicy(m_rangeX > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(m_rangeY > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     updateScrollBars();
-    viewport()->update();
+    // No repaint: the report sets its scroller as it draws, at creation before the window
+    // shows and on a slide tick in the tick's own paint, which a repaint would wipe.
 }
 
 void ReportView::scrollTo(int x, int y) {
@@ -79,9 +80,9 @@ void ReportView::drawNow(const std::function<void(ReportSurface&)>& draw) {
 }
 
 QSize ReportView::sizeHint() const {
-    // What the report drew at creation, and at least its range: the lists draw only the
-    // rows a screen holds, so their height comes from the range.
-    const QSize content = m_drawn.expandedTo(QSize(m_rangeX * m_unitX, m_rangeY * m_unitY));
+    // What the report drew at creation: all of it, or as much as a screen holds (the lists
+    // and the graphs stop at the screen's edge, and no window is larger).
+    const QSize content = m_drawn;
     const int frame = 2 * frameWidth();
     return {content.width() + frame + (m_rangeY > 0 ? verticalScrollBar()->sizeHint().width() : 0),
             content.height() + frame +
@@ -106,7 +107,13 @@ void ReportView::resizeEvent(QResizeEvent*) {
     updateScrollBars();
 }
 
-void ReportView::scrollContentsBy(int, int) {
+void ReportView::scrollContentsBy(int dx, int dy) {
+    // A slide tick scrolls to the origin as it draws: the rest of its drawing goes there,
+    // in the tick's own paint, since a repaint now would wipe the frame.
+    if (m_tickPainter) {
+        m_tickPainter->translate(dx * m_unitX, dy * m_unitY);
+        return;
+    }
     viewport()->update();
 }
 
@@ -138,14 +145,17 @@ void ReportView::paintEvent(QPaintEvent* event) {
                         verticalScrollBar()->value() * m_unitY);
     painter.translate(-offset);
     QtSurface surface(painter, m_font);
+    if (m_pending) {
+        // Unclipped: the tick may scroll, and its frame is small.
+        const std::function<void(ReportSurface&)> draw = std::move(m_pending);
+        m_pending = nullptr;
+        m_tickPainter = &painter;
+        draw(surface);
+        m_tickPainter = nullptr;
+        return;
+    }
     const QRect area = event->rect().translated(offset);
     surface.setClip(area.left(), area.top(), area.left() + area.width(),
                     area.top() + area.height());
-    if (m_pending) {
-        const std::function<void(ReportSurface&)> draw = std::move(m_pending);
-        m_pending = nullptr;
-        draw(surface);
-        return;
-    }
     child.Paint(surface);
 }

@@ -8,6 +8,7 @@
 
 #include "reports/report_window.h"
 
+class QPainter;
 class QScrollBar;
 class QTimer;
 
@@ -54,6 +55,7 @@ class ReportView : public QAbstractScrollArea, public ReportWindowHost {
 
     QFont m_font;
     std::function<void(ReportSurface&)> m_pending; // the drawing the next paint runs
+    QPainter* m_tickPainter = nullptr;             // while that paint runs it
     int m_unitX = 1;
     int m_unitY = 1;
     int m_rangeX = 0;

@@ -145,6 +145,27 @@ int rightmostInk(const QImage& image) {
     return -1;
 }
 
+// What the screen shows of widget: its pixels in the window's backing store, as the last
+// paint left them (a grab would paint the widget anew).
+QImage onScreen(QWidget& widget) {
+    QWidget* top = widget.window();
+    const QPoint at = widget.mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The box of the pixels that are not white; empty where there are none.
+QRect inkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // The frame and its client, started in the program's order.
 class QtShellTest : public CoreTest {
   protected:
@@ -469,16 +490,17 @@ TEST_F(QtShellTest, MoneySimulationAsksTheRangeThenTheWayOfPlay) {
 }
 
 // Where the client has room, a new window shows its report's whole width: a wider
-// window shows nothing more.
+// window shows nothing more. It is no taller than its report either, whatever its range.
 TEST_F(QtShellTest, ANewWindowShowsTheWholeWidthOfItsReport) {
     start(true);
-    for (const uint16_t id : {IDM_NUM3ATO, IDM_NUM4ATO, IDM_NUMCHUYSU}) {
+    for (const uint16_t id : {IDM_NUM3ATO, IDM_NUM4ATO, IDM_NUMCHUYSU, IDM_NUMAVE}) {
         SCOPED_TRACE(id);
         ReportView* report = openReport(id);
         ASSERT_TRUE(report);
         QMdiSubWindow* sub = client->subWindowList().back();
         const QImage opened = report->viewport()->grab().toImage();
         ASSERT_GT(rightmostInk(opened), 0);
+        EXPECT_GT(inkBox(opened).bottom(), opened.height() - 1 - reportUnit().height());
         sub->resize(sub->width() + 10 * reportUnit().width(), sub->height());
         EXPECT_EQ(rightmostInk(report->viewport()->grab().toImage()), rightmostInk(opened));
     }
@@ -1210,6 +1232,69 @@ TEST_F(QtShellTest, SlideTicksEverySecondAndNoTickReachesAClosedWindow) {
     const QList<QTimer*> left = client->findChildren<QTimer*>();
     EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](QTimer* t) { return t->isActive(); }));
     QTest::qWait(1200); // a tick now would reach a deleted window
+}
+
+// Each tick's frame stays on the screen until the next tick, whatever the event loop
+// does in between, though a repaint meanwhile draws nothing, as it must while the slide
+// runs. A tick after the user scrolled away shows its frame from the origin. The window
+// opens at the size of a frame.
+TEST_F(QtShellTest, EachSlideTickLeavesItsFrameOnTheScreen) {
+    start(true);
+    const QSize unit = reportUnit();
+    // Frames of the draws 17 to 20: the first drawn at creation, one a tick after it.
+    const auto openSlide = [&] {
+        dlg14kakkai = kDraws - 3;
+        numsyuksu = 5;
+        dlg14selmax = 5;
+        dspsts = 27;
+        client->createChild();
+        QApplication::processEvents();
+        return view(client->subWindowList().size() - 1);
+    };
+    const auto tick = [](ReportView& slide) {
+        QTimer* timer = slide.findChild<QTimer*>();
+        ASSERT_TRUE(timer);
+        QTimerEvent event(timer->timerId());
+        QCoreApplication::sendEvent(timer, &event);
+        QApplication::processEvents();
+    };
+
+    ReportView* slide = openSlide();
+    ASSERT_TRUE(slide);
+    QWidget* viewport = slide->viewport();
+    EXPECT_TRUE(inkBox(onScreen(*viewport)).isEmpty()); // until the first tick
+    std::vector<QImage> frames;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        tick(*slide);
+        frames.push_back(onScreen(*viewport));
+        const QRect ink = inkBox(frames.back());
+        EXPECT_LT(ink.left(), unit.width());
+        EXPECT_LT(ink.top(), unit.height());
+        EXPECT_GT(ink.bottom(), 13 * unit.height()); // the last row of the table
+        // The whole frame in view, and no more than a frame.
+        EXPECT_LT(ink.right(), viewport->width());
+        EXPECT_LT(ink.bottom(), viewport->height());
+        EXPECT_LE(viewport->height(), ink.bottom() + unit.height());
+        EXPECT_LE(viewport->width(), ink.right() + 2 * unit.width());
+    }
+    EXPECT_NE(frames[0], frames[1]);
+    EXPECT_NE(frames[1], frames[2]);
+    // The last frame stops the slide; a repaint now draws it too.
+    EXPECT_EQ(slide->child.sldtimerf, 0);
+    EXPECT_EQ(frames[2], viewport->grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    client->subWindowList()[0]->close();
+    deleteClosedWindows();
+    slide = openSlide();
+    ASSERT_TRUE(slide);
+    slide->horizontalScrollBar()->setValue(2);
+    slide->verticalScrollBar()->setValue(3);
+    QApplication::processEvents();
+    tick(*slide);
+    EXPECT_EQ(QPoint(slide->horizontalScrollBar()->value(), slide->verticalScrollBar()->value()),
+              QPoint(0, 0));
+    EXPECT_EQ(onScreen(*slide->viewport()), frames[0]);
 }
 
 namespace {
