@@ -444,7 +444,7 @@ TEST_F(RateDialogTest, BasePositionAndDigit) {
     }
 }
 
-TEST_F(RateDialogTest, DropBaseIsCheckedByItsLength) {
+TEST_F(RateDialogTest, DropBaseIsTwoOrThreeDigits) {
     using namespace std::string_literals;
     const struct Case {
         std::string base;
@@ -455,11 +455,15 @@ TEST_F(RateDialogTest, DropBaseIsCheckedByItsLength) {
     } cases[] = {
         {"12", "", true, 0, "12"},
         {"987", "3", true, 0, "987"},
-        {"ab", "", true, 0, "ab"}, // not a digit, still two characters
+        // Not digits: they would match no winning number and report zeros.
+        {"2a", "", false, IDC_DLG11_BASE, ""},
+        {"ab", "", false, IDC_DLG11_BASE, ""},
+        {"１２", "", false, IDC_DLG11_BASE, ""},
+        {" 12", "", false, IDC_DLG11_BASE, ""},
         {"1", "", false, IDC_DLG11_BASE, ""},
         {"1234", "", false, IDC_DLG11_BASE, ""},
         {"12", "8", false, IDC_DLG11_RANGE, ""},
-        // A NUL typed in: two characters here, none or one where the report reads them.
+        // A NUL typed in: the report would read the base only up to it.
         {"\0002"s, "", false, IDC_DLG11_BASE, ""},
         {"1\0002"s, "", false, IDC_DLG11_BASE, ""},
     };

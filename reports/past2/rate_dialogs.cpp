@@ -141,6 +141,11 @@ void NumTaSyuDlg::IDDDLG8Ok() {
     EndOk();
 }
 
+bool isDropBase(std::string_view base) {
+    return (base.size() == 2 || base.size() == 3) &&
+           base.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 void Num1OtoshiDlg::SetupWindow() {
     controls->setText(IDC_DLG11_COUNT, SubLtoa(tkaisu));
 }
@@ -153,11 +158,9 @@ void Num1OtoshiDlg::Command(int id) {
 }
 
 void Num1OtoshiDlg::IDDDLG11Ok() {
-    // Four bytes of the program's encoding are read; the length alone decides the game.
-    const std::optional<std::string> typed = toCp932(controls->getText(IDC_DLG11_BASE));
-    const std::string_view base = typed ? cp932BytePrefix(*typed, 4) : std::string_view{};
-    // The report reads the base up to a NUL: one inside would make it shorter there.
-    if ((base.size() != 2 && base.size() != 3) || base.find('\0') != std::string_view::npos) {
+    // The first four characters are read: a base is two or three digits, nothing after.
+    const std::string base = controls->getText(IDC_DLG11_BASE);
+    if (!isDropBase(base)) {
         showInvalidInput(*this, IDC_DLG11_BASE);
         return;
     }
