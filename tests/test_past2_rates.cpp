@@ -441,6 +441,7 @@ TEST_F(RateDialogTest, BasePositionAndDigit) {
             EXPECT_EQ(host.focus, c.focus);
         }
         EXPECT_EQ(host.texts[IDC_DLG8_POS4], c.game == 3 ? "" : "４桁目を基準にする");
+        EXPECT_EQ(host.disabled.contains(IDC_DLG8_POS4), c.game == 3);
     }
 }
 

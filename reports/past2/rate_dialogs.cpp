@@ -102,8 +102,11 @@ void NumSyusyuDlg::IDDDLG15Ok() {
 }
 
 void NumTaSyuDlg::SetupWindow() {
-    if (dlg8torf == 3)
+    // Numbers 3 has no fourth position: its button is blank and cannot be chosen.
+    if (dlg8torf == 3) {
         controls->setText(IDC_DLG8_POS4, "");
+        controls->setEnabled(IDC_DLG8_POS4, false);
+    }
     controls->setChecked(IDC_DLG8_POS1, true);
     controls->setText(IDC_DLG8_COUNT, SubLtoa(tkaisu));
 }
@@ -131,7 +134,7 @@ void NumTaSyuDlg::IDDDLG8Ok() {
         showInvalidInput(*this, IDC_DLG8_RANGE);
         return;
     }
-    // Numbers 3 has no fourth position, though its blank button can be chosen.
+    // Numbers 3 has no fourth position, should its button be chosen all the same.
     if (dlg8torf == 3 && flag == 0x80) {
         showInvalidInput(*this, IDC_DLG8_POS1);
         return;

@@ -41,7 +41,8 @@ class NumSyusyuDlg : public TDialog {
     void IDDDLG15Ok();
 };
 
-// Opened for the game in dlg8torf: for Numbers 3 the fourth position's button is blank.
+// Opened for the game in dlg8torf: for Numbers 3 the fourth position's button is blank
+// and disabled.
 class NumTaSyuDlg : public TDialog {
   public:
     NumTaSyuDlg() : TDialog(kDialog8) {}
