@@ -48,6 +48,18 @@ std::optional<std::string> fieldValue(const FieldRule& rule, std::string_view te
     return std::string(text);
 }
 
+// A draw number the dialog does not take. A whole number names the next draw, as long
+// as one can still be added; anything else is invalid input.
+void refuseDrawNumber(TDialog& dialog, std::string_view text) {
+    const uint32_t next = latestStoredDraw() + 1;
+    if (!parseWholeNumber(text) || next > kLastDrawNumber) {
+        showInvalidInput(dialog, IDC_DLG5_KAISU);
+        return;
+    }
+    SubMsgBox(19, 0, SubLtoa(next));
+    dialog.controls->setFocus(IDC_DLG5_KAISU);
+}
+
 } // namespace
 
 std::optional<uint16_t> parseEntryDraw(std::string_view text) {
@@ -71,9 +83,10 @@ void NumDatChgDlg::Command(int id) {
 }
 
 void NumDatChgDlg::IDDDLG5Ok() {
-    const std::optional<uint16_t> number = parseEntryDraw(controls->getText(IDC_DLG5_KAISU));
+    const std::string kaisu = controls->getText(IDC_DLG5_KAISU);
+    const std::optional<uint16_t> number = parseEntryDraw(kaisu);
     if (!number) {
-        showInvalidInput(*this, IDC_DLG5_KAISU);
+        refuseDrawNumber(*this, kaisu);
         return;
     }
     if (const NumInfo* stored = findDraw(*number);

@@ -1,6 +1,8 @@
 #pragma once
 // NumDatChgDlg (DIALOG_5): the result of one draw typed by hand and merged into
 // NUMBERS.DAT, replacing the stored draw of that number once the user has confirmed it.
+// A draw number that is neither stored nor the next draw is refused with message 19,
+// which names the next draw.
 
 #include <cstdint>
 #include <optional>

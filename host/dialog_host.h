@@ -14,6 +14,8 @@ class DialogControls {
     virtual std::string getText(int id) = 0;
     virtual void setText(int id, std::string_view text) = 0;
     virtual void setFocus(int id) = 0;
+    // A disabled control is shown greyed and takes no clicks or focus.
+    virtual void setEnabled(int id, bool enabled) = 0;
     // Check boxes and radio buttons; checking a radio button unchecks the rest of its group.
     virtual bool isChecked(int id) = 0;
     virtual void setChecked(int id, bool checked) = 0;

@@ -19,6 +19,9 @@ inline constexpr std::array<std::string_view, 7> kAutoMethodTexts{
 inline constexpr std::string_view kAutoBoxAdvice =
     "当選番号の順番は考慮していませんのでボックス（セット）をおすすめします。";
 inline constexpr std::string_view kAutoGoodLuck = "それでは、ご幸運をお祈りします。";
+// The automatic and manual fortunes on a history without draws, in place of the digits.
+inline constexpr std::string_view kFortuneNoDraws =
+    "当選データがないため、占いの結果は表示できません。";
 
 // Winning numbers and fortune results list.
 inline constexpr std::string_view kListTitle = "過去の当選番号および占いの結果を表示します。";

@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 15> kMessages{{
+inline constexpr std::array<MessageText, 16> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -42,6 +42,8 @@ inline constexpr std::array<MessageText, 15> kMessages{{
     // A path copied from another system: {} is the path.
     {18, "「{}」はドライブ名で始まるため、このシステムでは開けません。このシステムでのフォルダ名"
          "を指定してください。"},
+    // A typed draw number that is neither stored nor the next draw: {} is the next draw.
+    {19, "回数が最新回から続いていません。第{}回を入力してください。"},
 }};
 
 // The text of a message number; empty for a number not in the table.

@@ -91,8 +91,8 @@ const ReportDialogRow kReportDialogs[] = {
          std::memset(dlg11kijun, 0, sizeof dlg11kijun);
      },
      [] {
-         const size_t length = strnlen(dlg11kijun, sizeof dlg11kijun);
-         return (length == 2 || length == 3) && numsyuksu <= tkaisu;
+         return isDropBase({dlg11kijun, strnlen(dlg11kijun, sizeof dlg11kijun)}) &&
+                numsyuksu <= tkaisu;
      }},
     // The way of play opens on ボックス; the Mini prize is Numbers 3's alone.
     {ReportDialog::Konyu3, &make<NumKonyuDlg, 3>, [] { btplay = kPlayBox; },

@@ -522,11 +522,8 @@ TEST_F(DirectEntryTest, FieldRules) {
         {"8", "000", "0", "0000", "0", 0, "D8,0000,0,000,0,"},
         {"8", "123", "00090000", "1234", "4294967295", 0, "D8,1234,4294967295,123,00090000,"},
         {"8", "123", "90000", "1234", "12345678901", 0, "D8,1234,1234567890,123,90000,"},
-        // The draw number: nothing else is looked at.
+        // The draw number, when it is no whole number: nothing else is looked at.
         {"", "", "", "", "", IDC_DLG5_KAISU, nullptr},
-        {"0", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
-        {"9", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr}, // a gap after 7
-        {"10000", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
         {"+8", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
         {"-8", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
         {"8 ", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
@@ -581,6 +578,39 @@ TEST_F(DirectEntryTest, FieldRules) {
     }
 }
 
+// A whole number that is neither stored nor the next draw (0, a gap, five digits) names
+// the draw expected; the fields after it are not looked at.
+TEST_F(DirectEntryTest, ADrawNumberOutOfTurnNamesTheNextDraw) {
+    const struct Case {
+        int stored;
+        const char* kaisu;
+        const char* text;
+    } cases[] = {
+        {7, "9", "回数が最新回から続いていません。第8回を入力してください。"},
+        {7, "0", "回数が最新回から続いていません。第8回を入力してください。"},
+        {7, "10000", "回数が最新回から続いていません。第8回を入力してください。"},
+        {1054, " 1056", "回数が最新回から続いていません。第1,055回を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kaisu);
+        original = compactFile(fixtureDraws(c.stored));
+        restart();
+        bool stayedOpen = false;
+        dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+            type(host, {{IDC_DLG5_KAISU, c.kaisu}});
+            dialog.Command(IDC_DLG5_OK);
+            stayedOpen = host.open;
+        };
+        window->Command(IDM_DATCHG);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{19, 0}}));
+        EXPECT_EQ(messages.lastText, c.text);
+        EXPECT_EQ(dialogs.focus, IDC_DLG5_KAISU);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), original);
+        EXPECT_EQ(mdi.windows.size(), 1u);
+    }
+}
+
 // The loader reads draw numbers of at most four digits.
 TEST_F(DirectEntryTest, TheLastDrawThatCanBeEnteredIs9999) {
     const struct Case {
@@ -588,8 +618,7 @@ TEST_F(DirectEntryTest, TheLastDrawThatCanBeEnteredIs9999) {
         const char* kaisu; // the draw after the last stored one
         bool taken;
     } cases[] = {
-        {9998, "9999", true},
-        {9999, "10000", false},
+        {9998, "9999", true}, {9999, "10000", false}, // no draw can follow: invalid input
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kaisu);

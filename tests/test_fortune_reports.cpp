@@ -108,6 +108,40 @@ TEST_F(ReportTest, AutoFortuneWithFewerThanSevenDrawsLeavesMethods4And7Empty) {
     }
 }
 
+// With no draws every digit ties at zero: a line says there is no data in place of the
+// digit rows, and a batch print keeps the report's height.
+TEST_F(ReportTest, FortunesOnAnEmptyHistorySayThereIsNoData) {
+    load(std::vector<FixtureDraw>{});
+    ASSERT_EQ(tkaisu, 0);
+    dlg7useslt = 7;
+    const struct Case {
+        uint16_t kind;
+        const char* head;
+        int height;
+    } cases[] = {
+        {6, R"(text 1 0 "第1回の占い結果一覧を表示します。" rgb 0,0,0)", 20},
+        {7, R"(text 1 0 "第1回の占い結果一覧を表示します。" rgb 0,0,0)", 20},
+        {13, R"(text 1 0 "過去0回の当選金額" rgb 0,0,0)", 8},
+        {14, R"(text 1 0 "過去0回の当選金額" rgb 0,0,0)", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const RecordingSurface s = draw(c.kind, kModePaint);
+        std::vector<std::string> texts;
+        for (const std::string& line : s.lines())
+            if (line.starts_with("text "))
+                texts.push_back(line);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), c.head);
+        EXPECT_EQ(texts.back(),
+                  R"(text 1 16 "当選データがないため、占いの結果は表示できません。" rgb 0,0,0)");
+        EXPECT_EQ(row(s, 32), std::vector<std::string>{});
+        ikiuchicnt = 0;
+        draw(c.kind, kModeBatch);
+        EXPECT_EQ(ikiuchicnt, c.height);
+    }
+}
+
 TEST_F(ReportTest, BatchModeDrawsBelowTheLinesUsedAndAddsItsHeight) {
     load(sevenDraws());
     struct Case {

@@ -2,8 +2,10 @@
 // dialogs, drawn on the recording surface: w = h = 16 for "第", a digit 8 wide, so a
 // SubDspGrp cell is 7 × 8 + 5 × 8 + 150 = 246 wide.
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/numbers_dat.h"
@@ -189,6 +191,42 @@ TEST_F(RateTest, OtherPositionsOfTheChosenDigit) {
                                         R"(text 248 64 "３桁目（１の位）" rgb 255,0,255)"}));
     EXPECT_EQ(text(s, 97, 1), R"(text 33 97 "1回" rgb 0,0,0)");    // position 1: digit 1
     EXPECT_EQ(text(s, 129, 4), R"(text 279 129 "1回" rgb 0,0,0)"); // position 3: digit 3
+}
+
+// The digit is the low four bits of dlg8useslt: 8 and 9 need all four, beside the
+// position flag above them (0x80 for Numbers 4's fourth position).
+TEST_F(RateTest, OtherPositionsOfDigitsEightAndNine) {
+    loadNumbers({{"812", "1289"}, {"913", "3339"}, {"845", "8000"}, {"189", "0009"}});
+    numsyuksu = 4;
+    const struct Case {
+        uint16_t kind;
+        unsigned useslt;
+        const char* heading;
+        std::vector<std::pair<int, int>> ones; // (column, digit) of the cells showing 1回
+    } cases[] = {
+        {15, 0x18, "１桁目に８が", {{0, 1}, {0, 4}, {1, 2}, {1, 5}}}, // 812 and 845
+        {15, 0x19, "１桁目に９が", {{0, 1}, {1, 3}}},                 // 913
+        {15, 0x49, "３桁目に９が", {{0, 1}, {1, 8}}},                 // 189
+        {16,
+         0x89,
+         "４桁目に９が",
+         {{0, 0}, {0, 1}, {0, 3}, {1, 0}, {1, 2}, {1, 3}, {2, 0}, {2, 3}, {2, 8}}}, // 1289, 3339
+                                                                                    // and 0009
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.useslt);
+        dlg8useslt = static_cast<char>(c.useslt);
+        const RecordingSurface& s = open(c.kind).created;
+        EXPECT_EQ(text(s, 0), std::string("text 1 0 \"") + c.heading +
+                                  "出た場合の他の桁の出現率を表示します。\" rgb 0,0,0");
+        for (int column = 0; column < (c.kind == 15 ? 2 : 3); ++column)
+            for (int d = 0; d < 10; ++d) {
+                SCOPED_TRACE(std::to_string(column) + ":" + std::to_string(d));
+                const bool one = std::ranges::find(c.ones, std::pair(column, d)) != c.ones.end();
+                const std::string count = text(s, (d + 5) * 16 + 1, 3 * column + 1);
+                EXPECT_NE(count.find(one ? "\"1回\"" : "\"0回\""), std::string::npos) << count;
+            }
+    }
 }
 
 TEST_F(RateTest, OneDigitDropMatches) {
@@ -513,10 +551,11 @@ TEST_F(RateDialogTest, BasePositionAndDigit) {
             EXPECT_EQ(host.focus, c.focus);
         }
         EXPECT_EQ(host.texts[IDC_DLG8_POS4], c.game == 3 ? "" : "４桁目を基準にする");
+        EXPECT_EQ(host.disabled.contains(IDC_DLG8_POS4), c.game == 3);
     }
 }
 
-TEST_F(RateDialogTest, DropBaseIsCheckedByItsLength) {
+TEST_F(RateDialogTest, DropBaseIsTwoOrThreeDigits) {
     using namespace std::string_literals;
     const struct Case {
         std::string base;
@@ -527,11 +566,15 @@ TEST_F(RateDialogTest, DropBaseIsCheckedByItsLength) {
     } cases[] = {
         {"12", "", true, 0, "12"},
         {"987", "3", true, 0, "987"},
-        {"ab", "", true, 0, "ab"}, // not a digit, still two characters
+        // Not digits: they would match no winning number and report zeros.
+        {"2a", "", false, IDC_DLG11_BASE, ""},
+        {"ab", "", false, IDC_DLG11_BASE, ""},
+        {"１２", "", false, IDC_DLG11_BASE, ""},
+        {" 12", "", false, IDC_DLG11_BASE, ""},
         {"1", "", false, IDC_DLG11_BASE, ""},
         {"1234", "", false, IDC_DLG11_BASE, ""},
         {"12", "8", false, IDC_DLG11_RANGE, ""},
-        // A NUL typed in: two characters here, none or one where the report reads them.
+        // A NUL typed in: the report would read the base only up to it.
         {"\0002"s, "", false, IDC_DLG11_BASE, ""},
         {"1\0002"s, "", false, IDC_DLG11_BASE, ""},
     };

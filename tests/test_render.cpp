@@ -153,6 +153,13 @@ TEST_F(RenderTest, FortuneKindsTakeTheirParametersByName) {
     EXPECT_EQ(opsOf(rate.out)[0]["text"], "3回から3回までの出現率");
 }
 
+TEST_F(RenderTest, OneDropTakesItsBaseByName) {
+    const ReportRun run = runReport("8 --set dlg11kijun=12");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(opsOf(run.out)[0]["text"],
+              "当選番号に１２が含まれていた場合の他の１桁の出現率を表示します。");
+}
+
 // The way of play not given is what the dialog opens on: box.
 TEST_F(RenderTest, MoneySimulationTakesTheWayOfPlayByName) {
     const ReportRun box = runReport("37 --range 20");
@@ -189,6 +196,8 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "11 --set youselnum=07123", // five digits
         "11 --set youselnum=1a",
         "2 --range 61",
+        "8 --set dlg11kijun=2a", // the dialog takes digits only
+        "8 --set dlg11kijun=1",
         "9 --set numsyuksu=61",
         "13", // no element chosen
         "13 --set dlg7useslt=0",

@@ -64,6 +64,7 @@ int ScriptedDialogHost::execute(TDialog& dialog) {
     checks.clear();
     items.clear();
     selections.clear();
+    disabled.clear();
     m_resource = &dialog.resource;
     for (const DialogControl& c : dialog.resource.controls)
         if (c.id >= 0)

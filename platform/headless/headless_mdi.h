@@ -74,6 +74,12 @@ class ScriptedDialogHost : public DialogHost, public DialogControls {
     std::string getText(int id) override { return texts[id]; }
     void setText(int id, std::string_view text) override { texts[id] = text; }
     void setFocus(int id) override { focus = id; }
+    void setEnabled(int id, bool enabled) override {
+        if (enabled)
+            disabled.erase(id);
+        else
+            disabled.insert(id);
+    }
     bool isChecked(int id) override { return checks[id]; }
     void setChecked(int id, bool checked) override;
     void addItem(int id, std::string_view text) override { items[id].emplace_back(text); }
@@ -94,6 +100,7 @@ class ScriptedDialogHost : public DialogHost, public DialogControls {
     std::map<int, std::vector<std::string>> items;
     std::map<int, int> selections;
     std::map<int, std::set<int>> itemChecks;
+    std::set<int> disabled;
     int focus = 0;
     bool open = false;
     int runs = 0;

@@ -152,7 +152,7 @@ std::string QtDialogHost::getText(int id) {
         text = edit->text();
     else if (auto* label = qobject_cast<QLabel*>(widget))
         text = label->text();
-    else if (auto* button = qobject_cast<QPushButton*>(widget))
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         text = button->text();
     return text.toStdString();
 }
@@ -163,7 +163,7 @@ void QtDialogHost::setText(int id, std::string_view text) {
         edit->setText(toQString(text));
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(toQString(text));
-    else if (auto* button = qobject_cast<QPushButton*>(widget))
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(toQString(text));
 }
 
@@ -174,6 +174,11 @@ void QtDialogHost::setFocus(int id) {
     widget->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->selectAll();
+}
+
+void QtDialogHost::setEnabled(int id, bool enabled) {
+    if (QWidget* widget = m_open ? m_open->control(id) : nullptr)
+        widget->setEnabled(enabled);
 }
 
 bool QtDialogHost::isChecked(int id) {

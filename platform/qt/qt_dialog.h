@@ -21,6 +21,7 @@ class QtDialogHost : public DialogHost, public DialogControls {
     void setText(int id, std::string_view text) override;
     // Focuses the control and selects its text, as a dialog does for a field.
     void setFocus(int id) override;
+    void setEnabled(int id, bool enabled) override;
     bool isChecked(int id) override;
     void setChecked(int id, bool checked) override;
     void addItem(int id, std::string_view text) override;

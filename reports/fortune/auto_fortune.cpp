@@ -12,6 +12,11 @@ void drawAutoFortune(const ReportLayout& layout, int game) {
     ReportSurface& surface = layout.surface;
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), SubStrcat3("第", SubLtoa(tkaisu + 1u), kAutoHeadTail));
+    // Without draws every digit ties at zero: the rows would be the tie-breaks' order.
+    if (tkaisu == 0) {
+        surface.textOut(1, layout.line(1), kFortuneNoDraws);
+        return;
+    }
     for (int method = 1; method <= 7; ++method) {
         const int r = 2 * method - 1;
         surface.textOut(1, layout.line(r), kAutoMethodTexts[method - 1]);

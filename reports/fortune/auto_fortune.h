@@ -4,5 +4,6 @@
 
 #include "reports/layout.h"
 
-// Rows 0 to 17 of the report of game 3 or 4; the batch height is the table's.
+// Rows 0 to 17 of the report of game 3 or 4, or rows 0 and 1 saying there is no draw
+// data when there is none; the batch height is the table's.
 void drawAutoFortune(const ReportLayout& layout, int game);

@@ -123,6 +123,11 @@ void drawManualFortune(const ReportLayout& layout, int game) {
         surface.textOut(x, layout.line(0), label);
         x += surface.textExtent(label).cx + layout.hw;
     }
+    // Without draws every digit ties at zero: the row would be the tie-breaks' order.
+    if (tkaisu == 0) {
+        surface.textOut(1, layout.line(1), kFortuneNoDraws);
+        return;
+    }
     surface.textOut(1, layout.line(1), kMnuRecommend);
 
     const std::array<uint8_t, 10> order = recommendedOrder(game);

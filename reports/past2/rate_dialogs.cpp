@@ -102,8 +102,11 @@ void NumSyusyuDlg::IDDDLG15Ok() {
 }
 
 void NumTaSyuDlg::SetupWindow() {
-    if (dlg8torf == 3)
+    // Numbers 3 has no fourth position: its button is blank and cannot be chosen.
+    if (dlg8torf == 3) {
         controls->setText(IDC_DLG8_POS4, "");
+        controls->setEnabled(IDC_DLG8_POS4, false);
+    }
     controls->setChecked(IDC_DLG8_POS1, true);
     controls->setText(IDC_DLG8_COUNT, SubLtoa(tkaisu));
 }
@@ -131,7 +134,7 @@ void NumTaSyuDlg::IDDDLG8Ok() {
         showInvalidInput(*this, IDC_DLG8_RANGE);
         return;
     }
-    // Numbers 3 has no fourth position, though its blank button can be chosen.
+    // Numbers 3 has no fourth position, should its button be chosen all the same.
     if (dlg8torf == 3 && flag == 0x80) {
         showInvalidInput(*this, IDC_DLG8_POS1);
         return;
@@ -139,6 +142,11 @@ void NumTaSyuDlg::IDDDLG8Ok() {
     dlg8useslt = static_cast<char>(flag + (digit[0] - '0'));
     numsyuksu = *range;
     EndOk();
+}
+
+bool isDropBase(std::string_view base) {
+    return (base.size() == 2 || base.size() == 3) &&
+           base.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 void Num1OtoshiDlg::SetupWindow() {
@@ -153,11 +161,9 @@ void Num1OtoshiDlg::Command(int id) {
 }
 
 void Num1OtoshiDlg::IDDDLG11Ok() {
-    // Four bytes of the program's encoding are read; the length alone decides the game.
-    const std::optional<std::string> typed = toCp932(controls->getText(IDC_DLG11_BASE));
-    const std::string_view base = typed ? cp932BytePrefix(*typed, 4) : std::string_view{};
-    // The report reads the base up to a NUL: one inside would make it shorter there.
-    if ((base.size() != 2 && base.size() != 3) || base.find('\0') != std::string_view::npos) {
+    // The first four characters are read: a base is two or three digits, nothing after.
+    const std::string base = controls->getText(IDC_DLG11_BASE);
+    if (!isDropBase(base)) {
         showInvalidInput(*this, IDC_DLG11_BASE);
         return;
     }

@@ -41,7 +41,8 @@ class NumSyusyuDlg : public TDialog {
     void IDDDLG15Ok();
 };
 
-// Opened for the game in dlg8torf: for Numbers 3 the fourth position's button is blank.
+// Opened for the game in dlg8torf: for Numbers 3 the fourth position's button is blank
+// and disabled.
 class NumTaSyuDlg : public TDialog {
   public:
     NumTaSyuDlg() : TDialog(kDialog8) {}
@@ -50,8 +51,10 @@ class NumTaSyuDlg : public TDialog {
     void IDDDLG8Ok();
 };
 
-// The base is kept as the program's CP932 bytes, as the report compares them with the
-// winning digits.
+// A base of the one-digit-drop rates: two half-width digits for Numbers 3, three for
+// Numbers 4. Anything else matches no winning number and would report false zeros.
+bool isDropBase(std::string_view base);
+
 class Num1OtoshiDlg : public TDialog {
   public:
     Num1OtoshiDlg() : TDialog(kDialog11) {}

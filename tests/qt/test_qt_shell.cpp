@@ -489,6 +489,30 @@ TEST_F(QtShellTest, MoneySimulationAsksTheRangeThenTheWayOfPlay) {
     }
 }
 
+// Numbers 3 has no fourth position: its button stands blank and greyed, and a click on
+// it chooses nothing. Numbers 4 offers all four.
+TEST_F(QtShellTest, OtherDigitRatesOfferTheFourthPositionForNumbersFourOnly) {
+    start(true);
+    for (const uint16_t id : {IDM_TAKETSYU3, IDM_TAKETSYU4}) {
+        SCOPED_TRACE(id);
+        const bool four = id == IDM_TAKETSYU4;
+        whenModal<QDialog>([four](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "基準桁・数値選択");
+            const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
+            ASSERT_EQ(radios.size(), 4);
+            EXPECT_EQ(radios[2]->text(), "３桁目を基準にする");
+            EXPECT_EQ(radios[3]->text(), four ? "４桁目を基準にする" : "");
+            EXPECT_EQ(radios[3]->isEnabled(), four);
+            radios[3]->click();
+            EXPECT_EQ(radios[3]->isChecked(), four);
+            EXPECT_EQ(radios[0]->isChecked(), !four);
+            pressKey(dialog, Qt::Key_Escape);
+        });
+        window->Command(id);
+        EXPECT_EQ(dlgokflg, 0);
+    }
+}
+
 // Where the client has room, a new window shows its report's whole width: a wider
 // window shows nothing more. It is no taller than its report either, whatever its range.
 TEST_F(QtShellTest, ANewWindowShowsTheWholeWidthOfItsReport) {
