@@ -3,6 +3,7 @@
 // SubDspGrp cell is 7 × 8 + 5 × 8 + 150 = 246 wide. Their prints are also drawn on a
 // page of a printer's larger cells.
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "host/printer.h"
 #include "platform/headless/headless_mdi.h"
 #include "reports/batch_print.h"
+#include "reports/display_kinds.h"
 #include "reports/past2/rate_dialogs.h"
 #include "reports/report_params.h"
 #include "tests/support/report_test.h"
@@ -325,14 +327,16 @@ std::vector<std::string> textsUnderBars(const RecordingSurface& s, int cell) {
     return covered;
 }
 
-TEST_F(RateTest, PrintedBarsKeepTheirProportionToTheText) {
-    load(sevenDraws());
-    // On the page, D = 6w + max(5w, 150 × 200 / 16) + 1 = 1200 + 1875 + 1.
-    const struct Case {
-        uint16_t kind;
-        void (*set)();
-        std::vector<int> headings; // on the page
-    } cases[] = {
+// The rate reports as their commands leave the parameters over sevenDraws, with the x of
+// their headings on the printer's page: D = 6w + max(5w, 150 × 200 / 16) + 1 = 1200 +
+// 1875 + 1.
+struct PrintCase {
+    uint16_t kind;
+    void (*set)();
+    std::vector<int> headings;
+};
+const std::vector<PrintCase>& printCases() {
+    static const std::vector<PrintCase> cases = {
         {5, [] { numsyuksu = 7, dlg13useslt = 2; }, {1, 3076}},
         {27,
          [] {
@@ -349,7 +353,12 @@ TEST_F(RateTest, PrintedBarsKeepTheirProportionToTheText) {
         {16, [] { numsyuksu = 7, dlg8useslt = 0x10 | 0; }, {1, 3077, 6153}},
         {8, [] { numsyuksu = 7, std::strcpy(dlg11kijun, "55"); }, {201}}, // w + 1
     };
-    for (const Case& c : cases) {
+    return cases;
+}
+
+TEST_F(RateTest, PrintedBarsKeepTheirProportionToTheText) {
+    load(sevenDraws());
+    for (const PrintCase& c : printCases()) {
         SCOPED_TRACE(c.kind);
         c.set();
         HeadlessReportWindow& w = open(c.kind);
@@ -372,10 +381,42 @@ TEST_F(RateTest, PrintedBarsKeepTheirProportionToTheText) {
     }
 }
 
+// How far right the page's texts and bars reach.
+int rightEdge(const RecordingSurface& s, int cell) {
+    int right = 0;
+    for (const Op& op : s.ops) {
+        if (const auto* t = std::get_if<TextOp>(&op.what))
+            right = std::max(right, t->x + cp932Cells(t->text) * cell);
+        else if (const auto* f = std::get_if<FillOp>(&op.what))
+            right = std::max(right, f->right);
+    }
+    return right;
+}
+
+TEST_F(RateTest, TablesWiderThanAPortraitPagePrintOnLandscape) {
+    // A4 at 1200 dpi inside Qt's default margins of 10 points.
+    constexpr int kShortSide = 9583, kLongSide = 13699;
+    load(sevenDraws());
+    for (const PrintCase& c : printCases()) {
+        SCOPED_TRACE(c.kind);
+        c.set();
+        HeadlessReportWindow& w = open(c.kind);
+        const bool landscape = pageOrientation(c.kind) == PageOrientation::Landscape;
+        WideSurface page(kPrinterCell);
+        w.child.printSingle(page, landscape ? kLongSide : kShortSide,
+                            landscape ? kShortSide : kLongSide);
+        const int right = rightEdge(page, kPrinterCell);
+        EXPECT_EQ(landscape, right > kShortSide) << right;
+        EXPECT_LE(right, kLongSide);
+    }
+}
+
 // The printer of 一気印刷 with a printer's page.
 class WidePrinter : public PrinterBackend {
   public:
-    void print(std::string_view, const PrintJob& job) override { job(paper, 20000, 28000); }
+    void print(std::string_view, PageOrientation, const PrintJob& job) override {
+        job(paper, 20000, 28000);
+    }
     WideSurface paper{kPrinterCell};
 };
 
