@@ -23,6 +23,7 @@
 #include "platform/headless/headless_mdi.h"
 #include "platform/headless/recording_printer.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
 #include "reports/batch_print.h"
@@ -183,10 +184,14 @@ class PngPages : public QtSurface {
     bool m_ok = true;
 };
 
-// Pages of A4 at 96 dpi in the report window's font. Returns the exit status.
+// Pages of A4 at 96 dpi in the report window's font, turned as its kind prints. Returns
+// the exit status.
 int renderPng(HeadlessReportWindow& window, const std::string& output) {
     // 210 x 297 mm at 96 dpi, rounded (QPageSize's A4 in whole points gives 793 wide).
-    QImage page(794, 1123, QImage::Format_RGB32);
+    const QSize a4 = pageOrientation(window.child.kind) == PageOrientation::Landscape
+                         ? QSize(1123, 794)
+                         : QSize(794, 1123);
+    QImage page(a4, QImage::Format_RGB32);
     const int dotsPerMeter = qRound(96 / 0.0254);
     page.setDotsPerMeterX(dotsPerMeter);
     page.setDotsPerMeterY(dotsPerMeter);
@@ -201,15 +206,18 @@ int renderPng(HeadlessReportWindow& window, const std::string& output) {
     return pages.finish() ? 0 : 1;
 }
 
-// The printer of the command line: A4 pages into a PDF in memory, the document named as
-// the print command names it, in the default report font at the writer's resolution.
+// The printer of the command line: A4 pages into a PDF in memory, turned as the print
+// command asks, the document named as it names it, in the default report font at the
+// writer's resolution.
 class PdfPrinter : public PrinterBackend {
   public:
-    void print(std::string_view docName, const PrintJob& job) override {
+    void print(std::string_view docName, PageOrientation orientation,
+               const PrintJob& job) override {
         QBuffer buffer(&m_bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(qtPageOrientation(orientation));
         writer.setTitle(QString::fromUtf8(docName.data(), qsizetype(docName.size())));
         QPainter painter(&writer);
         QtSurface surface(painter, defaultReportFont());

@@ -14,12 +14,17 @@ class ReportSurface;
 // once (the preview, then the paper) and draws the same pages each time.
 using PrintJob = std::function<void(ReportSurface& page, int32_t width, int32_t height)>;
 
+// How the paper lies: upright, or turned a quarter for a document wider than it is tall.
+enum class PageOrientation { Portrait, Landscape };
+
 class PrinterBackend {
   public:
     virtual ~PrinterBackend() = default;
-    // Asks for the printer and prints the job there as a document of that name. Nothing
-    // is printed when the user closes the preview or cancels the print dialog.
-    virtual void print(std::string_view docName, const PrintJob& job) = 0;
+    // Asks for the printer and prints the job there as a document of that name, the paper
+    // lying as orientation says unless the user turns it in the preview. Nothing is
+    // printed when the user closes the preview or cancels the print dialog.
+    virtual void print(std::string_view docName, PageOrientation orientation,
+                       const PrintJob& job) = 0;
 };
 
 // Installs the backend used from now on; nullptr (the default) prints nothing. The

@@ -23,7 +23,7 @@ FileCalls* currentCalls = &posixCalls;
 // No printer: every print dialog is cancelled.
 class NoPrinter : public PrinterBackend {
   public:
-    void print(std::string_view, const PrintJob&) override {}
+    void print(std::string_view, PageOrientation, const PrintJob&) override {}
 };
 NoPrinter noPrinter;
 PrinterBackend* currentPrinter = &noPrinter;

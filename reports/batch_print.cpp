@@ -111,6 +111,16 @@ void drawBatchPage(ReportSurface& page) {
         glmnuenbf = flags;
 }
 
+// Landscape once a screen needs it: a column off the right edge loses part of every row
+// of its screen, while the shorter page only cuts the last screens of a batch taller
+// than it, which message 10 warns of.
+PageOrientation batchOrientation() {
+    for (int i = 0; i < ikiuchidsp; ++i)
+        if (pageOrientation(ikidspsts[i]) == PageOrientation::Landscape)
+            return PageOrientation::Landscape;
+    return PageOrientation::Portrait;
+}
+
 } // namespace
 
 void emptyBatch() {
@@ -144,7 +154,7 @@ void collectScreen(const TNumbersMDIChild& window) {
 }
 
 void printBatch() {
-    printerBackend().print(kPrintDocName,
+    printerBackend().print(kPrintDocName, batchOrientation(),
                            [](ReportSurface& page, int32_t, int32_t) { drawBatchPage(page); });
     emptyBatch();
 }

@@ -34,7 +34,8 @@ void emptyBatch();
 // when all four are taken.
 void collectScreen(const TNumbersMDIChild& window);
 // Asks for the printer and prints the collected screens on one page, one below the
-// other, each at its own base; then empties the buffer, printed or cancelled. A screen
-// whose base cannot be loaded ends the page there with message 2. Afterwards the draws
-// in use are those of before.
+// other, each at its own base, the page landscape when a screen's kind prints on
+// landscape; then empties the buffer, printed or cancelled. A screen whose base cannot
+// be loaded ends the page there with message 2. Afterwards the draws in use are those
+// of before.
 void printBatch();

@@ -11,6 +11,7 @@ namespace {
 using D = ReportDialog;
 using E = PageExtent;
 using C = TNumbersMDIChild;
+constexpr PageOrientation kLandscape = PageOrientation::Landscape;
 constexpr uint16_t N = kCopyNumsyuksu;
 constexpr uint16_t kDlg7 = kCopyDlg7;
 constexpr uint16_t kDlg8 = kCopyNumsyuksu | kCopyDlg8useslt | kCopyDlg8torf;
@@ -19,7 +20,8 @@ constexpr uint16_t kDlg13 = kCopyNumsyuksu | kCopyDlg13useslt;
 constexpr uint16_t kSoneki = N | kCopyBtplay;
 
 // kind, command, title, dialog, copies, range x, range y, lines, extent, method, and
-// the adjustments before and after the dialog and a second dialog where a kind has them
+// the adjustments before and after the dialog, a second dialog and the paper's
+// orientation where a kind has them
 constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
     {1, IDM_NUMAVE, "平均値", D::None, 0, 33, 22, 18, E::None, &C::DspNumave, nullptr},
     {2, IDM_NUMKIT, "期待値", D::Range, N, 33, 22, 17, E::None, &C::DspNumkit, nullptr},
@@ -51,11 +53,11 @@ constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
     {17, IDM_SYUSTIKET3, "桁別の出現率３", D::Dialog13, kDlg13, 33, 22, 17, E::None,
      &C::DspSyustiket3, nullptr},
     {18, IDM_SYUSTIKET4, "桁別の出現率４", D::Dialog13, kDlg13, 33, 22, 17, E::None,
-     &C::DspSyustiket4, nullptr},
+     &C::DspSyustiket4, nullptr, nullptr, nullptr, D::None, kLandscape},
     {19, IDM_SYUNXTKET3, "次回の出現率３", D::Range, N, 33, 22, 17, E::None, &C::DspSyunxtket3,
      nullptr},
     {20, IDM_SYUNXTKET4, "次回の出現率４", D::Range, N, 33, 22, 17, E::None, &C::DspSyunxtket4,
-     nullptr},
+     nullptr, nullptr, nullptr, D::None, kLandscape},
     {21, IDM_NUMTKIZEN3, "連続性の統計３", D::Range, N, 0, 22, 20, E::Width, nullptr,
      &C::DspNumtkizen3},
     {22, IDM_NUMTKIZEN4, "連続性の統計４", D::Range, N, 0, 22, 22, E::Width, nullptr,
@@ -96,6 +98,11 @@ constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
 
 const DisplayKind* displayKind(uint16_t kind) {
     return kind >= 1 && kind <= kDisplayKinds.size() ? &kDisplayKinds[kind - 1] : nullptr;
+}
+
+PageOrientation pageOrientation(uint16_t kind) {
+    const DisplayKind* row = displayKind(kind);
+    return row ? row->orientation : PageOrientation::Portrait;
 }
 
 const DisplayKind* displayKindOfCommand(uint16_t id) {

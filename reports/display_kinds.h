@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/printer.h"
 #include "surface/report_surface.h"
 
 class TNumbersMDIChild;
@@ -53,6 +54,9 @@ struct DisplayKind {
     ParamAdjustment afterDialog = nullptr;
     // A second dialog, run once the first ended with OK; None for most kinds.
     ReportDialog thenDialog = ReportDialog::None;
+    // The paper its prints start on: landscape for the reports wider than a portrait A4
+    // page in the printer's font, which are not paged by width.
+    PageOrientation orientation = PageOrientation::Portrait;
 
     bool built() const { return method != nullptr || pagedMethod != nullptr; }
     // The command's dialogs in the order they run; None where there is none.
@@ -63,5 +67,8 @@ inline constexpr uint16_t kDisplayKindCount = 38;
 
 // The row of kind 1 to kDisplayKindCount, or null.
 const DisplayKind* displayKind(uint16_t kind);
+// The paper a print of kind starts on (its row's orientation); portrait for a kind not in
+// the table.
+PageOrientation pageOrientation(uint16_t kind);
 // The row whose report command is id, or null.
 const DisplayKind* displayKindOfCommand(uint16_t id);

@@ -8,6 +8,9 @@ ReportLayout::ReportLayout(TNumbersMDIChild& window, ReportSurface& surface, int
     : surface(surface), mode(mode), w(surface.textExtent("第").cx), h(surface.textExtent("第").cy),
       hw(w / 2), hh(h / 2), y0(mode == kModeBatch ? ikiuchicnt * h : 0),
       m_row(displayKind(window.kind)) {
+    // The print modes draw on paper, whose dots are far smaller than a screen's pixels.
+    if (mode == kModePrint || mode == kModeBatch)
+        surface.setPageCellWidth(w);
     if (mode != kModeCreate && mode != kModeSlideTick)
         return;
     const int rangeX = m_row && m_row->rangeX ? m_row->rangeX : range.x;

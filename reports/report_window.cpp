@@ -75,7 +75,7 @@ void TNumbersMDIChild::IDMPrint() {
     // The preview draws the job before the paper does; a slide prints the frame on
     // screen each time, as if only the paper drew it.
     const uint16_t kakkai = sldkakkai;
-    printerBackend().print(kPrintDocName,
+    printerBackend().print(kPrintDocName, pageOrientation(kind),
                            [this, kakkai](ReportSurface& page, int32_t width, int32_t height) {
                                WaitCursor wait;
                                sldkakkai = kakkai;

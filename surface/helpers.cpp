@@ -170,9 +170,16 @@ int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int
         const Rgb colour = capped > 20   ? Colour::Blue
                            : capped > 10 ? Colour::BrightGreen
                                          : Colour::Red;
-        surface.fillRect(barLeft, y + 1, barLeft + capped * 5, y + h1 - 1, colour);
+        // A screen pixel clear of the rows above and below, so that bars stay apart.
+        const int inset = surface.fromScreen(1);
+        surface.fillRect(barLeft, y + inset, barLeft + surface.fromScreen(capped * 5),
+                         y + h1 - inset, colour);
     }
-    return barLeft + std::max(5 * w1, 150);
+    return barLeft + SubDspGrpBarReach(surface, w1);
+}
+
+int SubDspGrpBarReach(const ReportSurface& surface, int w) {
+    return std::max(5 * w, surface.fromScreen(150));
 }
 
 void SubSortl(std::array<AmountEntry, 10>& table) {

@@ -36,9 +36,14 @@ int SubTxtyok(ReportSurface& surface, std::string_view text, int x);
 void Subclrset(uint32_t expected, uint32_t value, ReportSurface& surface);
 
 // One bar-graph row (label, count, rate, bar) at (x, y); returns the x behind it.
-// placeFlag 0 labels the row by the digit number, 1 by the place number 1 to 10.
+// placeFlag 0 labels the row by the digit number, 1 by the place number 1 to 10. The bar
+// is 5 screen pixels a per cent up to 30 ％, a screen pixel inside the row's height
+// (ReportSurface::fromScreen).
 int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int y, int number,
               int placeFlag);
+// How far a SubDspGrp cell of cells w wide reaches behind its bar's left edge: max(5w,
+// 150), the 150 in screen pixels like the bar it holds.
+int SubDspGrpBarReach(const ReportSurface& surface, int w);
 // How much wider than its 7 cells SubDspGrp draws the count column for that total, in
 // device units: 0 below a total of 1,000.
 int SubDspGrpWidening(ReportSurface& surface, uint32_t total);

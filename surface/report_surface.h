@@ -51,6 +51,17 @@ class ReportSurface {
     // Printer surfaces only: ends the current page and begins the next one.
     virtual void nextPage() = 0;
 
+    // The width of "第" in the default report font on a screen, the width that lengths
+    // the reports give in pixels were drawn for; the headless metrics have it too.
+    static constexpr int kScreenCellWidth = 16;
+
+    // A length the reports give in screen pixels (the bars of the rate tables) in this
+    // surface's units: as given on a screen, whatever its font; on a page, in proportion
+    // to the page's cell width, so that a printed bar stands to its text as on a screen.
+    int fromScreen(int pixels) const { return pixels * m_pageCellWidth / kScreenCellWidth; }
+    // Makes the surface a page whose "第" is cellWidth units wide.
+    void setPageCellWidth(int cellWidth) { m_pageCellWidth = cellWidth; }
+
     // From now on, operations wholly outside this rectangle (right and bottom excluded)
     // are skipped before any text layout, so that a repaint costs what is visible.
     void setClip(int left, int top, int right, int bottom) {
@@ -86,4 +97,5 @@ class ReportSurface {
         int left, top, right, bottom;
     } m_clip{};
     bool m_clipped = false;
+    int m_pageCellWidth = kScreenCellWidth;
 };

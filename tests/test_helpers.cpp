@@ -9,6 +9,7 @@
 #include "surface/helpers.h"
 #include "surface/msgbox.h"
 #include "tests/support/core_test.h"
+#include "tests/support/wide_surface.h"
 
 namespace {
 
@@ -185,6 +186,41 @@ TEST(SubDspGrp, PlaceLabelsLineUpWithTen) {
                                    R"(text 88 16 "13％" rgb 0,0,0)",
                                    "fill 120 17 185 31 rgb 0,220,0",
                                }));
+}
+
+TEST(SubDspGrp, BarsKeepTheirProportionToTheTextOnAPage) {
+    // A bar of 1 of 8 (13 ％) is 65 screen pixels, one of 2 of 5 (40 ％) the full 150.
+    struct Case {
+        const char* what;
+        int cell;  // width of "8"; "第" is twice as wide
+        bool page; // drawn as a page whose "第" is 2 × cell wide
+        uint32_t count;
+        uint32_t total;
+        int bar;
+        int inset; // from the top and the bottom of the row
+        int returned;
+    } cases[] = {
+        {"screen", 8, false, 1, 8, 65, 1, 246},
+        {"screen in a font twice as wide", 16, false, 1, 8, 65, 1, 352},
+        {"page of the screen's cells", 8, true, 1, 8, 65, 1, 246},
+        {"page twice as wide", 16, true, 1, 8, 130, 2, 492},
+        {"page twice as wide, capped", 16, true, 2, 5, 300, 2, 492},
+        {"printer at 1200 dpi", 100, true, 1, 8, 812, 12, 3075},
+        {"printer at 1200 dpi, capped", 100, true, 2, 5, 1875, 12, 3075},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WideSurface surface(c.cell);
+        if (c.page)
+            surface.setPageCellWidth(2 * c.cell);
+        EXPECT_EQ(SubDspGrp(surface, 0, c.count, c.total, 0, 3, 0), c.returned);
+        const auto* bar = std::get_if<FillOp>(&surface.ops.back().what);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->left, 12 * c.cell); // behind the 7-cell count and 5-cell rate
+        EXPECT_EQ(bar->right - bar->left, c.bar);
+        EXPECT_EQ(bar->top, c.inset);
+        EXPECT_EQ(bar->bottom, 2 * c.cell - c.inset);
+    }
 }
 
 // A blank narrower than a digit, as in a proportional font.

@@ -1,6 +1,7 @@
 // The appearance-rate reports of 過去の情報２ (kinds 5, 8, 15 to 20, 27, 28) and their
 // dialogs, drawn on the recording surface: w = h = 16 for "第", a digit 8 wide, so a
-// SubDspGrp cell is 7 × 8 + 5 × 8 + 150 = 246 wide.
+// SubDspGrp cell is 7 × 8 + 5 × 8 + 150 = 246 wide. Their prints are also drawn on a
+// page of a printer's larger cells.
 
 #include <algorithm>
 #include <cstring>
@@ -11,10 +12,14 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
+#include "host/printer.h"
 #include "platform/headless/headless_mdi.h"
+#include "reports/batch_print.h"
+#include "reports/display_kinds.h"
 #include "reports/past2/rate_dialogs.h"
 #include "reports/report_params.h"
 #include "tests/support/report_test.h"
+#include "tests/support/wide_surface.h"
 
 namespace {
 
@@ -393,6 +398,153 @@ TEST_F(RateTest, SlideFromTheLatestDrawStopsAtTheFirstTick) {
     EXPECT_EQ(text(w.ticked, 16, 1), R"(text 1 16 "第7回から過去7回分の情報です。" rgb 0,0,0)");
     EXPECT_FALSE(w.tick());
     EXPECT_EQ(w.timerStarts, 1);
+}
+
+// A printer's page: IPAGothic 12 pt at 1200 dpi, "8" 100 dots wide and "第" 200.
+constexpr int kPrinterCell = 100;
+
+std::vector<int> barLengths(const RecordingSurface& s) {
+    std::vector<int> lengths;
+    for (const Op& op : s.ops)
+        if (const auto* f = std::get_if<FillOp>(&op.what))
+            lengths.push_back(f->right - f->left);
+    return lengths;
+}
+
+std::vector<int> headingXs(const RecordingSurface& s) {
+    std::vector<int> xs;
+    for (const Op& op : s.ops)
+        if (const auto* t = std::get_if<TextOp>(&op.what); t && t->rgb == Colour::Magenta)
+            xs.push_back(t->x);
+    return xs;
+}
+
+// Texts of a row that a bar of the row covers, as recorded lines.
+std::vector<std::string> textsUnderBars(const RecordingSurface& s, int cell) {
+    std::vector<std::string> covered;
+    for (const Op& bar : s.ops) {
+        const auto* f = std::get_if<FillOp>(&bar.what);
+        if (!f)
+            continue;
+        for (const Op& op : s.ops) {
+            const auto* t = std::get_if<TextOp>(&op.what);
+            if (t && t->y + 1 == f->top && t->x < f->right &&
+                t->x + cp932Cells(t->text) * cell > f->left)
+                covered.push_back(op.line());
+        }
+    }
+    return covered;
+}
+
+// The rate reports as their commands leave the parameters over sevenDraws, with the x of
+// their headings on the printer's page: D = 6w + max(5w, 150 × 200 / 16) + 1 = 1200 +
+// 1875 + 1.
+struct PrintCase {
+    uint16_t kind;
+    void (*set)();
+    std::vector<int> headings;
+};
+const std::vector<PrintCase>& printCases() {
+    static const std::vector<PrintCase> cases = {
+        {5, [] { numsyuksu = 7, dlg13useslt = 2; }, {1, 3076}},
+        {27,
+         [] {
+             dlg14kakkai = 7, numsyuksu = 7;
+             adjustSlideRange();
+         },
+         {1, 3076}},
+        {28, [] { numsyuksu = 4, dlg15kijun = 3, dlg15useslt = 2; }, {1, 3476}}, // 8w + 1875 + 1
+        {17, [] { numsyuksu = 7, dlg13useslt = 2; }, {1, 3076, 6152}},
+        {18, [] { numsyuksu = 7, dlg13useslt = 2; }, {1, 3076, 6152, 9228}},
+        {19, [] { numsyuksu = 7; }, {1, 3076, 6152}},
+        {20, [] { numsyuksu = 7; }, {1, 3076, 6152, 9228}},
+        {15, [] { numsyuksu = 7, dlg8useslt = 0x10 | 5; }, {1, 3077}}, // 1 + D
+        {16, [] { numsyuksu = 7, dlg8useslt = 0x10 | 0; }, {1, 3077, 6153}},
+        {8, [] { numsyuksu = 7, std::strcpy(dlg11kijun, "55"); }, {201}}, // w + 1
+    };
+    return cases;
+}
+
+TEST_F(RateTest, PrintedBarsKeepTheirProportionToTheText) {
+    load(sevenDraws());
+    for (const PrintCase& c : printCases()) {
+        SCOPED_TRACE(c.kind);
+        c.set();
+        HeadlessReportWindow& w = open(c.kind);
+        const std::vector<int> screen = barLengths(w.paint());
+        ASSERT_FALSE(screen.empty());
+
+        // A window in a font as large as the printer's keeps the screen's bars.
+        WideSurface largeFont(kPrinterCell);
+        w.child.Paint(largeFont);
+        EXPECT_EQ(barLengths(largeFont), screen);
+
+        WideSurface page(kPrinterCell);
+        w.child.printSingle(page, 20000, 28000);
+        std::vector<int> scaled;
+        for (int length : screen)
+            scaled.push_back(length * 200 / 16);
+        EXPECT_EQ(barLengths(page), scaled);
+        EXPECT_EQ(headingXs(page), c.headings);
+        EXPECT_EQ(textsUnderBars(page, kPrinterCell), std::vector<std::string>{});
+    }
+}
+
+// How far right the page's texts and bars reach.
+int rightEdge(const RecordingSurface& s, int cell) {
+    int right = 0;
+    for (const Op& op : s.ops) {
+        if (const auto* t = std::get_if<TextOp>(&op.what))
+            right = std::max(right, t->x + cp932Cells(t->text) * cell);
+        else if (const auto* f = std::get_if<FillOp>(&op.what))
+            right = std::max(right, f->right);
+    }
+    return right;
+}
+
+TEST_F(RateTest, TablesWiderThanAPortraitPagePrintOnLandscape) {
+    // A4 at 1200 dpi inside Qt's default margins of 10 points.
+    constexpr int kShortSide = 9583, kLongSide = 13699;
+    load(sevenDraws());
+    for (const PrintCase& c : printCases()) {
+        SCOPED_TRACE(c.kind);
+        c.set();
+        HeadlessReportWindow& w = open(c.kind);
+        const bool landscape = pageOrientation(c.kind) == PageOrientation::Landscape;
+        WideSurface page(kPrinterCell);
+        w.child.printSingle(page, landscape ? kLongSide : kShortSide,
+                            landscape ? kShortSide : kLongSide);
+        const int right = rightEdge(page, kPrinterCell);
+        EXPECT_EQ(landscape, right > kShortSide) << right;
+        EXPECT_LE(right, kLongSide);
+    }
+}
+
+// The printer of 一気印刷 with a printer's page.
+class WidePrinter : public PrinterBackend {
+  public:
+    void print(std::string_view, PageOrientation, const PrintJob& job) override {
+        job(paper, 20000, 28000);
+    }
+    WideSurface paper{kPrinterCell};
+};
+
+TEST_F(RateTest, BatchPrintedBarsKeepTheirProportionToTheText) {
+    load(sevenDraws());
+    numsyuksu = 7;
+    dlg13useslt = 2;
+    collectScreen(open(5).child);
+    collectScreen(open(17).child);
+    WidePrinter printer;
+    setPrinterBackend(&printer);
+    printBatch();
+    setPrinterBackend(nullptr);
+    EXPECT_EQ(headingXs(printer.paper), (std::vector<int>{1, 3076, 1, 3076, 6152}));
+    // Kind 5's digit 0 of Numbers 3: none, of Numbers 4: 20 of 28 digits (71 ％, capped).
+    const std::vector<int> bars = barLengths(printer.paper);
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(bars.front(), 1875);
+    EXPECT_EQ(textsUnderBars(printer.paper, kPrinterCell), std::vector<std::string>{});
 }
 
 // The dialogs, answered by a script: the fields typed, then OK.

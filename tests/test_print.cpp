@@ -129,6 +129,43 @@ TEST_F(PrintTest, GraphPagesSidewaysByThePageWidth) {
         }
 }
 
+TEST_F(PrintTest, WideTablesAskForLandscapePaper) {
+    using O = PageOrientation;
+    startWith(12);
+    numsyuksu = 12;
+    dlg13useslt = 2;
+    const struct Case {
+        uint16_t kind;
+        O paper;
+    } cases[] = {{18, O::Landscape}, {20, O::Landscape}, {5, O::Portrait}, {17, O::Portrait},
+                 {19, O::Portrait},  {10, O::Portrait},  {21, O::Portrait}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        dspsts = c.kind;
+        mdi.createChild();
+        printer.orientation = c.paper == O::Portrait ? O::Landscape : O::Portrait;
+        window->Command(IDM_PRINT);
+        EXPECT_EQ(printer.orientation, c.paper);
+    }
+
+    // 一気印刷 turns its page for any screen that needs it.
+    const struct BatchCase {
+        std::vector<uint16_t> kinds;
+        O paper;
+    } batches[] = {{{5, 17, 19}, O::Portrait}, {{5, 18}, O::Landscape}, {{20}, O::Landscape}};
+    for (const BatchCase& b : batches) {
+        SCOPED_TRACE(b.kinds.size());
+        for (uint16_t kind : b.kinds) {
+            dspsts = kind;
+            mdi.createChild();
+            collectScreen(mdi.windows.back()->child);
+        }
+        printer.orientation = b.paper == O::Portrait ? O::Landscape : O::Portrait;
+        printBatch();
+        EXPECT_EQ(printer.orientation, b.paper);
+    }
+}
+
 TEST_F(PrintTest, CancelledPrintDialogPrintsNothing) {
     startWith(12);
     open(IDM_NUMCHUICH, 5);

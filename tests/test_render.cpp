@@ -131,6 +131,33 @@ TEST_F(RenderTest, PngOfOnePageKeepsItsName) {
     EXPECT_EQ(pngSize(toStdout.out), kA4);
 }
 
+TEST_F(RenderTest, WideTablesPrintOnLandscapeA4) {
+    // The four-column tables are wider than a portrait page; the others stay upright.
+    constexpr std::pair<uint32_t, uint32_t> kLandscapeA4{1123, 794};
+    constexpr const char* kPortraitBox = "/MediaBox [0 0 595.000000 842.000000]";
+    constexpr const char* kLandscapeBox = "/MediaBox [0 0 842.000000 595.000000]";
+    const struct Case {
+        const char* kind;
+        bool landscape;
+    } cases[] = {{"18", true}, {"20", true}, {"5", false}, {"17", false}, {"19", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const ReportRun png = runReport(std::string(c.kind) + " --format png");
+        ASSERT_EQ(png.status, 0) << png.err;
+        EXPECT_EQ(pngSize(png.out), c.landscape ? kLandscapeA4 : kA4);
+        const ReportRun pdf = runReport(std::string(c.kind) + " --format pdf");
+        ASSERT_EQ(pdf.status, 0) << pdf.err;
+        EXPECT_NE(pdf.out.find(c.landscape ? kLandscapeBox : kPortraitBox), std::string::npos);
+    }
+    // A batch page turns for any screen that needs it.
+    const ReportRun upright = runReport("batch --format pdf 5 17 19");
+    ASSERT_EQ(upright.status, 0) << upright.err;
+    EXPECT_NE(upright.out.find(kPortraitBox), std::string::npos);
+    const ReportRun turned = runReport("batch --format pdf 5 18");
+    ASSERT_EQ(turned.status, 0) << turned.err;
+    EXPECT_NE(turned.out.find(kLandscapeBox), std::string::npos);
+}
+
 TEST_F(RenderTest, SetGivesAGlobalItsValueAtTheWindowsCreation) {
     const ReportRun range = runReport("10 --range 12");
     const ReportRun set = runReport("10 --set numsyuksu=12");

@@ -11,8 +11,9 @@
 
 class RecordingPrinter : public PrinterBackend {
   public:
-    void print(std::string_view docName, const PrintJob& job) override {
+    void print(std::string_view docName, PageOrientation asked, const PrintJob& job) override {
         ++dialogs;
+        orientation = asked;
         previewed = {};
         job(previewed, width, height);
         if (!accept)
@@ -28,6 +29,9 @@ class RecordingPrinter : public PrinterBackend {
     bool accept = true; // the print dialog's answer
     int dialogs = 0;    // print commands that reached the printer
     int printed = 0;    // documents printed
+    // How the last print command asked for the paper to lie; the recorded pages keep
+    // their size whatever it is.
+    PageOrientation orientation = PageOrientation::Portrait;
     std::string lastDocName;
     RecordingSurface previewed;
     RecordingSurface paper; // the last document printed, its pages split by page ops

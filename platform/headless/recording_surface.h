@@ -38,6 +38,8 @@ class RecordingSurface : public ReportSurface {
   public:
     static constexpr int kCellWidth = 8;
     static constexpr int kTextHeight = 16;
+    // "第" measures as on the screen, so a page recorded here draws bars as the screen does.
+    static_assert(2 * kCellWidth == kScreenCellWidth);
 
     void textOut(int x, int y, std::string_view text) override;
     void setTextColor(Rgb colour) override;

@@ -49,18 +49,27 @@ void paintPrintJob(QPrinter& printer, const PrintJob& job, QWidget* owner) {
     job(pages, page.width(), page.height());
 }
 
-void QtPrinter::print(std::string_view docName, const PrintJob& job) {
+QPageLayout::Orientation qtPageOrientation(PageOrientation orientation) {
+    return orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait;
+}
+
+void QtPrinter::print(std::string_view docName, PageOrientation orientation, const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(docName.data(), qsizetype(docName.size())));
+    // Before the preview, which shows the pages and lets the user turn them.
+    printer.setPageOrientation(qtPageOrientation(orientation));
     QPrintPreviewDialog preview(&printer, m_owner);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [this, &job](QPrinter* target) { paintPrintJob(*target, job, m_owner); });
     preview.exec();
 }
 
-void PdfFilePrinter::print(std::string_view docName, const PrintJob& job) {
+void PdfFilePrinter::print(std::string_view docName, PageOrientation orientation,
+                           const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(docName.data(), qsizetype(docName.size())));
+    printer.setPageOrientation(qtPageOrientation(orientation));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(m_path));
     paintPrintJob(printer, job, nullptr);

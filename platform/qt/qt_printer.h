@@ -3,6 +3,8 @@
 // opens the print dialog (the printers of the machine, or a PDF file) and prints there.
 // Closing the preview prints nothing.
 
+#include <QPageLayout>
+
 #include <string>
 #include <utility>
 
@@ -13,7 +15,7 @@ class QWidget;
 
 class QtPrinter : public PrinterBackend {
   public:
-    void print(std::string_view docName, const PrintJob& job) override;
+    void print(std::string_view docName, PageOrientation orientation, const PrintJob& job) override;
     // The preview's owner; none shows it on its own.
     void setOwner(QWidget* owner) { m_owner = owner; }
 
@@ -26,7 +28,7 @@ class QtPrinter : public PrinterBackend {
 class PdfFilePrinter : public PrinterBackend {
   public:
     explicit PdfFilePrinter(std::string path) : m_path(std::move(path)) {}
-    void print(std::string_view docName, const PrintJob& job) override;
+    void print(std::string_view docName, PageOrientation orientation, const PrintJob& job) override;
 
   private:
     std::string m_path;
@@ -36,3 +38,6 @@ class PdfFilePrinter : public PrinterBackend {
 // default report font at the printer's resolution; a progress dialog shows from the
 // second page on.
 void paintPrintJob(QPrinter& printer, const PrintJob& job, QWidget* owner);
+
+// Qt's name for the orientation of a page.
+QPageLayout::Orientation qtPageOrientation(PageOrientation orientation);

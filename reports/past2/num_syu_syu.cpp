@@ -49,7 +49,7 @@ void TNumbersMDIChild::DspNumsyusyu(ReportSurface& surface, int mode) {
                         SubLtoa(tkaisu) + "回までの情報です。");
     const Heading headings[] = {
         {1, gameName(3)},
-        {8 * layout.w + std::max(5 * layout.w, 150) + 1 + wideningBefore(layout, ranks, 1),
+        {8 * layout.w + SubDspGrpBarReach(surface, layout.w) + 1 + wideningBefore(layout, ranks, 1),
          gameName(4)}};
     drawHeadings(layout, 3, headings);
     drawRateRows(layout, ranks, 4, 1);

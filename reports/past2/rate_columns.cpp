@@ -64,7 +64,7 @@ void sortByRate(RateColumn& column, int game) {
 }
 
 int columnStep(const ReportLayout& layout) {
-    return 6 * layout.w + std::max(5 * layout.w, 150) + 1;
+    return 6 * layout.w + SubDspGrpBarReach(layout.surface, layout.w) + 1;
 }
 
 int wideningBefore(const ReportLayout& layout, std::span<const RateColumn> columns, size_t j) {

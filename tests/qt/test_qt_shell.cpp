@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +69,7 @@
 #include "platform/qt/qt_report_view.h"
 #include "reports/display_kinds.h"
 #include "reports/report_params.h"
+#include "reports/report_window.h"
 #include "resources/menu.h"
 #include "resources/messages.h"
 #include "scripts/sample_history.h"
@@ -410,6 +412,26 @@ TEST_F(QtShellTest, PrintingPutsTheActiveReportOnThePrintersPages) {
         }
     }
     setPrinterBackend(nullptr);
+}
+
+TEST(QtPrinterTest, ThePreviewOpensOnThePaperTheJobAsksFor) {
+    for (const PageOrientation asked : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+        SCOPED_TRACE(asked == PageOrientation::Landscape ? "landscape" : "portrait");
+        std::optional<QPageLayout::Orientation> previewed;
+        whenModal<QPrintPreviewDialog>([&previewed](QPrintPreviewDialog& preview) {
+            previewed = preview.printer()->pageLayout().orientation();
+            preview.reject();
+        });
+        QSize page;
+        QtPrinter printer;
+        printer.print(kPrintDocName, asked, [&page](ReportSurface&, int32_t width, int32_t height) {
+            page = QSize(width, height);
+        });
+        ASSERT_FALSE(page.isEmpty());
+        EXPECT_EQ(previewed, qtPageOrientation(asked));
+        EXPECT_EQ(page.width() > page.height(), asked == PageOrientation::Landscape)
+            << page.width();
+    }
 }
 
 TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
