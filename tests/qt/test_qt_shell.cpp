@@ -1027,6 +1027,7 @@ TEST(QtMessageBoxTest, ShowsTheKindsIconAndButtons) {
         {2, B::Information, B::Yes | B::No | B::Cancel, B::No, MsgAnswer::No},
         {2, B::Information, B::Yes | B::No | B::Cancel, B::Yes, MsgAnswer::Yes},
         {3, B::Information, B::Ok | B::Cancel, std::nullopt, MsgAnswer::Cancel},
+        {4, B::Information, B::Ok, std::nullopt, MsgAnswer::Ok},
     };
     // Japanese in the English locale the tests run in.
     ASSERT_EQ(QLocale().language(), QLocale::English);
