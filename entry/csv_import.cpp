@@ -385,7 +385,7 @@ std::string drawLabel(uint32_t n) {
 } // namespace
 
 std::vector<std::string> chooseResultFiles() {
-    return fileChooser().chooseOpenFiles("", kCsvFilters);
+    return fileChooser().chooseOpenFiles(kCsvChooserTitle, "", kCsvFilters);
 }
 
 NumDatCsvDlg::NumDatCsvDlg(const std::vector<std::string>& paths) : DataDialog(kDialogCsv) {

@@ -446,6 +446,9 @@ inline constexpr std::array kDialogCsvControls{
 };
 inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイルの取り込み", 420, 268,
                                            kDialogCsvControls};
+// The title of the file chooser that opens the import: both games' files at once.
+inline constexpr std::string_view kCsvChooserTitle =
+    "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）";
 
 // DIALOG_FIRST: the history a new data folder starts with.
 inline constexpr int IDC_DLGFIRST_SAMPLE = 3201;

@@ -337,6 +337,8 @@ class CsvCommandTest : public ShellFixture {
 TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {
     run({"n3.csv", "n4.csv"}, IDC_DLGCSV_OK, true);
     ASSERT_EQ(chooser.shown.size(), 1u);
+    EXPECT_EQ(chooser.shown[0].title,
+              "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）");
     EXPECT_EQ(chooser.shown[0].filters[0].pattern, "*.csv");
     EXPECT_EQ(
         dialogs.items[IDC_DLGCSV_NEW],

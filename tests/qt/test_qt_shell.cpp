@@ -49,6 +49,7 @@
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "entry/csv_import.h"
 #include "entry/data_dialog.h"
 #include "fortune/backtest.h"
 #include "host/dialog.h"
@@ -955,6 +956,20 @@ TEST_F(QtDialogTest, ACheckListKeepsTheTicks) {
     });
     host.execute(dialog);
     EXPECT_EQ(dialog.ticks, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(QtDialogTest, TheCsvChooserSaysThatBothFilesAreChosenTogether) {
+    QtFileChooser chooser;
+    setFileChooser(&chooser);
+    whenModal<QDialog>([](QDialog& window) {
+        auto* files = qobject_cast<QFileDialog*>(&window);
+        ASSERT_TRUE(files);
+        EXPECT_EQ(files->windowTitle().toStdString(), kCsvChooserTitle);
+        EXPECT_EQ(files->fileMode(), QFileDialog::ExistingFiles);
+        window.reject();
+    });
+    EXPECT_TRUE(chooseResultFiles().empty());
+    setFileChooser(nullptr);
 }
 
 TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {
