@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <vector>
 
 #include "host/dialog_host.h"
 #include "resources/dialogs.h"
@@ -15,6 +17,17 @@ extern int dlgokflg; // 1 when the last parameter dialog ended with OK, 0 when c
 // The value of a field of half-width digits only, at least one; nullopt otherwise, also
 // past 4,294,967,295.
 std::optional<uint32_t> digitsValue(std::string_view text);
+
+// A template laid out for the lines its lists hold, in dialog units.
+struct DialogLayout {
+    std::vector<DialogControl> controls; // in template order
+    int cy;                              // the dialog's height
+};
+// A list box or check list of the template that has a text and is among emptyLists
+// becomes a one-line Static of that text in its place, set in a little; the controls below it move
+// up, and the first list that is not empty grows by the room freed, so that its lines get the
+// space. When every list is empty the dialog shrinks instead.
+DialogLayout foldEmptyLists(const DialogTemplate& resource, const std::set<int>& emptyLists);
 
 // The one value every dialog ends with; the handlers read dlgokflg, not the result.
 inline constexpr int kDialogEnded = 1;

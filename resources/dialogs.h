@@ -10,6 +10,8 @@
 // RadioFirst starts a group of radio buttons; the Radio controls after it join that group.
 // A GroupBox is a frame drawn behind the controls it surrounds. An Icon shows the
 // program's icon.
+// The text of a ListBox or CheckList, when it has one, is shown in place of the list
+// while it has no lines.
 enum class ControlKind {
     Static,
     StaticRight,
