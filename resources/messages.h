@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 15> kMessages{{
+inline constexpr std::array<MessageText, 16> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -42,6 +42,8 @@ inline constexpr std::array<MessageText, 15> kMessages{{
     // A path copied from another system: {} is the path.
     {18, "「{}」はドライブ名で始まるため、このシステムでは開けません。このシステムでのフォルダ名"
          "を指定してください。"},
+    // After the CSV import: the draws added and the stored draws replaced.
+    {19, "{}回を追加し、{}回を置き換えました。"},
 }};
 
 // The text of a message number; empty for a number not in the table.
