@@ -44,7 +44,7 @@ bool isList(const DialogControl& c) {
 
 } // namespace
 
-DialogLayout foldEmptyLists(const DialogTemplate& resource, const std::set<int>& emptyLists) {
+DialogLayout foldEmptyLists(const DialogTemplate& resource, const std::map<int, int>& lines) {
     DialogLayout layout{{resource.controls.begin(), resource.controls.end()}, resource.cy};
     // What each list's change of height does to the controls below its bottom.
     struct Change {
@@ -53,12 +53,14 @@ DialogLayout foldEmptyLists(const DialogTemplate& resource, const std::set<int>&
     };
     std::vector<Change> changes;
     DialogControl* grows = nullptr;
+    int most = 0;
     int freed = 0;
     for (DialogControl& c : layout.controls) {
         if (!isList(c))
             continue;
-        const bool empty = emptyLists.contains(c.id);
-        if (empty && !c.text.empty()) {
+        const auto it = lines.find(c.id);
+        const int count = it == lines.end() ? 0 : it->second;
+        if (count == 0 && !c.text.empty()) {
             const int shrink = std::max(0, c.cy - kFoldedHeight);
             changes.push_back({c.y + c.cy, -shrink});
             freed += shrink;
@@ -66,8 +68,9 @@ DialogLayout foldEmptyLists(const DialogTemplate& resource, const std::set<int>&
             c.cy -= shrink;
             c.x += kFoldedIndent;
             c.cx -= kFoldedIndent;
-        } else if (!empty && !grows) {
+        } else if (count > most) {
             grows = &c;
+            most = count;
         }
     }
     if (grows) {

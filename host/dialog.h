@@ -4,8 +4,8 @@
 // key or the close box.
 
 #include <cstdint>
+#include <map>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -23,11 +23,12 @@ struct DialogLayout {
     std::vector<DialogControl> controls; // in template order
     int cy;                              // the dialog's height
 };
-// A list box or check list of the template that has a text and is among emptyLists
-// becomes a one-line Static of that text in its place, set in a little; the controls below it move
-// up, and the first list that is not empty grows by the room freed, so that its lines get the
-// space. When every list is empty the dialog shrinks instead.
-DialogLayout foldEmptyLists(const DialogTemplate& resource, const std::set<int>& emptyLists);
+// lines holds the count of lines of each list box and check list by id (none when it is
+// not there). A list of the template that has a text and no lines becomes a one-line
+// Static of that text in its place, set in a little; the controls below it move up, and
+// the list with the most lines (the first of them on a tie) grows by the room freed. When
+// every list is empty the dialog shrinks instead.
+DialogLayout foldEmptyLists(const DialogTemplate& resource, const std::map<int, int>& lines);
 
 // The one value every dialog ends with; the handlers read dlgokflg, not the result.
 inline constexpr int kDialogEnded = 1;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -441,6 +441,7 @@ TEST_F(CsvCommandTest, EachHeadingCountsItsListAndEachListHasItsSentence) {
     EXPECT_EQ(dialogs.items[IDC_DLGCSV_REFUSED].size(), 1u);
 
     // A list with no lines shows its sentence in its place.
+    const DialogLayout empty = foldEmptyLists(kDialogCsv, {});
     const std::pair<int, const char*> sentences[] = {
         {IDC_DLGCSV_NEW, "新しく加わる回はありません。"},
         {IDC_DLGCSV_DIFFER, "保存済みの回と異なる回はありません。"},
@@ -448,40 +449,53 @@ TEST_F(CsvCommandTest, EachHeadingCountsItsListAndEachListHasItsSentence) {
         {IDC_DLGCSV_REFUSED, "取り込まない行はありません。"},
     };
     for (const auto& [id, text] : sentences) {
-        const DialogLayout layout = foldEmptyLists(kDialogCsv, {id});
-        const auto it = std::ranges::find(layout.controls, id, &DialogControl::id);
-        ASSERT_NE(it, layout.controls.end());
+        const auto it = std::ranges::find(empty.controls, id, &DialogControl::id);
+        ASSERT_NE(it, empty.controls.end());
         EXPECT_EQ(it->kind, ControlKind::Static);
         EXPECT_EQ(it->text, text);
     }
 }
 
-TEST(DialogLayoutTest, EmptyListsGiveTheirRoomToTheFirstListWithLines) {
+TEST(DialogLayoutTest, EmptyListsGiveTheirRoomToTheLongestList) {
     struct Case {
         const char* what;
-        std::set<int> empty;
-        int grows;               // the list that takes the room, 0 for none
-        std::vector<int> folded; // the lists shown as their sentence
+        std::map<int, int> lines; // by list
+        int grows;                // the list that takes the room, 0 for none
+        std::vector<int> folded;  // the lists shown as their sentence
     };
     const Case cases[] = {
-        {"nothing empty", {}, 0, {}},
+        {"nothing empty",
+         {{IDC_DLGCSV_NEW, 5},
+          {IDC_DLGCSV_DIFFER, 2},
+          {IDC_DLGCSV_MISSING, 1},
+          {IDC_DLGCSV_REFUSED, 3}},
+         IDC_DLGCSV_NEW,
+         {}},
         {"only new draws",
-         {IDC_DLGCSV_DIFFER, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED},
+         {{IDC_DLGCSV_NEW, 7054}, {IDC_DLGCSV_DIFFER, 0}},
          IDC_DLGCSV_NEW,
          {IDC_DLGCSV_DIFFER, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED}},
         {"only differing draws",
-         {IDC_DLGCSV_NEW, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED},
+         {{IDC_DLGCSV_DIFFER, 3}},
          IDC_DLGCSV_DIFFER,
          {IDC_DLGCSV_NEW, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED}},
+        {"many refused lines, one missing range",
+         {{IDC_DLGCSV_MISSING, 1}, {IDC_DLGCSV_REFUSED, 7000}},
+         IDC_DLGCSV_REFUSED,
+         {IDC_DLGCSV_NEW, IDC_DLGCSV_DIFFER}},
+        {"a tie goes to the first",
+         {{IDC_DLGCSV_MISSING, 1}, {IDC_DLGCSV_REFUSED, 1}},
+         IDC_DLGCSV_MISSING,
+         {IDC_DLGCSV_NEW, IDC_DLGCSV_DIFFER}},
         {"every list empty",
-         {IDC_DLGCSV_NEW, IDC_DLGCSV_DIFFER, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED},
+         {},
          0,
          {IDC_DLGCSV_NEW, IDC_DLGCSV_DIFFER, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED}},
     };
     const auto& original = kDialogCsv.controls;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const DialogLayout layout = foldEmptyLists(kDialogCsv, c.empty);
+        const DialogLayout layout = foldEmptyLists(kDialogCsv, c.lines);
         ASSERT_EQ(layout.controls.size(), original.size());
         int freed = 0;
         for (size_t i = 0; i < original.size(); ++i) {
@@ -515,7 +529,7 @@ TEST(DialogLayoutTest, EmptyListsGiveTheirRoomToTheFirstListWithLines) {
         EXPECT_EQ(layout.controls.back().y, original.back().y - (c.grows ? 0 : freed));
     }
     // A list without a text stays a list, empty or not.
-    EXPECT_EQ(foldEmptyLists(kDialog1, {IDC_DLG1_LIST}).controls[1].kind, ControlKind::ListBox);
+    EXPECT_EQ(foldEmptyLists(kDialog1, {}).controls[1].kind, ControlKind::ListBox);
 }
 
 TEST_F(CsvImportTest, ADifferingDrawShowsOnlyWhatDiffersStoredThenGiven) {

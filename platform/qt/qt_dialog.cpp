@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -59,17 +58,17 @@ class TemplateDialog : public QDialog {
             if (c.id >= 0)
                 m_controls[c.id] = widget;
         }
-        place(foldEmptyLists(resource, {}));
+        place({{resource.controls.begin(), resource.controls.end()}, resource.cy});
     }
 
     // Once the lists are filled: an empty list that has a text shows it in its place, and
-    // the room it frees goes to the lines of another.
+    // the room it frees goes to the longest list.
     void fitLists() {
-        std::set<int> empty;
+        std::map<int, int> lines;
         for (const auto& [id, widget] : m_controls)
-            if (auto* list = qobject_cast<QListWidget*>(widget); list && list->count() == 0)
-                empty.insert(id);
-        place(foldEmptyLists(m_dialog.resource, empty));
+            if (auto* list = qobject_cast<QListWidget*>(widget))
+                lines[id] = list->count();
+        place(foldEmptyLists(m_dialog.resource, lines));
     }
 
     QWidget* control(int id) const {
