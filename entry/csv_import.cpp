@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
@@ -15,6 +16,7 @@
 #include "host/wait_cursor.h"
 #include "resources/dialogs.h"
 #include "surface/cp932.h"
+#include "surface/helpers.h"
 #include "surface/msgbox.h"
 
 namespace {
@@ -177,12 +179,19 @@ std::array<uint32_t, 5> storedKgk3(const NumInfo& r) {
     return {r.num3kgk[0], r.num3kgk[1], r.num3kgk[2], r.num3kgk[3], r.num3kgk[4]};
 }
 
+// The amounts of a game that are compared with the stored ones: a compact NUMBERS.DAT
+// keeps only the straight amount.
+std::span<const uint32_t> compared(std::span<const uint32_t> kgk) {
+    return kgk.first(usefilfmt == 1 ? 1 : kgk.size());
+}
+
+bool sameAmounts(std::span<const uint32_t> a, std::span<const uint32_t> b) {
+    return std::ranges::equal(compared(a), compared(b));
+}
+
 bool sameAsStored(const PublishedDraw& d, const NumInfo& stored) {
-    if (d.num4 != stored.num4 || d.num3 != stored.num3)
-        return false;
-    if (usefilfmt == 1)
-        return d.kgk4[0] == stored.num4kgk[0] && d.kgk3[0] == stored.num3kgk[0];
-    return d.kgk4 == storedKgk4(stored) && d.kgk3 == storedKgk3(stored);
+    return d.num4 == stored.num4 && d.num3 == stored.num3 &&
+           sameAmounts(d.kgk4, storedKgk4(stored)) && sameAmounts(d.kgk3, storedKgk3(stored));
 }
 
 } // namespace
@@ -358,34 +367,64 @@ std::string_view reasonText(Refusal reason) {
     return {};
 }
 
-template <size_t N> std::string amounts(const std::array<uint32_t, N>& kgk) {
+std::string amounts(std::span<const uint32_t> kgk) {
     std::string out;
     for (uint32_t k : kgk)
         out += (out.empty() ? "" : "/") + std::to_string(k);
     return out + "円";
 }
 
-std::string gameText(const std::string& num3, const std::array<uint32_t, 5>& kgk3,
-                     const std::string& num4, const std::array<uint32_t, 4>& kgk4) {
-    return "３：" + num3 + "（" + amounts(kgk3) + "）　４：" + num4 + "（" + amounts(kgk4) + "）";
-}
-
 std::string drawText(const PublishedDraw& d) {
-    return gameText(d.num3, d.kgk3, d.num4, d.kgk4);
+    return "３：" + d.num3 + "（" + amounts(d.kgk3) + "）　４：" + d.num4 + "（" + amounts(d.kgk4) +
+           "）";
 }
 
-std::string storedText(const NumInfo& r) {
-    return gameText(r.num3, storedKgk3(r), r.num4, storedKgk4(r));
+// One game of a draw, as stored or as the files give it.
+struct GameValues {
+    std::string_view number;
+    std::span<const uint32_t> kgk;
+};
+
+// What differs in one game, stored → given: the numbers where they differ, the compared
+// amounts where they differ; empty when nothing does. Only what differs is shown, so that
+// the line fits the list.
+std::string changeText(std::string_view game, GameValues stored, GameValues given) {
+    const bool numbers = stored.number != given.number;
+    const bool kgk = !sameAmounts(stored.kgk, given.kgk);
+    if (!numbers && !kgk)
+        return {};
+    const auto side = [&](GameValues v) {
+        const std::string money = kgk ? amounts(compared(v.kgk)) : std::string();
+        if (!numbers)
+            return money;
+        return kgk ? std::string(v.number) + "（" + money + "）" : std::string(v.number);
+    };
+    return "　" + std::string(game) + "：" + side(stored) + " → " + side(given);
 }
 
 std::string drawLabel(uint32_t n) {
     return "第" + std::to_string(n) + "回";
 }
 
+std::string differingText(const PublishedDraw& d) {
+    const NumInfo& r = *findDraw(d.number);
+    const std::array<uint32_t, 5> kgk3 = storedKgk3(r);
+    const std::array<uint32_t, 4> kgk4 = storedKgk4(r);
+    return drawLabel(d.number) + changeText("３", {r.num3, kgk3}, {d.num3, d.kgk3}) +
+           changeText("４", {r.num4, kgk4}, {d.num4, d.kgk4});
+}
+
+size_t missingCount(const ImportPreview& p) {
+    size_t count = 0;
+    for (const auto& [first, last] : p.missing)
+        count += last - first + 1u;
+    return count;
+}
+
 } // namespace
 
 std::vector<std::string> chooseResultFiles() {
-    return fileChooser().chooseOpenFiles("", kCsvFilters);
+    return fileChooser().chooseOpenFiles(kCsvChooserTitle, "", kCsvFilters);
 }
 
 NumDatCsvDlg::NumDatCsvDlg(const std::vector<std::string>& paths) : DataDialog(kDialogCsv) {
@@ -394,12 +433,23 @@ NumDatCsvDlg::NumDatCsvDlg(const std::vector<std::string>& paths) : DataDialog(k
 }
 
 void NumDatCsvDlg::SetupWindow() {
+    const struct {
+        int heading;
+        size_t count;
+    } headings[] = {
+        {IDC_DLGCSV_NEWHEAD, m_preview.fresh.size()},
+        {IDC_DLGCSV_DIFFERHEAD, m_preview.differing.size()},
+        {IDC_DLGCSV_MISSINGHEAD, missingCount(m_preview)},
+        {IDC_DLGCSV_REFUSEDHEAD, m_preview.refused.size()},
+    };
+    // The template's heading holds the place of its count.
+    for (const auto& h : headings)
+        controls->setText(h.heading, withInserts(controls->getText(h.heading),
+                                                 {SubLtoa(static_cast<uint32_t>(h.count))}));
     for (const PublishedDraw& d : m_preview.fresh)
         controls->addItem(IDC_DLGCSV_NEW, drawLabel(d.number) + "　" + drawText(d));
     for (const PublishedDraw& d : m_preview.differing)
-        controls->addItem(IDC_DLGCSV_DIFFER, drawLabel(d.number) + "　保存 " +
-                                                 storedText(*findDraw(d.number)) + " → " +
-                                                 drawText(d));
+        controls->addItem(IDC_DLGCSV_DIFFER, differingText(d));
     for (const auto& [first, last] : m_preview.missing)
         controls->addItem(IDC_DLGCSV_MISSING, first == last
                                                   ? drawLabel(first)
@@ -425,11 +475,28 @@ void NumDatCsvDlg::IDDDLGCsvOk() {
     std::vector<bool> replace;
     for (size_t i = 0; i < m_preview.differing.size(); ++i)
         replace.push_back(controls->isItemChecked(IDC_DLGCSV_DIFFER, static_cast<int>(i)));
+    m_replaced = static_cast<size_t>(std::ranges::count(replace, true));
+    const ImportApply result = applyImport(m_preview, replace);
+    m_merged = result == ImportApply::Updated;
     // Nothing to write: the history and the report windows stay as they are.
-    if (applyImport(m_preview, replace) == ImportApply::NothingToDo)
+    if (result == ImportApply::NothingToDo) {
+        showMerged();
         CancelData();
-    else
+    } else {
         endAndReload();
+    }
+}
+
+void NumDatCsvDlg::Reload() {
+    DataDialog::Reload();
+    if (m_merged)
+        showMerged();
+}
+
+void NumDatCsvDlg::showMerged() const {
+    SubMsgBox(20, 4,
+              {SubLtoa(static_cast<uint32_t>(m_preview.fresh.size())),
+               SubLtoa(static_cast<uint32_t>(m_replaced))});
 }
 
 void NumDatCsvDlg::IDDDLGCsvCan() {

@@ -89,7 +89,8 @@ ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& r
 // The files chosen in the file chooser (several at once, *.csv); none when cancelled.
 std::vector<std::string> chooseResultFiles();
 
-// The preview of the files: OK merges the new draws and the ticked differing ones.
+// The preview of the files: OK merges the new draws and the ticked differing ones and
+// says how many, once the history is reloaded (message 19).
 class NumDatCsvDlg : public DataDialog {
   public:
     explicit NumDatCsvDlg(const std::vector<std::string>& paths);
@@ -98,7 +99,13 @@ class NumDatCsvDlg : public DataDialog {
     void Command(int id) override;
     void IDDDLGCsvOk();
     void IDDDLGCsvCan();
+    void Reload() override;
 
   private:
+    // Message 19: the draws added and replaced.
+    void showMerged() const;
+
     ImportPreview m_preview;
+    size_t m_replaced = 0;
+    bool m_merged = false;
 };

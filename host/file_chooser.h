@@ -23,8 +23,10 @@ class FileChooser {
     // nullopt when the user cancelled.
     virtual std::optional<std::string> chooseOpenFile(std::string_view folder,
                                                       std::span<const FileFilter> filters) = 0;
-    // The same, for one or more files at once; none when the user cancelled.
-    virtual std::vector<std::string> chooseOpenFiles(std::string_view folder,
+    // The same, for one or more files at once, under the title given; none when the user
+    // cancelled.
+    virtual std::vector<std::string> chooseOpenFiles(std::string_view title,
+                                                     std::string_view folder,
                                                      std::span<const FileFilter> filters) = 0;
 };
 

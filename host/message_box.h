@@ -39,15 +39,16 @@ struct ButtonKind {
     std::array<MsgAnswer, 3> buttons;
 };
 
-// Indexed by button kind 0 to 3.
-inline constexpr std::array<ButtonKind, 4> kButtonKinds{{
+// Indexed by button kind 0 to 4; kind 4, a notice that needs only OK, is this program's own.
+inline constexpr std::array<ButtonKind, 5> kButtonKinds{{
     {MsgIcon::Stop, 1, {MsgAnswer::Ok}},
     {MsgIcon::Stop, 2, {MsgAnswer::Ok, MsgAnswer::Cancel}},
     {MsgIcon::Information, 3, {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}},
     {MsgIcon::Information, 2, {MsgAnswer::Ok, MsgAnswer::Cancel}},
+    {MsgIcon::Information, 1, {MsgAnswer::Ok}},
 }};
 
 // The button kind's row; an unknown kind is treated as kind 0.
 constexpr const ButtonKind& buttonKind(int kind) {
-    return kButtonKinds[kind >= 0 && kind < 4 ? kind : 0];
+    return kButtonKinds[kind >= 0 && kind < static_cast<int>(kButtonKinds.size()) ? kind : 0];
 }

@@ -33,7 +33,7 @@ class CancellingChooser : public FileChooser {
                                               std::span<const FileFilter>) override {
         return std::nullopt;
     }
-    std::vector<std::string> chooseOpenFiles(std::string_view,
+    std::vector<std::string> chooseOpenFiles(std::string_view, std::string_view,
                                              std::span<const FileFilter>) override {
         return {};
     }

@@ -10,6 +10,8 @@
 // RadioFirst starts a group of radio buttons; the Radio controls after it join that group.
 // A GroupBox is a frame drawn behind the controls it surrounds. An Icon shows the
 // program's icon.
+// The text of a ListBox or CheckList, when it has one, is shown in place of the list
+// while it has no lines.
 enum class ControlKind {
     Static,
     StaticRight,
@@ -423,29 +425,44 @@ inline constexpr std::array kDialog17Controls{
 inline constexpr DialogTemplate kDialog17{"DIALOG_17", "データ回数指定", 220, 142,
                                           kDialog17Controls};
 
-// DIALOG_CSV: what importing the chosen CSV files of published results would change.
+// DIALOG_CSV: what importing the chosen CSV files of published results would change. Each
+// heading's "{}" is its list's count; a list with no lines shows its text instead.
 inline constexpr int IDC_DLGCSV_NEW = 3101;
 inline constexpr int IDC_DLGCSV_DIFFER = 3102;
 inline constexpr int IDC_DLGCSV_MISSING = 3103;
 inline constexpr int IDC_DLGCSV_REFUSED = 3104;
 inline constexpr int IDC_DLGCSV_OK = 3105;
 inline constexpr int IDC_DLGCSV_CANCEL = 3106;
+inline constexpr int IDC_DLGCSV_NEWHEAD = 3107;
+inline constexpr int IDC_DLGCSV_DIFFERHEAD = 3108;
+inline constexpr int IDC_DLGCSV_MISSINGHEAD = 3109;
+inline constexpr int IDC_DLGCSV_REFUSEDHEAD = 3110;
 
 inline constexpr std::array kDialogCsvControls{
-    DialogControl{ControlKind::Static, -1, "新しく加わる回", 10, 8, 400, 10},
-    DialogControl{ControlKind::ListBox, IDC_DLGCSV_NEW, "", 10, 20, 400, 44},
-    DialogControl{ControlKind::Static, -1, "保存と異なる回（チェックした回を置き換えます）", 10, 70,
-                  400, 10},
-    DialogControl{ControlKind::CheckList, IDC_DLGCSV_DIFFER, "", 10, 82, 400, 44},
-    DialogControl{ControlKind::Static, -1, "ファイルにない保存済みの回", 10, 132, 400, 10},
-    DialogControl{ControlKind::ListBox, IDC_DLGCSV_MISSING, "", 10, 144, 400, 30},
-    DialogControl{ControlKind::Static, -1, "取り込まない行", 10, 180, 400, 10},
-    DialogControl{ControlKind::ListBox, IDC_DLGCSV_REFUSED, "", 10, 192, 400, 44},
+    DialogControl{ControlKind::Static, IDC_DLGCSV_NEWHEAD, "新しく加わる回：{}回", 10, 8, 400, 10},
+    DialogControl{ControlKind::ListBox, IDC_DLGCSV_NEW, "新しく加わる回はありません。", 10, 20, 400,
+                  44},
+    DialogControl{ControlKind::Static, IDC_DLGCSV_DIFFERHEAD,
+                  "保存と異なる回：{}回（保存 → ファイルの内容。チェックした回を置き換えます）", 10,
+                  70, 400, 10},
+    DialogControl{ControlKind::CheckList, IDC_DLGCSV_DIFFER, "保存済みの回と異なる回はありません。",
+                  10, 82, 400, 44},
+    DialogControl{ControlKind::Static, IDC_DLGCSV_MISSINGHEAD, "ファイルにない保存済みの回：{}回",
+                  10, 132, 400, 10},
+    DialogControl{ControlKind::ListBox, IDC_DLGCSV_MISSING,
+                  "ファイルにない保存済みの回はありません。", 10, 144, 400, 30},
+    DialogControl{ControlKind::Static, IDC_DLGCSV_REFUSEDHEAD, "取り込まない行：{}行", 10, 180, 400,
+                  10},
+    DialogControl{ControlKind::ListBox, IDC_DLGCSV_REFUSED, "取り込まない行はありません。", 10, 192,
+                  400, 44},
     DialogControl{ControlKind::DefaultButton, IDC_DLGCSV_OK, "ＯＫ", 306, 244, 44, 15},
     DialogControl{ControlKind::Button, IDC_DLGCSV_CANCEL, "ｷｬﾝｾﾙ", 366, 244, 44, 15},
 };
 inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイルの取り込み", 420, 268,
                                            kDialogCsvControls};
+// The title of the file chooser that opens the import: both games' files at once.
+inline constexpr std::string_view kCsvChooserTitle =
+    "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）";
 
 // DIALOG_FIRST: the history a new data folder starts with.
 inline constexpr int IDC_DLGFIRST_SAMPLE = 3201;

@@ -10,10 +10,25 @@ MsgAnswer SubMsgBox(int number, int kind) {
 }
 
 MsgAnswer SubMsgBox(int number, int kind, std::string_view insert) {
-    std::string text(messageText(number));
-    if (const size_t at = text.find("{}"); at != std::string::npos)
-        text.replace(at, 2, insert);
-    return messageBoxBackend().show(number, kind, text);
+    return SubMsgBox(number, kind, {insert});
+}
+
+MsgAnswer SubMsgBox(int number, int kind, std::initializer_list<std::string_view> inserts) {
+    return messageBoxBackend().show(number, kind, withInserts(messageText(number), inserts));
+}
+
+std::string withInserts(std::string_view text, std::initializer_list<std::string_view> inserts) {
+    std::string out(text);
+    size_t from = 0;
+    for (const std::string_view insert : inserts) {
+        const size_t at = out.find("{}", from);
+        if (at == std::string::npos)
+            break;
+        out.replace(at, 2, insert);
+        // An insert that holds "{}" is not filled in again.
+        from = at + insert.size();
+    }
+    return out;
 }
 
 void showInvalidInput(TDialog& dialog, int fieldId) {

@@ -3,16 +3,21 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/csv_import.h"
 #include "entry/csv_reader.h"
+#include "host/dialog.h"
 #include "host/file_chooser.h"
+#include "platform/headless/headless_mdi.h"
 #include "platform/headless/scripted_file_chooser.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
@@ -362,14 +367,14 @@ class CsvCommandTest : public ShellFixture {
 TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {
     run({"n3.csv", "n4.csv"}, IDC_DLGCSV_OK, true);
     ASSERT_EQ(chooser.shown.size(), 1u);
+    EXPECT_EQ(chooser.shown[0].title,
+              "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）");
     EXPECT_EQ(chooser.shown[0].filters[0].pattern, "*.csv");
     EXPECT_EQ(
         dialogs.items[IDC_DLGCSV_NEW],
         std::vector<std::string>{"第3回　３：555（1000/0/0/0/100円）　４：0011（5000/0/0/0円）"});
-    EXPECT_EQ(dialogs.items[IDC_DLGCSV_DIFFER],
-              std::vector<std::string>{
-                  "第2回　保存 ３：123（900/100/500/0/0円）　４：1234（900/0/400/0円）"
-                  " → ３：124（900/0/0/0/0円）　４：1234（900/0/400/0円）"});
+    // A compact file keeps only the straight amounts, so only the number differs.
+    EXPECT_EQ(dialogs.items[IDC_DLGCSV_DIFFER], std::vector<std::string>{"第2回　３：123 → 124"});
     EXPECT_TRUE(dialogs.items[IDC_DLGCSV_MISSING].empty());
     EXPECT_EQ(dialogs.items[IDC_DLGCSV_REFUSED],
               std::vector<std::string>{"n3.csv 5行目（5）：もう一方のゲームの結果がありません"});
@@ -378,6 +383,219 @@ TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {
     EXPECT_EQ(tkaisu, 3);
     EXPECT_EQ(glusesentru, 1);
     EXPECT_TRUE(mdi.windows.empty());
+    // Said once the history is reloaded.
+    EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{20, 4}}));
+    EXPECT_EQ(messages.lastText, "1回を追加し、1回を置き換えました。");
+}
+
+TEST_F(CsvCommandTest, TheMessageCountsOnlyWhatWasWritten) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        int button;
+        bool tick;
+        bool blockTemp; // NUMBERS.DAT cannot be rewritten
+        std::vector<std::pair<int, int>> shown;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"nothing new, nothing ticked",
+         {"n3.csv"},
+         IDC_DLGCSV_OK,
+         false,
+         false,
+         {{20, 4}},
+         "0回を追加し、0回を置き換えました。"},
+        {"the differing draw left unticked",
+         {"n3.csv", "n4.csv"},
+         IDC_DLGCSV_OK,
+         false,
+         false,
+         {{20, 4}},
+         "1回を追加し、0回を置き換えました。"},
+        {"the merge failed", {"n3.csv", "n4.csv"}, IDC_DLGCSV_OK, true, true, {{6, 0}}, ""},
+        {"cancel", {"n3.csv", "n4.csv"}, IDC_DLGCSV_CANCEL, true, false, {}, ""},
+    };
+    const std::string before = readFile("NUMBERS.DAT");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("NUMBERS.DAT", before);
+        ASSERT_EQ(InitRtn(), 1);
+        if (c.blockTemp)
+            fs::create_directory("NUMTEMP.TMP");
+        messages.shown.clear();
+        run(c.files, c.button, c.tick);
+        EXPECT_EQ(messages.shown, c.shown);
+        if (!c.text.empty()) {
+            EXPECT_EQ(messages.lastText, c.text);
+        }
+        fs::remove("NUMTEMP.TMP");
+    }
+}
+
+TEST_F(CsvCommandTest, EachHeadingCountsItsListAndEachListHasItsSentence) {
+    // Four stored draws in the full form; the files give draws 2 and 4 differently, two new
+    // draws and a line that is no draw, and lack draws 1 and 3.
+    writeFile("NUMBERS.DAT", "V4,\r\nD1,1234,900,0,400,0,123,900,100,500,0,0,\r\n"
+                             "D2,1234,900,0,400,0,123,900,100,500,0,0,\r\n"
+                             "D3,1234,900,0,400,0,123,900,100,500,0,0,\r\n"
+                             "D4,1234,900,0,400,0,123,900,100,500,0,0,\r\n");
+    start();
+    writeFile("n3.csv", kHeader3 + "2,,124,1,2,4,900,100,500,0,0\n"
+                                   "4,,123,1,2,3,900,100,500,0,0\n"
+                                   "5,,555,5,5,5,1000,0,0,0,100\n"
+                                   "6,,556,5,5,6,1000,0,0,0,100\n"
+                                   "x,,556,5,5,6,1000,0,0,0,100\n");
+    writeFile("n4.csv", kHeader4 + "4,,1234,1,2,3,4,900,50,400,0\n"
+                                   "5,,0011,0,0,1,1,5000,,,\n"
+                                   "6,,0012,0,0,1,2,5000,,,\n");
+    run({"n3.csv", "n4.csv"}, IDC_DLGCSV_CANCEL);
+    const std::pair<int, const char*> headings[] = {
+        {IDC_DLGCSV_NEWHEAD, "新しく加わる回：2回"},
+        {IDC_DLGCSV_DIFFERHEAD,
+         "保存と異なる回：2回（保存 → ファイルの内容。チェックした回を置き換えます）"},
+        {IDC_DLGCSV_MISSINGHEAD, "ファイルにない保存済みの回：2回"},
+        {IDC_DLGCSV_REFUSEDHEAD, "取り込まない行：1行"},
+    };
+    for (const auto& [id, text] : headings)
+        EXPECT_EQ(dialogs.texts[id], text);
+    EXPECT_EQ(dialogs.items[IDC_DLGCSV_DIFFER],
+              (std::vector<std::string>{"第2回　３：123 → 124",
+                                        "第4回　４：900/0/400/0円 → 900/50/400/0円"}));
+    EXPECT_EQ(dialogs.items[IDC_DLGCSV_MISSING], (std::vector<std::string>{"第1回", "第3回"}));
+    EXPECT_EQ(dialogs.items[IDC_DLGCSV_REFUSED].size(), 1u);
+
+    // A list with no lines shows its sentence in its place.
+    const DialogLayout empty = foldEmptyLists(kDialogCsv, {});
+    const std::pair<int, const char*> sentences[] = {
+        {IDC_DLGCSV_NEW, "新しく加わる回はありません。"},
+        {IDC_DLGCSV_DIFFER, "保存済みの回と異なる回はありません。"},
+        {IDC_DLGCSV_MISSING, "ファイルにない保存済みの回はありません。"},
+        {IDC_DLGCSV_REFUSED, "取り込まない行はありません。"},
+    };
+    for (const auto& [id, text] : sentences) {
+        const auto it = std::ranges::find(empty.controls, id, &DialogControl::id);
+        ASSERT_NE(it, empty.controls.end());
+        EXPECT_EQ(it->kind, ControlKind::Static);
+        EXPECT_EQ(it->text, text);
+    }
+}
+
+TEST(DialogLayoutTest, EmptyListsGiveTheirRoomToTheLongestList) {
+    struct Case {
+        const char* what;
+        std::map<int, int> lines; // by list
+        int grows;                // the list that takes the room, 0 for none
+        std::vector<int> folded;  // the lists shown as their sentence
+    };
+    const Case cases[] = {
+        {"nothing empty",
+         {{IDC_DLGCSV_NEW, 5},
+          {IDC_DLGCSV_DIFFER, 2},
+          {IDC_DLGCSV_MISSING, 1},
+          {IDC_DLGCSV_REFUSED, 3}},
+         IDC_DLGCSV_NEW,
+         {}},
+        {"only new draws",
+         {{IDC_DLGCSV_NEW, 7054}, {IDC_DLGCSV_DIFFER, 0}},
+         IDC_DLGCSV_NEW,
+         {IDC_DLGCSV_DIFFER, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED}},
+        {"only differing draws",
+         {{IDC_DLGCSV_DIFFER, 3}},
+         IDC_DLGCSV_DIFFER,
+         {IDC_DLGCSV_NEW, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED}},
+        {"many refused lines, one missing range",
+         {{IDC_DLGCSV_MISSING, 1}, {IDC_DLGCSV_REFUSED, 7000}},
+         IDC_DLGCSV_REFUSED,
+         {IDC_DLGCSV_NEW, IDC_DLGCSV_DIFFER}},
+        {"a tie goes to the first",
+         {{IDC_DLGCSV_MISSING, 1}, {IDC_DLGCSV_REFUSED, 1}},
+         IDC_DLGCSV_MISSING,
+         {IDC_DLGCSV_NEW, IDC_DLGCSV_DIFFER}},
+        {"every list empty",
+         {},
+         0,
+         {IDC_DLGCSV_NEW, IDC_DLGCSV_DIFFER, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED}},
+    };
+    const auto& original = kDialogCsv.controls;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DialogLayout layout = foldEmptyLists(kDialogCsv, c.lines);
+        ASSERT_EQ(layout.controls.size(), original.size());
+        int freed = 0;
+        for (size_t i = 0; i < original.size(); ++i) {
+            const DialogControl& before = original[i];
+            const DialogControl& after = layout.controls[i];
+            SCOPED_TRACE(before.text);
+            const bool folded = std::ranges::count(c.folded, before.id) > 0;
+            EXPECT_EQ(after.kind == ControlKind::Static && before.kind != ControlKind::Static,
+                      folded);
+            if (folded) {
+                EXPECT_EQ(after.cy, 10);
+                freed += before.cy - after.cy;
+            }
+            if (before.id != c.grows && !folded) {
+                EXPECT_EQ(after.cy, before.cy);
+            }
+            // Nothing overlaps the control above it, and everything stays in the dialog.
+            if (i > 0 && before.y > original[i - 1].y) {
+                EXPECT_GE(after.y, layout.controls[i - 1].y + layout.controls[i - 1].cy);
+            }
+            EXPECT_LE(after.y + after.cy, layout.cy);
+        }
+        // The room goes to the growing list, or the dialog shrinks by it.
+        EXPECT_EQ(layout.cy, kDialogCsv.cy - (c.grows ? 0 : freed));
+        if (c.grows) {
+            const auto it = std::ranges::find(layout.controls, c.grows, &DialogControl::id);
+            const auto was = std::ranges::find(original, c.grows, &DialogControl::id);
+            EXPECT_EQ(it->cy, was->cy + freed);
+        }
+        // The buttons stay at the bottom.
+        EXPECT_EQ(layout.controls.back().y, original.back().y - (c.grows ? 0 : freed));
+    }
+    // A list without a text stays a list, empty or not.
+    EXPECT_EQ(foldEmptyLists(kDialog1, {}).controls[1].kind, ControlKind::ListBox);
+}
+
+TEST_F(CsvImportTest, ADifferingDrawShowsOnlyWhatDiffersStoredThenGiven) {
+    const std::string full = "V1,\r\nD1,1234,900,0,400,0,123,900,100,500,0,0,\r\n";
+    const std::string compact = "E1,\r\nV1,\r\nD1,1234,900,123,900,\r\n";
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::string n3, n4; // the CSV line of each game, empty for none
+        std::string row;
+    };
+    const Case cases[] = {
+        {"a number", full, "1,,124,1,2,4,900,100,500,0,0", "", "第1回　３：123 → 124"},
+        {"an amount", full, "", "1,,1234,1,2,3,4,900,50,400,0",
+         "第1回　４：900/0/400/0円 → 900/50/400/0円"},
+        {"both games, number and amounts", full, "1,,124,1,2,4,800,100,500,0,0",
+         "1,,1243,1,2,4,3,900,0,400,1",
+         "第1回　３：123（900/100/500/0/0円） → 124（800/100/500/0/0円）"
+         "　４：1234（900/0/400/0円） → 1243（900/0/400/1円）"},
+        {"a compact file's straight amount", compact, "1,,123,1,2,3,1000,7,7,7,7", "",
+         "第1回　３：900円 → 1000円"},
+    };
+    ScriptedDialogHost host;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freeNumInfo();
+        writeFile("NUMBERS.DAT", c.stored);
+        ASSERT_EQ(InitRtn(), 1);
+        std::vector<std::string> files;
+        if (!c.n3.empty()) {
+            writeFile("n3.csv", kHeader3 + c.n3 + "\n");
+            files.push_back("n3.csv");
+        }
+        if (!c.n4.empty()) {
+            writeFile("n4.csv", kHeader4 + c.n4 + "\n");
+            files.push_back("n4.csv");
+        }
+        NumDatCsvDlg dialog(files);
+        host.execute(dialog);
+        EXPECT_EQ(host.items[IDC_DLGCSV_DIFFER], std::vector<std::string>{c.row});
+    }
 }
 
 TEST_F(CsvCommandTest, NothingToWriteOrCancelLeavesTheFileAndTheWindows) {

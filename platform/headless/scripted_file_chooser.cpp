@@ -2,7 +2,7 @@
 
 std::optional<std::string>
 ScriptedFileChooser::chooseOpenFile(std::string_view folder, std::span<const FileFilter> filters) {
-    shown.push_back({std::string(folder), {filters.begin(), filters.end()}});
+    shown.push_back({{}, std::string(folder), {filters.begin(), filters.end()}});
     if (answers.empty())
         return std::nullopt;
     std::optional<std::string> answer = std::move(answers.front());
@@ -10,9 +10,10 @@ ScriptedFileChooser::chooseOpenFile(std::string_view folder, std::span<const Fil
     return answer;
 }
 
-std::vector<std::string> ScriptedFileChooser::chooseOpenFiles(std::string_view folder,
+std::vector<std::string> ScriptedFileChooser::chooseOpenFiles(std::string_view title,
+                                                              std::string_view folder,
                                                               std::span<const FileFilter> filters) {
-    shown.push_back({std::string(folder), {filters.begin(), filters.end()}});
+    shown.push_back({std::string(title), std::string(folder), {filters.begin(), filters.end()}});
     if (fileLists.empty())
         return {};
     std::vector<std::string> answer = std::move(fileLists.front());

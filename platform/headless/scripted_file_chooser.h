@@ -11,10 +11,11 @@ class ScriptedFileChooser : public FileChooser {
   public:
     std::optional<std::string> chooseOpenFile(std::string_view folder,
                                               std::span<const FileFilter> filters) override;
-    std::vector<std::string> chooseOpenFiles(std::string_view folder,
+    std::vector<std::string> chooseOpenFiles(std::string_view title, std::string_view folder,
                                              std::span<const FileFilter> filters) override;
 
     struct Shown {
+        std::string title; // empty for the chooser of one file
         std::string folder;
         std::vector<FileFilter> filters;
     };

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "host/dialog.h"
 #include "platform/qt/qt_main_frame.h"
@@ -51,14 +52,23 @@ class TemplateDialog : public QDialog {
         const DialogTemplate& resource = dialog.resource;
         setWindowTitle(toQString(resource.title));
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-        const DialogUnits units(font());
         for (const DialogControl& c : resource.controls) {
             QWidget* widget = makeControl(c);
-            widget->setGeometry(units.x(c.x), units.y(c.y), units.x(c.cx), units.y(c.cy));
+            m_widgets.push_back(widget);
             if (c.id >= 0)
                 m_controls[c.id] = widget;
         }
-        setFixedSize(units.x(resource.cx), units.y(resource.cy));
+        place({{resource.controls.begin(), resource.controls.end()}, resource.cy});
+    }
+
+    // Once the lists are filled: an empty list that has a text shows it in its place, and
+    // the room it frees goes to the longest list.
+    void fitLists() {
+        std::map<int, int> lines;
+        for (const auto& [id, widget] : m_controls)
+            if (auto* list = qobject_cast<QListWidget*>(widget))
+                lines[id] = list->count();
+        place(foldEmptyLists(m_dialog.resource, lines));
     }
 
     QWidget* control(int id) const {
@@ -70,6 +80,22 @@ class TemplateDialog : public QDialog {
     void reject() override { m_dialog.EvClose(); }
 
   private:
+    // The controls at the layout's places; a list the layout made a Static shows as its text.
+    void place(const DialogLayout& layout) {
+        const DialogUnits units(font());
+        const auto& controls = m_dialog.resource.controls;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const DialogControl& c = layout.controls[i];
+            QWidget* widget = m_widgets[i];
+            if (c.kind != controls[i].kind) {
+                widget->hide();
+                widget = new QLabel(toQString(c.text), this);
+            }
+            widget->setGeometry(units.x(c.x), units.y(c.y), units.x(c.cx), units.y(c.cy));
+        }
+        setFixedSize(units.x(m_dialog.resource.cx), units.y(layout.cy));
+    }
+
     QWidget* makeControl(const DialogControl& c) {
         const QString text = toQString(c.text);
         switch (c.kind) {
@@ -115,6 +141,9 @@ class TemplateDialog : public QDialog {
         case ControlKind::CheckList: {
             auto* list = new QListWidget(this);
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            // A line too long for the list wraps rather than scrolling sideways.
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setWordWrap(true);
             list->setProperty(kCheckList, c.kind == ControlKind::CheckList);
             return list;
         }
@@ -129,6 +158,7 @@ class TemplateDialog : public QDialog {
     }
 
     TDialog& m_dialog;
+    std::vector<QWidget*> m_widgets; // in template order
     std::map<int, QWidget*> m_controls;
     QButtonGroup* m_group = nullptr; // the radio group being built
 };
@@ -139,6 +169,7 @@ int QtDialogHost::execute(TDialog& dialog) {
     TemplateDialog* const caller = std::exchange(m_open, &window);
     dialog.controls = this;
     dialog.SetupWindow();
+    window.fitLists();
     const int result = window.exec();
     dialog.controls = nullptr;
     m_open = caller;

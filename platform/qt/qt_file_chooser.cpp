@@ -18,9 +18,9 @@ QString anyCase(const QString& pattern) {
 }
 
 // The chosen files, none when cancelled.
-QStringList chooseFiles(std::string_view folder, std::span<const FileFilter> filters,
-                        QFileDialog::FileMode mode) {
-    QFileDialog chooser(QApplication::activeModalWidget(), QString(), toQString(folder));
+QStringList chooseFiles(std::string_view title, std::string_view folder,
+                        std::span<const FileFilter> filters, QFileDialog::FileMode mode) {
+    QFileDialog chooser(QApplication::activeModalWidget(), toQString(title), toQString(folder));
     chooser.setFileMode(mode);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     // The shown name already says what it selects; the case-blind pattern stays hidden.
@@ -40,16 +40,17 @@ QStringList chooseFiles(std::string_view folder, std::span<const FileFilter> fil
 
 std::optional<std::string> QtFileChooser::chooseOpenFile(std::string_view folder,
                                                          std::span<const FileFilter> filters) {
-    const QStringList files = chooseFiles(folder, filters, QFileDialog::ExistingFile);
+    const QStringList files = chooseFiles({}, folder, filters, QFileDialog::ExistingFile);
     if (files.isEmpty())
         return std::nullopt;
     return files.front().toStdString();
 }
 
-std::vector<std::string> QtFileChooser::chooseOpenFiles(std::string_view folder,
+std::vector<std::string> QtFileChooser::chooseOpenFiles(std::string_view title,
+                                                        std::string_view folder,
                                                         std::span<const FileFilter> filters) {
     std::vector<std::string> out;
-    for (const QString& file : chooseFiles(folder, filters, QFileDialog::ExistingFiles))
+    for (const QString& file : chooseFiles(title, folder, filters, QFileDialog::ExistingFiles))
         out.push_back(file.toStdString());
     return out;
 }

@@ -7,6 +7,6 @@ class QtFileChooser : public FileChooser {
   public:
     std::optional<std::string> chooseOpenFile(std::string_view folder,
                                               std::span<const FileFilter> filters) override;
-    std::vector<std::string> chooseOpenFiles(std::string_view folder,
+    std::vector<std::string> chooseOpenFiles(std::string_view title, std::string_view folder,
                                              std::span<const FileFilter> filters) override;
 };

@@ -50,6 +50,7 @@
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "entry/csv_import.h"
 #include "entry/data_dialog.h"
 #include "fortune/backtest.h"
 #include "host/dialog.h"
@@ -1025,6 +1026,70 @@ TEST_F(QtDialogTest, ACheckListKeepsTheTicks) {
     EXPECT_EQ(dialog.ticks, (std::vector<bool>{true, false, true}));
 }
 
+// The CSV preview of three new draws, which lacks the stored ones: the empty lists show
+// their sentences, and the new draws get the room.
+TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
+    std::string n3 = "draw_no,winning_number,digit3,straight_payout,box_payout,"
+                     "set_straight_payout,set_box_payout,mini_payout\n";
+    std::string n4 = "draw_no,winning_number,digit3,digit4,straight_payout,box_payout,"
+                     "set_straight_payout,set_box_payout\n";
+    for (int n = kDraws + 1; n <= kDraws + 3; ++n) {
+        n3 += std::to_string(n) + ",123,3,90000,0,0,0,0\n";
+        n4 += std::to_string(n) + ",1234,3,4,800000,0,0,0\n";
+    }
+    writeFile("n3.csv", n3);
+    writeFile("n4.csv", n4);
+    NumDatCsvDlg csv({"n3.csv", "n4.csv"});
+    whenModal<QDialog>([](QDialog& window) {
+        std::map<QString, QLabel*> labels;
+        for (QLabel* label : window.findChildren<QLabel*>())
+            labels[label->text()] = label;
+        for (const char* text :
+             {"新しく加わる回：3回", "ファイルにない保存済みの回：20回",
+              "保存済みの回と異なる回はありません。", "取り込まない行はありません。"}) {
+            SCOPED_TRACE(text);
+            ASSERT_TRUE(labels.contains(text));
+            EXPECT_TRUE(labels[text]->isVisible());
+        }
+        std::map<int, QListWidget*> lists; // by their count of lines
+        for (QListWidget* list : window.findChildren<QListWidget*>())
+            lists[list->count()] = list;
+        ASSERT_EQ(lists.size(), 3u);
+        QListWidget* fresh = lists[3];
+        ASSERT_TRUE(fresh && lists[1] && lists[0]);
+        EXPECT_TRUE(fresh->isVisible());
+        EXPECT_TRUE(lists[1]->isVisible()) << "the stored draws the files lack";
+        EXPECT_FALSE(lists[0]->isVisible());
+        // The template gives the new draws and the refused lines the same height.
+        EXPECT_GT(fresh->height(), 2 * lists[0]->height());
+        // A long line wraps instead of scrolling sideways.
+        EXPECT_EQ(fresh->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_TRUE(fresh->wordWrap());
+        for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisible()) {
+                EXPECT_TRUE(window.rect().contains(control->geometry()))
+                    << control->metaObject()->className();
+            }
+        buttonLabelled(window, "ｷｬﾝｾﾙ")->click();
+    });
+    host.execute(csv);
+    EXPECT_EQ(tkaisu, kDraws);
+}
+
+TEST_F(QtDialogTest, TheCsvChooserSaysThatBothFilesAreChosenTogether) {
+    QtFileChooser chooser;
+    setFileChooser(&chooser);
+    whenModal<QDialog>([](QDialog& window) {
+        auto* files = qobject_cast<QFileDialog*>(&window);
+        ASSERT_TRUE(files);
+        EXPECT_EQ(files->windowTitle().toStdString(), kCsvChooserTitle);
+        EXPECT_EQ(files->fileMode(), QFileDialog::ExistingFiles);
+        window.reject();
+    });
+    EXPECT_TRUE(chooseResultFiles().empty());
+    setFileChooser(nullptr);
+}
+
 TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {
     ScriptedDialogHost host;
     ChoiceDialog choices;
@@ -1095,6 +1160,7 @@ TEST(QtMessageBoxTest, ShowsTheKindsIconAndButtons) {
         {2, B::Information, B::Yes | B::No | B::Cancel, B::No, MsgAnswer::No},
         {2, B::Information, B::Yes | B::No | B::Cancel, B::Yes, MsgAnswer::Yes},
         {3, B::Information, B::Ok | B::Cancel, std::nullopt, MsgAnswer::Cancel},
+        {4, B::Information, B::Ok, std::nullopt, MsgAnswer::Ok},
     };
     // Japanese in the English locale the tests run in.
     ASSERT_EQ(QLocale().language(), QLocale::English);
