@@ -48,8 +48,7 @@ void ReportView::drawOnClient(const LogFont& font,
     const QSize screenSize = screen()->availableSize();
     surface.setClip(0, 0, screenSize.width(), screenSize.height());
     draw(surface);
-    const QRect reach = surface.reach();
-    m_drawn = QSize(std::max(0, reach.right() + 1), std::max(0, reach.bottom() + 1));
+    m_drawn = QSize(surface.reachRight(), surface.reachBottom());
 }
 
 void ReportView::startTimer(int id, int periodMs) {
