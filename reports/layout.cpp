@@ -3,16 +3,20 @@
 #include "reports/display_kinds.h"
 #include "reports/report_window.h"
 
-ReportLayout::ReportLayout(TNumbersMDIChild& window, ReportSurface& surface, int mode,
-                           ScrollRange range)
+ReportLayout::ReportLayout(TNumbersMDIChild& window, ReportSurface& surface, int mode)
     : surface(surface), mode(mode), w(surface.textExtent("第").cx), h(surface.textExtent("第").cy),
-      hw(w / 2), hh(h / 2), y0(mode == kModeBatch ? ikiuchicnt * h : 0),
+      hw(w / 2), hh(h / 2), y0(mode == kModeBatch ? ikiuchicnt * h : 0), m_window(window),
       m_row(displayKind(window.kind)) {
+    // A slide tick blanks the window before its frame; only the report counts.
+    if (mode == kModeCreate || mode == kModeSlideTick)
+        surface.resetReach();
+}
+
+ReportLayout::~ReportLayout() {
     if (mode != kModeCreate && mode != kModeSlideTick)
         return;
-    const int rangeX = m_row && m_row->rangeX ? m_row->rangeX : range.x;
-    const int rangeY = m_row && m_row->rangeY ? m_row->rangeY : range.y;
-    window.resetScroller(w, h, rangeX, rangeY);
+    const auto units = [](int reach, int unit) { return unit > 0 ? (reach + unit - 1) / unit : 0; };
+    m_window.resetScroller(w, h, units(surface.reachRight(), w), units(surface.reachBottom(), h));
 }
 
 void ReportLayout::endBatch(int lines) const {

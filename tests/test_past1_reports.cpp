@@ -115,7 +115,8 @@ TEST_F(Past1Test, WinningListRowsAndColours) {
                                                     R"(text 392 80 "800,000円" rgb 0,0,0)"}));
     EXPECT_EQ(row(s, 96).front(), R"(text 8 96 "800回" rgb 0,0,0)");
     EXPECT_EQ(row(s, 112), std::vector<std::string>{});
-    EXPECT_EQ(windows.back()->rangeY, 3 + 5);
+    // Down to the last row, line 6.
+    EXPECT_EQ(windows.back()->rangeY, 7);
 }
 
 TEST_F(Past1Test, WinningListPagesItselfOverThreePages) {

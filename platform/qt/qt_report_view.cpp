@@ -26,9 +26,6 @@ void ReportView::setScroller(int unitX, int unitY, int rangeX, int rangeY) {
     m_unitY = std::max(1, unitY);
     m_rangeX = std::max(0, rangeX);
     m_rangeY = std::max(0, rangeY);
-    // A bar shows whenever there is somewhere to scroll, however large the window.
-    setHorizontalScrollBarPolicy(m_rangeX > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(m_rangeY > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     updateScrollBars();
     viewport()->update();
 }
@@ -82,23 +79,37 @@ QSize ReportView::sizeHint() const {
     // rows a screen holds, so their height comes from the range.
     const QSize content = m_drawn.expandedTo(QSize(m_rangeX * m_unitX, m_rangeY * m_unitY));
     const int frame = 2 * frameWidth();
-    return {content.width() + frame + (m_rangeY > 0 ? verticalScrollBar()->sizeHint().width() : 0),
-            content.height() + frame +
-                (m_rangeX > 0 ? horizontalScrollBar()->sizeHint().height() : 0)};
+    // Room for a bar only across a report longer than the screen, whose window has one.
+    const QSize screenRoom = screen()->availableSize();
+    return {
+        content.width() + frame +
+            (content.height() > screenRoom.height() ? verticalScrollBar()->sizeHint().width() : 0),
+        content.height() + frame +
+            (content.width() > screenRoom.width() ? horizontalScrollBar()->sizeHint().height()
+                                                  : 0)};
 }
 
 void ReportView::setUpBar(QScrollBar* bar, int range, int visibleUnits) {
-    // The range is the largest scroll position, not the last that still fills the
-    // window: scrolled to it, unit range stands at the edge and all beyond it is in view.
-    bar->setRange(0, range);
+    // The range is the units the report reaches: scrolled fully, its last unit is the
+    // last whole one in view. A bar that has nowhere to go is hidden (as needed).
+    bar->setRange(0, std::max(0, range - visibleUnits));
     bar->setPageStep(std::max(1, visibleUnits));
     bar->setSingleStep(1);
 }
 
 void ReportView::updateScrollBars() {
-    // Values are in units; only whole units count as visible.
-    setUpBar(horizontalScrollBar(), m_rangeX, viewport()->width() / m_unitX);
-    setUpBar(verticalScrollBar(), m_rangeY, viewport()->height() / m_unitY);
+    // Judged on the client without bars, not on the viewport of the moment, so that the
+    // bars settle in one step: one bar each way where the report is larger than the view
+    // (whole units only), and a bar along one axis narrows the view along the other.
+    const QSize whole = maximumViewportSize();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    const bool tooWide = m_rangeX > whole.width() / m_unitX;
+    const bool down = m_rangeY > whole.height() / m_unitY ||
+                      (tooWide && m_rangeY > (whole.height() - barHeight) / m_unitY);
+    const bool across = tooWide || (down && m_rangeX > (whole.width() - barWidth) / m_unitX);
+    setUpBar(horizontalScrollBar(), m_rangeX, (whole.width() - (down ? barWidth : 0)) / m_unitX);
+    setUpBar(verticalScrollBar(), m_rangeY, (whole.height() - (across ? barHeight : 0)) / m_unitY);
 }
 
 void ReportView::resizeEvent(QResizeEvent*) {
