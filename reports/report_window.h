@@ -97,7 +97,7 @@ class TNumbersMDIChild {
     void DspNumminkin(ReportSurface& surface, int mode);
     void DspNumKakInf(ReportSurface& surface, int mode);
     void DspNumchuich(ReportSurface& surface, int32_t pageHeight, int mode);
-    void DspNumYouSel(ReportSurface& surface, int mode);
+    void DspNumYouSel(ReportSurface& surface, int32_t pageHeight, int mode);
     void DspNummintou(ReportSurface& surface, int mode);
     void DspNumtkizen3(ReportSurface& surface, int32_t pageWidth, int mode);
     void DspNumtkizen4(ReportSurface& surface, int32_t pageWidth, int mode);
