@@ -13,9 +13,10 @@ class ReportWindowHost {
   public:
     virtual ~ReportWindowHost() = default;
     virtual void setTitle(std::string_view title) = 0;
-    // Scroll units in device units and the range in units: the largest scroll position,
-    // so that the view scrolls until unit rangeX (rangeY) is at its left (top) edge and
-    // everything drawn is within reach. A range above 0 shows its scroll bar.
+    // Scroll units in device units and the range in units: as many as the report reaches
+    // across (down), so that scrolled fully the view shows its last column (line) at the
+    // right (bottom) edge. A bar shows only along an axis where the report goes on beyond
+    // the view.
     virtual void setScroller(int unitX, int unitY, int rangeX, int rangeY) = 0;
     virtual void scrollTo(int x, int y) = 0;
     // A surface of the client area in the given font, for the drawing at creation.

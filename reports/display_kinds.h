@@ -41,9 +41,7 @@ struct DisplayKind {
     std::string_view title;
     ReportDialog dialog;
     uint16_t copies; // CopyBits
-    uint8_t rangeX;  // scroller range in units; 0 where the report sets it
-    uint8_t rangeY;
-    uint8_t lines; // height when batch-printed; 0 where the report sets it
+    uint8_t lines;   // height when batch-printed; 0 where the report sets it
     PageExtent extent;
     // The report method (one of the two, by extent); null until the report is built.
     ReportMethod method;

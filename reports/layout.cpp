@@ -3,19 +3,26 @@
 #include "reports/display_kinds.h"
 #include "reports/report_window.h"
 
-ReportLayout::ReportLayout(TNumbersMDIChild& window, ReportSurface& surface, int mode,
-                           ScrollRange range)
+ReportLayout::ReportLayout(TNumbersMDIChild& window, ReportSurface& surface, int mode)
     : surface(surface), mode(mode), w(surface.textExtent("第").cx), h(surface.textExtent("第").cy),
-      hw(w / 2), hh(h / 2), y0(mode == kModeBatch ? ikiuchicnt * h : 0),
+      hw(w / 2), hh(h / 2), y0(mode == kModeBatch ? ikiuchicnt * h : 0), m_window(window),
       m_row(displayKind(window.kind)) {
     // The print modes draw on paper, whose dots are far smaller than a screen's pixels.
     if (mode == kModePrint || mode == kModeBatch)
         surface.setPageCellWidth(w);
     if (mode != kModeCreate && mode != kModeSlideTick)
         return;
-    const int rangeX = m_row && m_row->rangeX ? m_row->rangeX : range.x;
-    const int rangeY = m_row && m_row->rangeY ? m_row->rangeY : range.y;
-    window.resetScroller(w, h, rangeX, rangeY);
+    // A slide tick draws its frame at the origin, wherever the user had scrolled, and
+    // blanks the window before it: only the report counts towards the range.
+    window.scrollToOrigin();
+    surface.resetReach();
+}
+
+ReportLayout::~ReportLayout() {
+    if (mode != kModeCreate && mode != kModeSlideTick)
+        return;
+    const auto units = [](int reach, int unit) { return unit > 0 ? (reach + unit - 1) / unit : 0; };
+    m_window.setScroller(w, h, units(surface.reachRight(), w), units(surface.reachBottom(), h));
 }
 
 void ReportLayout::endBatch(int lines) const {

@@ -13,20 +13,17 @@
 class TNumbersMDIChild;
 struct DisplayKind;
 
-// A scroller range in units; 0 where the display-kind table gives it.
-struct ScrollRange {
-    int x = 0;
-    int y = 0;
-};
-
 class ReportLayout {
   public:
     // Measures "第" on the surface and places row 0: ikiuchicnt lines down in batch
-    // printing (mode 1), at the top otherwise. At creation (mode 0) and on a slide tick
-    // (mode 99) the window scrolls to its origin with units of w by h and the kind's range
-    // from the table; where the table leaves a range to the report, the report gives it.
-    ReportLayout(TNumbersMDIChild& window, ReportSurface& surface, int mode,
-                 ScrollRange range = {});
+    // printing (mode 1), at the top otherwise.
+    ReportLayout(TNumbersMDIChild& window, ReportSurface& surface, int mode);
+    // At creation (mode 0) and on a slide tick (mode 99), once the report has drawn: the
+    // window scrolls to its origin, with units of w by h and a range of as many units as
+    // the report reaches, so that the far end shows its last column and line.
+    ~ReportLayout();
+    ReportLayout(const ReportLayout&) = delete;
+    ReportLayout& operator=(const ReportLayout&) = delete;
 
     // Line k's top.
     int line(int k) const { return y0 + k * h; }
@@ -46,6 +43,7 @@ class ReportLayout {
     const int y0; // top of line 0
 
   private:
+    TNumbersMDIChild& m_window;
     const DisplayKind* m_row;
 };
 

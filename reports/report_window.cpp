@@ -118,7 +118,10 @@ void TNumbersMDIChild::Draw(ReportSurface& surface, int32_t extent, int mode) {
         (this->*row->pagedMethod)(surface, extent, mode);
 }
 
-void TNumbersMDIChild::resetScroller(int unitX, int unitY, int rangeX, int rangeY) {
+void TNumbersMDIChild::scrollToOrigin() {
     m_host.scrollTo(0, 0);
+}
+
+void TNumbersMDIChild::setScroller(int unitX, int unitY, int rangeX, int rangeY) {
     m_host.setScroller(unitX, unitY, rangeX, rangeY);
 }

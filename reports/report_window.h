@@ -72,8 +72,9 @@ class TNumbersMDIChild {
     // The kind's report method; extent reaches only the reports that page themselves.
     void Draw(ReportSurface& surface, int32_t extent, int mode);
 
-    // Scrolls to the origin and sets the scroller: units in device units, range in units.
-    void resetScroller(int unitX, int unitY, int rangeX, int rangeY);
+    // The scroller: the view back at its origin; units in device units, range in units.
+    void scrollToOrigin();
+    void setScroller(int unitX, int unitY, int rangeX, int rangeY);
 
     uint16_t kind = 0;
     uint16_t baseCount = 0;
@@ -97,7 +98,7 @@ class TNumbersMDIChild {
     void DspNumminkin(ReportSurface& surface, int mode);
     void DspNumKakInf(ReportSurface& surface, int mode);
     void DspNumchuich(ReportSurface& surface, int32_t pageHeight, int mode);
-    void DspNumYouSel(ReportSurface& surface, int mode);
+    void DspNumYouSel(ReportSurface& surface, int32_t pageHeight, int mode);
     void DspNummintou(ReportSurface& surface, int mode);
     void DspNumtkizen3(ReportSurface& surface, int32_t pageWidth, int mode);
     void DspNumtkizen4(ReportSurface& surface, int32_t pageWidth, int mode);

@@ -70,17 +70,32 @@ class ReportSurface {
     }
 
     // False when the band of rows from top to bottom (excluded) lies wholly outside the
-    // clip: long lists skip the work of building rows that cannot be seen.
-    bool rowsVisible(int top, int bottom) const {
+    // clip: long lists skip the work of building rows that cannot be seen. A report asks
+    // only about rows it draws, so the band counts toward the reach either way.
+    bool rowsVisible(int top, int bottom) {
+        reached(0, bottom);
         return !m_clipped || (bottom > m_clip.top && top < m_clip.bottom);
     }
     // The same for a band of columns from left to right (excluded): graphs of one column
     // per draw skip the columns that cannot be seen.
-    bool columnsVisible(int left, int right) const {
+    bool columnsVisible(int left, int right) {
+        reached(right, 0);
         return !m_clipped || (right > m_clip.left && left < m_clip.right);
     }
 
+    // How far right and down (excluded) the drawing reaches since the last resetReach:
+    // everything drawn, whether the clip let it through or not. A report window's scroll
+    // range is the reach of its report.
+    int reachRight() const { return m_reachRight; }
+    int reachBottom() const { return m_reachBottom; }
+    void resetReach() { m_reachRight = m_reachBottom = 0; }
+
   protected:
+    // Widens the reach to a box whose right and bottom edges (excluded) are given.
+    void reached(int right, int bottom) {
+        m_reachRight = std::max(m_reachRight, right);
+        m_reachBottom = std::max(m_reachBottom, bottom);
+    }
     // True when the box (right and bottom excluded) lies wholly outside the clip.
     bool outsideClip(int left, int top, int right, int bottom) const {
         return m_clipped && (right <= m_clip.left || left >= m_clip.right || bottom <= m_clip.top ||
@@ -98,4 +113,6 @@ class ReportSurface {
     } m_clip{};
     bool m_clipped = false;
     int m_pageCellWidth = kScreenCellWidth;
+    int m_reachRight = 0;
+    int m_reachBottom = 0;
 };

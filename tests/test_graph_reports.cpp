@@ -395,17 +395,18 @@ TEST_F(GraphReportTest, ARepaintDrawsOnlyTheVisibleColumns) {
     }
 }
 
-TEST_F(GraphReportTest, CreationScrollsAsWideAsTheDrawsAndBatchAddsTheHeight) {
+TEST_F(GraphReportTest, CreationScrollsDownToTheDrawCountsAndBatchAddsTheHeight) {
     load3(kEightDraws);
     struct Case {
         uint16_t kind;
         int lines;
-    } cases[] = {{21, 20}, {22, 22}, {23, 20}, {24, 24}, {25, 21}, {26, 21}, {35, 20}, {36, 22}};
+        int rangeY; // the line after the "回" under the graph
+    } cases[] = {{21, 20, 18}, {22, 22, 20}, {23, 20, 18}, {24, 24, 22},
+                 {25, 21, 19}, {26, 21, 19}, {35, 20, 18}, {36, 22, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         HeadlessReportWindow& window = open(c.kind, 5);
-        EXPECT_EQ(window.rangeX, 8);
-        EXPECT_EQ(window.rangeY, 22);
+        EXPECT_EQ(window.rangeY, c.rangeY);
         EXPECT_EQ(window.unitX, 16);
         ikiuchicnt = 3;
         RecordingSurface s;

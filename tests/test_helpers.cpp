@@ -501,6 +501,33 @@ TEST(RecordingSurface, SkipsWhatLiesWhollyOutsideTheClip) {
                                }));
 }
 
+// The reach is what the drawing covers whether the clip shows it or not, and the bands a
+// report asks about, which it would draw.
+TEST(RecordingSurface, ReachesEverythingDrawnAndAskedAbout) {
+    RecordingSurface surface;
+    surface.setClip(0, 0, 10, 10);
+    EXPECT_EQ(surface.reachRight(), 0);
+    surface.textOut(100, 32, "第8"); // 100..124, 32..48
+    EXPECT_EQ(surface.reachRight(), 124);
+    EXPECT_EQ(surface.reachBottom(), 48);
+    surface.moveTo(130, 20);
+    surface.lineTo(140, 60); // its end pixel is drawn
+    EXPECT_EQ(surface.reachRight(), 141);
+    EXPECT_EQ(surface.reachBottom(), 61);
+    surface.fillRect(150, 70, 150, 90, Colour::Red); // empty: nothing drawn
+    EXPECT_EQ(surface.reachRight(), 141);
+    surface.fillRect(145, 70, 160, 90, Colour::Red);
+    EXPECT_EQ(surface.reachRight(), 160);
+    EXPECT_EQ(surface.reachBottom(), 90);
+    EXPECT_FALSE(surface.rowsVisible(300, 316));
+    EXPECT_EQ(surface.reachBottom(), 316);
+    EXPECT_FALSE(surface.columnsVisible(400, 417));
+    EXPECT_EQ(surface.reachRight(), 417);
+    surface.resetReach();
+    EXPECT_EQ(surface.reachRight(), 0);
+    EXPECT_EQ(surface.reachBottom(), 0);
+}
+
 TEST(RecordingSurface, ColumnsVisibleAgainstTheClip) {
     RecordingSurface surface;
     EXPECT_TRUE(surface.columnsVisible(-50, -40)); // no clip: everything is visible

@@ -2,13 +2,17 @@
 // w = h = 16 and hw = hh = 8.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/headless/headless_mdi.h"
 #include "reports/layout.h"
+#include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "tests/support/core_test.h"
+#include "tests/support/report_test.h"
 
 namespace {
 
@@ -141,24 +145,32 @@ TEST_F(LayoutTest, CellsOfTheReportCharacter) {
     EXPECT_EQ(layout.x(29, 1), 472);
 }
 
-TEST_F(LayoutTest, CreationAndSlideTickResetTheScroller) {
-    // Kind 6's table gives both ranges, kind 8's only y, kind 10's only x.
+TEST_F(LayoutTest, CreationAndSlideTickScrollAsFarAsTheReportReaches) {
+    // The report draws "第" from 5w + 1 on line 3, and asks about rows down to line 9 and
+    // columns to x = 200 that its clip skips: it reaches 13 units across and 10 down.
     struct Case {
-        uint16_t kind;
         int mode;
         int unit, rangeX, rangeY, scroll;
     } cases[] = {
-        {10, kModeCreate, 16, 33, 40, 0}, {10, kModeSlideTick, 16, 33, 40, 0},
-        {6, kModeCreate, 16, 35, 22, 0},  {8, kModeCreate, 16, 5, 22, 0},
-        {10, kModeBatch, 0, 0, 0, -1},    {10, kModePaint, 0, 0, 0, -1},
-        {10, kModePrint, 0, 0, 0, -1},
+        {kModeCreate, 16, 13, 10, 0}, {kModeSlideTick, 16, 13, 10, 0}, {kModeBatch, 0, 0, 0, -1},
+        {kModePaint, 0, 0, 0, -1},    {kModePrint, 0, 0, 0, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.kind) + " mode " + std::to_string(c.mode));
+        SCOPED_TRACE(c.mode);
         HeadlessReportWindow report;
-        report.child.kind = c.kind;
+        report.child.kind = 10;
         RecordingSurface surface;
-        const ReportLayout layout(report.child, surface, c.mode, {5, 40});
+        // A tick blanks the window before the report draws; the blanks are not the report.
+        surface.textOut(0, 0, std::string(159, ' '));
+        {
+            const ReportLayout layout(report.child, surface, c.mode);
+            surface.setClip(0, 0, 100, 100);
+            surface.textOut(layout.x(5) + 1, layout.line(3), "第");
+            surface.rowsVisible(layout.line(9), layout.line(10));
+            surface.columnsVisible(184, 200);
+            // Set once the report is done, from all it drew.
+            EXPECT_EQ(report.unitX, 0);
+        }
         EXPECT_EQ(report.unitX, c.unit);
         EXPECT_EQ(report.unitY, c.unit);
         EXPECT_EQ(report.rangeX, c.rangeX);
@@ -187,6 +199,60 @@ TEST_F(LayoutTest, EndBatchAddsTheReportHeightOnlyInBatchPrinting) {
         layout.endBatch(7);
         EXPECT_EQ(ikiuchicnt, c.after);
     }
+}
+
+// A window scrolls as far as its report reaches, and no further: every win of a chosen
+// number, the list's last row, and the last column of a graph of the range, not a column
+// per draw in use.
+class ScrollRangeTest : public ReportFixture {};
+
+TEST_F(ScrollRangeTest, AWindowScrollsToTheEndOfItsReport) {
+    // 60 draws, each a win of 112, straight and box by turns.
+    std::vector<FixtureDraw> draws;
+    for (int i = 0; i < 60; ++i)
+        draws.push_back({i % 2 ? "121" : "112", 90000, "1234", 800000});
+    load(draws);
+    struct Case {
+        const char* what;
+        uint16_t kind;
+        uint16_t range;
+        int rangeX, rangeY;
+    } cases[] = {
+        // The heading and two rows a win from line 12: the last at line 132.
+        {"chosen number", 11, 0, 27, 133},
+        // Ten rows of the remaining digit; a table, not a column per draw.
+        {"one-digit drop", 8, 60, 33, 16},
+        // Headings on lines 0 to 3, then a row each from line 4.
+        {"winning list", 9, 50, 30, 54},
+        // As far as the last Numbers 4 prediction.
+        {"fortune list", 10, 50, 42, 54},
+        // The axis at 3w, then the range's 50 columns, the last axis pixel in unit 53.
+        {"line graph", 25, 50, 54, 19},
+        // The columns from 6w: the last ends at 56w.
+        {"hit record", 29, 50, 57, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numsyuksu = c.range;
+        std::strcpy(youselnum, "112");
+        std::strcpy(dlg11kijun, "12");
+        const HeadlessReportWindow& window = open(c.kind);
+        EXPECT_EQ(window.rangeX, c.rangeX);
+        EXPECT_EQ(window.rangeY, c.rangeY);
+    }
+}
+
+// The report's last win on the real history: 286 won 48 times, the last at draw 7,054.
+TEST_F(ScrollRangeTest, TheChosenNumberReachesItsLastWinOnTheRealHistory) {
+    if (realDataPath().empty())
+        GTEST_SKIP() << "the real history is not beside the project";
+    copyIn(realDataPath(), "NUMBERS.DAT");
+    ASSERT_EQ(InitRtn(), 1);
+    InitTblMak();
+    std::strcpy(youselnum, "286");
+    const HeadlessReportWindow& window = open(11);
+    EXPECT_EQ(window.rangeY, 12 + 1 + 2 * 48);
+    EXPECT_EQ(row(window.created, (12 + 2 * 48) * 16).front(), R"(text 1 1728 "7054回" rgb 0,0,0)");
 }
 
 } // namespace

@@ -108,8 +108,9 @@ TEST_F(MoneySimulationTest, WayOfPlayDialogFollowsTheRange) {
                   c.id == IDM_NUM3SONEKI ? "損益シミュレーション３" : "損益シミュレーション４");
         EXPECT_EQ(w.child.params.numsyuksu, 2);
         EXPECT_EQ(w.child.params.btplay, c.play);
-        EXPECT_EQ(w.rangeX, 9); // a column per draw in use
-        EXPECT_EQ(w.rangeY, 22);
+        // The table of figures is wider than the graph of two columns.
+        EXPECT_EQ(w.rangeX, 48);
+        EXPECT_EQ(w.rangeY, 31);
         EXPECT_EQ(row(w.created, 48), std::vector<std::string>{std::string("text 1 48 \"") +
                                                                c.playText + "\" rgb 0,0,0"});
     }

@@ -140,11 +140,12 @@ TEST_F(Past1DialogTest, CommandsWithoutADialogOpenTheirWindows) {
     struct Case {
         uint16_t id, kind;
         const char* title;
-        int rangeY;
+        int rangeX, rangeY; // the units the report reaches
     } cases[] = {
-        {IDM_NUMAVE, 1, "平均値", 22},
-        {IDM_NUMMINKIN, 3, "ミニの金額一覧", 23},
-        {IDM_NUMMINTOU, 12, "ミニの当選番号一覧", 23},
+        {IDM_NUMAVE, 1, "平均値", 17, 17},
+        // Five columns of Mini numbers, the last from 36w + 1; the lower block ends at line 23.
+        {IDM_NUMMINKIN, 3, "ミニの金額一覧", 42, 24},
+        {IDM_NUMMINTOU, 12, "ミニの当選番号一覧", 34, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -152,7 +153,7 @@ TEST_F(Past1DialogTest, CommandsWithoutADialogOpenTheirWindows) {
         const HeadlessReportWindow& w = *mdi.windows.back();
         EXPECT_EQ(w.child.kind, c.kind);
         EXPECT_EQ(w.title, c.title);
-        EXPECT_EQ(w.rangeX, 33);
+        EXPECT_EQ(w.rangeX, c.rangeX);
         EXPECT_EQ(w.rangeY, c.rangeY);
     }
     EXPECT_EQ(dialogs.runs, 0);

@@ -1,6 +1,7 @@
 // The reports of 過去の情報１ (kinds 1, 2, 3, 4, 9, 11, 12), drawn on the recording
 // surface: w = h = 16 for "第", a digit 8 wide, so a column of n cells is 8n wide.
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -115,7 +116,8 @@ TEST_F(Past1Test, WinningListRowsAndColours) {
                                                     R"(text 392 80 "800,000円" rgb 0,0,0)"}));
     EXPECT_EQ(row(s, 96).front(), R"(text 8 96 "800回" rgb 0,0,0)");
     EXPECT_EQ(row(s, 112), std::vector<std::string>{});
-    EXPECT_EQ(windows.back()->rangeY, 3 + 5);
+    // Down to the last row, line 6.
+    EXPECT_EQ(windows.back()->rangeY, 7);
 }
 
 TEST_F(Past1Test, WinningListPagesItselfOverThreePages) {
@@ -367,6 +369,47 @@ TEST_F(Past1Test, ChosenNumberWinsAndPrintHeights) {
     EXPECT_EQ(row(s, 208)[1], R"(text 113 208 "ボックス" rgb 0,0,0)");
     EXPECT_EQ(row(s, 240)[1], R"(text 113 240 "ストレート" rgb 0,0,0)");
     EXPECT_EQ(row(s, 272)[1], R"(text 113 272 "ボックス" rgb 0,0,0)");
+}
+
+// Printed on its own, a long record of wins goes on over further pages, each from line 1,
+// and loses nothing: the texts are those of the screen, in the same order.
+TEST_F(Past1Test, ChosenNumberPagesItselfWhenPrinted) {
+    std::vector<FixtureDraw> draws;
+    for (int i = 0; i < 30; ++i)
+        draws.push_back({i % 2 ? "121" : "112", 90000, "1234", 800000});
+    load(draws);
+    std::strcpy(youselnum, "112");
+    // A page of 400, 25 lines: the heading and 12 rows on lines 12 to 24, then 24 rows from
+    // line 1 on each later page; the 61 rows take three pages.
+    const RecordingSurface printed = draw(11, kModePrint, 400);
+    std::vector<std::string> texts;
+    std::vector<int> pageTops;
+    bool pageStarts = false;
+    for (const Op& op : printed.ops) {
+        if (std::holds_alternative<PageOp>(op.what)) {
+            pageStarts = true;
+            continue;
+        }
+        const auto& t = std::get<TextOp>(op.what);
+        EXPECT_LE(t.y + 16, 400) << t.text;
+        if (pageStarts)
+            pageTops.push_back(t.y);
+        pageStarts = false;
+        texts.push_back(t.text);
+    }
+    EXPECT_EQ(pageTops, (std::vector<int>{16, 16}));
+    std::vector<std::string> shown;
+    for (const Op& op : draw(11).ops)
+        shown.push_back(std::get<TextOp>(op.what).text);
+    EXPECT_EQ(texts, shown);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[texts.size() - 3], "30回"); // the last win's set row
+    // In batch printing it runs on without a break.
+    ikiuchicnt = 0;
+    const RecordingSurface batch = draw(11, kModeBatch);
+    EXPECT_FALSE(std::any_of(batch.ops.begin(), batch.ops.end(),
+                             [](const Op& op) { return std::holds_alternative<PageOp>(op.what); }));
+    EXPECT_EQ(ikiuchicnt, 12 + 61 + 2);
 }
 
 TEST_F(Past1Test, ChosenNumberRanksAndExpectedPrize) {

@@ -161,8 +161,9 @@ TEST_F(ShellTest, ReportCommandsWithoutADialogOpenTheirWindow) {
         EXPECT_EQ(w.title, c.title);
         EXPECT_EQ(w.unitX, 16);
         EXPECT_EQ(w.unitY, 16);
-        EXPECT_EQ(w.rangeX, 35);
-        EXPECT_EQ(w.rangeY, 22);
+        // Beyond the last digit group, to the end of the longest method text.
+        EXPECT_EQ(w.rangeX, 38);
+        EXPECT_EQ(w.rangeY, 18);
         EXPECT_EQ(w.scrollX, 0);
         EXPECT_EQ(w.scrollY, 0);
         EXPECT_FALSE(w.created.ops.empty());
@@ -181,8 +182,9 @@ TEST_F(ShellTest, RangeDialogThenListWindow) {
     EXPECT_EQ(w.child.kind, 10);
     EXPECT_EQ(w.title, "占い結果一覧");
     EXPECT_EQ(w.child.params.numsyuksu, 5);
-    EXPECT_EQ(w.rangeX, 33);
-    EXPECT_EQ(w.rangeY, 12 + 5);
+    // To the last Numbers 4 prediction, and the headings and five rows down.
+    EXPECT_EQ(w.rangeX, 42);
+    EXPECT_EQ(w.rangeY, 4 + 5);
     EXPECT_EQ(listRows(w.created), 5);
     EXPECT_EQ(dlgokflg, 1);
 }
@@ -207,8 +209,9 @@ TEST_F(ShellTest, HitRecordCommandsRunTheRangeDialog) {
         EXPECT_EQ(w.child.kind, c.kind);
         EXPECT_EQ(w.title, c.title);
         EXPECT_EQ(w.child.params.numsyuksu, 4);
-        EXPECT_EQ(w.rangeX, 12); // a column per draw in use
-        EXPECT_EQ(w.rangeY, 22);
+        // The four columns of the range end before the counts and rates do.
+        EXPECT_EQ(w.rangeX, c.kind == 31 || c.kind == 34 ? 38 : 35);
+        EXPECT_EQ(w.rangeY, 18);
     }
 }
 
@@ -285,7 +288,7 @@ TEST_F(ShellTest, ManualFortuneDialogRule) {
         EXPECT_EQ(w.child.kind, 13);
         EXPECT_EQ(w.title, "マニュアル占い３");
         EXPECT_EQ(w.child.params.dlg7useslt, c.useslt);
-        EXPECT_EQ(w.rangeX, 35);
+        EXPECT_EQ(w.rangeX, 37);
     }
 }
 

@@ -41,7 +41,9 @@ std::string Op::line() const {
 }
 
 void RecordingSurface::textOut(int x, int y, std::string_view text) {
-    if (outsideClip(x, y, x + cp932Cells(text) * kCellWidth, y + kTextHeight))
+    const int right = x + cp932Cells(text) * kCellWidth;
+    reached(right, y + kTextHeight);
+    if (outsideClip(x, y, right, y + kTextHeight))
         return;
     ops.push_back({TextOp{x, y, std::string(text), m_textColour}});
 }
@@ -65,6 +67,8 @@ void RecordingSurface::moveTo(int x, int y) {
 }
 
 void RecordingSurface::lineTo(int x, int y) {
+    // Both end points are drawn.
+    reached(std::max(m_x, x) + 1, std::max(m_y, y) + 1);
     if (!lineOutsideClip(m_x, m_y, x, y))
         ops.push_back({LineOp{m_x, m_y, x, y, m_penStyle, m_penColour}});
     m_x = x;
@@ -72,6 +76,8 @@ void RecordingSurface::lineTo(int x, int y) {
 }
 
 void RecordingSurface::fillRect(int left, int top, int right, int bottom, Rgb colour) {
+    if (right > left && bottom > top)
+        reached(right, bottom);
     if (outsideClip(left, top, right, bottom))
         return;
     ops.push_back({FillOp{left, top, right, bottom, colour}});

@@ -26,9 +26,6 @@ void ReportView::setScroller(int unitX, int unitY, int rangeX, int rangeY) {
     m_unitY = std::max(1, unitY);
     m_rangeX = std::max(0, rangeX);
     m_rangeY = std::max(0, rangeY);
-    // A bar shows whenever there is somewhere to scroll, however large the window.
-    setHorizontalScrollBarPolicy(m_rangeX > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(m_rangeY > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     updateScrollBars();
     // No repaint: the report sets its scroller as it draws, at creation before the window
     // shows and on a slide tick in the tick's own paint, which a repaint would wipe.
@@ -49,8 +46,7 @@ void ReportView::drawOnClient(const LogFont& font,
     const QSize screenSize = screen()->availableSize();
     surface.setClip(0, 0, screenSize.width(), screenSize.height());
     draw(surface);
-    const QRect reach = surface.reach();
-    m_drawn = QSize(std::max(0, reach.right() + 1), std::max(0, reach.bottom() + 1));
+    m_drawn = QSize(surface.reachRight(), surface.reachBottom());
 }
 
 void ReportView::startTimer(int id, int periodMs) {
@@ -84,23 +80,37 @@ QSize ReportView::sizeHint() const {
     // and the graphs stop at the screen's edge, and no window is larger).
     const QSize content = m_drawn;
     const int frame = 2 * frameWidth();
-    return {content.width() + frame + (m_rangeY > 0 ? verticalScrollBar()->sizeHint().width() : 0),
-            content.height() + frame +
-                (m_rangeX > 0 ? horizontalScrollBar()->sizeHint().height() : 0)};
+    // Room for a bar only across a report longer than the screen, whose window has one.
+    const QSize screenRoom = screen()->availableSize();
+    return {
+        content.width() + frame +
+            (content.height() > screenRoom.height() ? verticalScrollBar()->sizeHint().width() : 0),
+        content.height() + frame +
+            (content.width() > screenRoom.width() ? horizontalScrollBar()->sizeHint().height()
+                                                  : 0)};
 }
 
 void ReportView::setUpBar(QScrollBar* bar, int range, int visibleUnits) {
-    // The range is the largest scroll position, not the last that still fills the
-    // window: scrolled to it, unit range stands at the edge and all beyond it is in view.
-    bar->setRange(0, range);
+    // The range is the units the report reaches: scrolled fully, its last unit is the
+    // last whole one in view. A bar that has nowhere to go is hidden (as needed).
+    bar->setRange(0, std::max(0, range - visibleUnits));
     bar->setPageStep(std::max(1, visibleUnits));
     bar->setSingleStep(1);
 }
 
 void ReportView::updateScrollBars() {
-    // Values are in units; only whole units count as visible.
-    setUpBar(horizontalScrollBar(), m_rangeX, viewport()->width() / m_unitX);
-    setUpBar(verticalScrollBar(), m_rangeY, viewport()->height() / m_unitY);
+    // Judged on the client without bars, not on the viewport of the moment, so that the
+    // bars settle in one step: one bar each way where the report is larger than the view
+    // (whole units only), and a bar along one axis narrows the view along the other.
+    const QSize whole = maximumViewportSize();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    const bool tooWide = m_rangeX > whole.width() / m_unitX;
+    const bool down = m_rangeY > whole.height() / m_unitY ||
+                      (tooWide && m_rangeY > (whole.height() - barHeight) / m_unitY);
+    const bool across = tooWide || (down && m_rangeX > (whole.width() - barWidth) / m_unitX);
+    setUpBar(horizontalScrollBar(), m_rangeX, (whole.width() - (down ? barWidth : 0)) / m_unitX);
+    setUpBar(verticalScrollBar(), m_rangeY, (whole.height() - (across ? barHeight : 0)) / m_unitY);
 }
 
 void ReportView::resizeEvent(QResizeEvent*) {

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
@@ -47,7 +48,7 @@ QtSurface::~QtSurface() {
 
 void QtSurface::textOut(int x, int y, std::string_view text) {
     const int right = x + cp932Cells(text) * m_cellWidth;
-    m_reach |= QRect(QPoint(x, y), QPoint(right - 1, y + m_metrics.height() - 1));
+    reached(right, y + m_metrics.height());
     if (outsideClip(x, y, right, y + m_metrics.height()))
         return;
     const QString s = toQString(text);
@@ -114,7 +115,8 @@ void QtSurface::moveTo(int x, int y) {
 
 void QtSurface::lineTo(int x, int y) {
     const QPoint to(x, y);
-    m_reach |= QRect(m_current, to).normalized();
+    // Both end points are drawn.
+    reached(std::max(m_current.x(), x) + 1, std::max(m_current.y(), y) + 1);
     if (!lineOutsideClip(m_current.x(), m_current.y(), x, y))
         m_painter.drawLine(m_current, to);
     m_current = to;
@@ -123,7 +125,7 @@ void QtSurface::lineTo(int x, int y) {
 void QtSurface::fillRect(int left, int top, int right, int bottom, Rgb colour) {
     if (right <= left || bottom <= top)
         return;
-    m_reach |= QRect(left, top, right - left, bottom - top);
+    reached(right, bottom);
     if (outsideClip(left, top, right, bottom))
         return;
     m_painter.fillRect(QRect(left, top, right - left, bottom - top), toQColor(colour));

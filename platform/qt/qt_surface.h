@@ -9,7 +9,6 @@
 #include <QPen>
 #include <QPoint>
 #include <QRawFont>
-#include <QRect>
 
 #include "surface/report_surface.h"
 
@@ -39,9 +38,6 @@ class QtSurface : public ReportSurface {
     // A new page on a QPdfWriter or QPrinter; nothing elsewhere.
     void nextPage() override;
 
-    // The box of everything drawn so far, whether the clip let it through or not.
-    QRect reach() const { return m_reach; }
-
   private:
     struct Glyph {
         quint32 index;
@@ -58,5 +54,4 @@ class QtSurface : public ReportSurface {
     QColor m_textColour = Qt::black;
     QPen m_pen;
     QPoint m_current;
-    QRect m_reach;
 };

@@ -46,7 +46,7 @@ void drawListRow(const ReportLayout& layout, const NumInfo& draw, int position, 
 
 void TNumbersMDIChild::DspNumchuysu(ReportSurface& surface, int32_t pageHeight, int mode) {
     dspsts = 10;
-    const ReportLayout layout(*this, surface, mode, {0, tkaisu + 5});
+    const ReportLayout layout(*this, surface, mode);
 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), kListTitle);

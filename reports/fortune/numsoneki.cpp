@@ -94,7 +94,7 @@ void TNumbersMDIChild::DspNumsoneki(ReportSurface& surface, int32_t pageWidth, i
         dspsts = 0;
         return;
     }
-    const ReportLayout layout(*this, surface, mode, {tkaisu, 0});
+    const ReportLayout layout(*this, surface, mode);
     // Ten million random tickets on a long history: computed once, at creation.
     if (mode == kModeCreate || !backtest)
         backtest = std::make_unique<const Backtest>(

@@ -42,7 +42,7 @@ void drawUraJix(TNumbersMDIChild& window, ReportSurface& surface, int32_t pageWi
         dspsts = 0;
         return;
     }
-    const ReportLayout layout(window, surface, mode, {tkaisu, 0});
+    const ReportLayout layout(window, surface, mode);
     const int first = std::max(kFirstGraded, tkaisu - numsyuksu);
     const uint32_t n = static_cast<uint32_t>(tkaisu - first);
     const auto grade = [game](int position, int method) {

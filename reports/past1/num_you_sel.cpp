@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
@@ -34,10 +36,9 @@ Win winOf(const NumInfo& draw, std::string_view chosen) {
 
 // One row of a win: the draw, the kind of the win and the amount, whose digits alone are
 // right-aligned.
-void drawWinRow(const ReportLayout& layout, int row, const NumInfo& draw, std::string_view kind,
+void drawWinRow(const ReportLayout& layout, int y, const NumInfo& draw, std::string_view kind,
                 uint32_t yen) {
     ReportSurface& surface = layout.surface;
-    const int y = layout.line(row);
     textRight(surface, 1, y, std::string(draw.kaisu) + "回", 6);
     surface.textOut(layout.x(7) + 1, y, kind);
     const std::string digits = SubLtoa(yen);
@@ -47,7 +48,7 @@ void drawWinRow(const ReportLayout& layout, int row, const NumInfo& draw, std::s
 
 } // namespace
 
-void TNumbersMDIChild::DspNumYouSel(ReportSurface& surface, int mode) {
+void TNumbersMDIChild::DspNumYouSel(ReportSurface& surface, int32_t pageHeight, int mode) {
     dspsts = 11;
     const ReportLayout layout(*this, surface, mode);
     const std::string_view chosen(youselnum, std::strlen(youselnum));
@@ -84,34 +85,46 @@ void TNumbersMDIChild::DspNumYouSel(ReportSurface& surface, int mode) {
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(11), kYouSelRecord);
 
+    std::vector<std::pair<const NumInfo*, Win>> wins;
+    for (int p = 0; p < tkaisu; ++p)
+        if (const Win win = winOf(pnuminfotop[p], chosen); win != Win::None)
+            wins.emplace_back(&pnuminfotop[p], win);
+    // From line 12 on, one row after the other; a single print goes on over further pages,
+    // each from line 1.
+    RowPager rows(layout, pageHeight, 12, 1);
     int row = 12;
+    const auto nextRow = [&](bool more) {
+        rows.advance(more);
+        ++row;
+    };
+    surface.setTextColor(Colour::Black);
+    if (wins.empty()) {
+        surface.textOut(1, rows.y(), kYouSelNone);
+        nextRow(false);
+    } else {
+        surface.textOut(1, rows.y(), kYouSelColumns);
+        nextRow(true);
+    }
     const uint32_t mean = n == 4 ? num4strkgkave : num3strkgkave;
-    for (int p = 0; p < tkaisu; ++p) {
-        const NumInfo& draw = pnuminfotop[p];
-        const Win win = winOf(draw, chosen);
-        if (win == Win::None)
-            continue;
-        if (row == 12) {
-            surface.setTextColor(Colour::Black);
-            surface.textOut(1, layout.line(row++), kYouSelColumns);
-        }
+    for (size_t i = 0; i < wins.size(); ++i) {
+        const NumInfo& draw = *wins[i].first;
+        const bool last = i + 1 == wins.size();
         // Read by value: the packed record's amounts are not aligned.
         const uint32_t yen[4] = {
             n == 4 ? draw.num4kgk[0] : draw.num3kgk[0], n == 4 ? draw.num4kgk[1] : draw.num3kgk[1],
             n == 4 ? draw.num4kgk[2] : draw.num3kgk[2], n == 4 ? draw.num4kgk[3] : draw.num3kgk[3]};
         Subclrset(mean, yen[0], surface);
         if (n == 2) {
-            drawWinRow(layout, row++, draw, kYouSelMini, draw.num3kgk[4]);
+            drawWinRow(layout, rows.y(), draw, kYouSelMini, draw.num3kgk[4]);
+            nextRow(!last);
             continue;
         }
-        const bool straight = win == Win::Straight;
-        drawWinRow(layout, row++, draw, straight ? kYouSelStraight : kYouSelBox,
+        const bool straight = wins[i].second == Win::Straight;
+        drawWinRow(layout, rows.y(), draw, straight ? kYouSelStraight : kYouSelBox,
                    straight ? yen[0] : yen[1]);
-        drawWinRow(layout, row++, draw, kPastSet, straight ? yen[2] : yen[3]);
-    }
-    if (row == 12) {
-        surface.setTextColor(Colour::Black);
-        surface.textOut(1, layout.line(row++), kYouSelNone);
+        nextRow(true);
+        drawWinRow(layout, rows.y(), draw, kPastSet, straight ? yen[2] : yen[3]);
+        nextRow(!last);
     }
 
     layout.endBatch(row + 2);

@@ -31,7 +31,7 @@ void drawChuichRow(const ReportLayout& layout, const NumInfo& draw, int y) {
 
 void TNumbersMDIChild::DspNumchuich(ReportSurface& surface, int32_t pageHeight, int mode) {
     dspsts = 9;
-    const ReportLayout layout(*this, surface, mode, {0, numsyuksu + 5});
+    const ReportLayout layout(*this, surface, mode);
 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), kChuichTitle);

@@ -6,7 +6,7 @@
 
 void TNumbersMDIChild::DspKisuSyu4(ReportSurface& surface, int32_t pageWidth, int mode) {
     dspsts = 36;
-    const ReportLayout layout(*this, surface, mode, {tkaisu, 0});
+    const ReportLayout layout(*this, surface, mode);
     drawDigitCounts(layout, pageWidth, DigitCount::Odd, 4);
     layout.endBatch();
 }

@@ -7,7 +7,7 @@
 
 void TNumbersMDIChild::DspNumgrp3(ReportSurface& surface, int32_t pageWidth, int mode) {
     dspsts = 25;
-    const ReportLayout layout(*this, surface, mode, {tkaisu, 0});
+    const ReportLayout layout(*this, surface, mode);
     drawLineGraph(layout, pageWidth, 3);
     layout.endBatch();
 }

@@ -7,7 +7,7 @@
 
 void TNumbersMDIChild::DspNumgrp4(ReportSurface& surface, int32_t pageWidth, int mode) {
     dspsts = 26;
-    const ReportLayout layout(*this, surface, mode, {tkaisu, 0});
+    const ReportLayout layout(*this, surface, mode);
     drawLineGraph(layout, pageWidth, 4);
     layout.endBatch();
 }

@@ -7,7 +7,7 @@
 
 void TNumbersMDIChild::DspNumtkidou3(ReportSurface& surface, int32_t pageWidth, int mode) {
     dspsts = 23;
-    const ReportLayout layout(*this, surface, mode, {tkaisu, 0});
+    const ReportLayout layout(*this, surface, mode);
     drawSameDigits(layout, pageWidth, 3);
     layout.endBatch();
 }

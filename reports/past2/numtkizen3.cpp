@@ -7,7 +7,7 @@
 
 void TNumbersMDIChild::DspNumtkizen3(ReportSurface& surface, int32_t pageWidth, int mode) {
     dspsts = 21;
-    const ReportLayout layout(*this, surface, mode, {tkaisu, 0});
+    const ReportLayout layout(*this, surface, mode);
     drawDigitCounts(layout, pageWidth, DigitCount::Common, 3);
     layout.endBatch();
 }

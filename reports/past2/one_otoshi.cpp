@@ -12,7 +12,7 @@
 
 void TNumbersMDIChild::Dsp1Otoshi(ReportSurface& surface, int mode) {
     dspsts = 8;
-    const ReportLayout layout(*this, surface, mode, {tkaisu, 0});
+    const ReportLayout layout(*this, surface, mode);
     const std::string_view base(dlg11kijun, strnlen(dlg11kijun, sizeof dlg11kijun));
     const int game = base.size() == 2 ? 3 : 4;
     const uint32_t n = numsyuksu;

@@ -169,6 +169,15 @@ QRect inkBox(const QImage& image) {
     return box;
 }
 
+// The y of the lowest pixel that is not white; -1 where there is none.
+int lowestInk(const QImage& image) {
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white)
+                return y;
+    return -1;
+}
+
 // The frame and its client, started in the program's order.
 class QtShellTest : public CoreTest {
   protected:
@@ -353,16 +362,16 @@ TEST_F(QtShellTest, AutoFortuneOpensAScrollingReportWindow) {
     ASSERT_TRUE(report);
     EXPECT_EQ(client->activeChild(), &report->child);
     EXPECT_EQ(report->child.kind, 6);
-    // Kind 6 is 35 units by 22; make the window smaller than that.
+    // Kind 6 reaches 38 units by 18; make the window smaller than that.
     const QSize visible = showUnits(0, 10, 6);
     const int columns = visible.width();
     const int rows = visible.height();
-    ASSERT_LT(columns, 35);
-    ASSERT_LT(rows, 22);
+    ASSERT_LT(columns, 38);
+    ASSERT_LT(rows, 18);
     const QScrollBar* h = report->horizontalScrollBar();
     const QScrollBar* v = report->verticalScrollBar();
-    EXPECT_EQ(h->maximum(), 35);
-    EXPECT_EQ(v->maximum(), 22);
+    EXPECT_EQ(h->maximum(), 38 - columns);
+    EXPECT_EQ(v->maximum(), 18 - rows);
     EXPECT_EQ(h->pageStep(), columns);
     EXPECT_EQ(v->pageStep(), rows);
     EXPECT_EQ(v->singleStep(), 1);
@@ -451,11 +460,11 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
     EXPECT_EQ(client->subWindowList()[0]->windowTitle(), "占い結果一覧");
     ASSERT_TRUE(view(0));
     EXPECT_EQ(view(0)->child.kind, 10);
-    // The list's range is every draw plus its headings, whatever numsyuksu says.
-    const int rows = showUnits(0, 40, 10).height();
-    ASSERT_LT(rows, kDraws);
-    EXPECT_EQ(view(0)->verticalScrollBar()->maximum(), kDraws + 5);
-    EXPECT_EQ(view(0)->horizontalScrollBar()->maximum(), 33);
+    // The list reaches its headings and the five rows it lists, and across to the last
+    // Numbers 4 prediction.
+    const QSize visible = showUnits(0, 20, 6);
+    EXPECT_EQ(view(0)->verticalScrollBar()->maximum(), 4 + 5 - visible.height());
+    EXPECT_EQ(view(0)->horizontalScrollBar()->maximum(), 42 - visible.width());
 
     whenModal<QDialog>([](QDialog& dialog) { pressKey(dialog, Qt::Key_Escape); });
     window->Command(IDM_NUMCHUYSU);
@@ -553,44 +562,52 @@ TEST_F(QtShellTest, ANewWindowShowsTheWholeWidthOfItsReport) {
     }
 }
 
-// The range is the largest scroll position, whatever the window's size: the bars stay
-// while the window is larger than the report.
-TEST_F(QtShellTest, ScrollBarsReachTheRangeAtAnySize) {
+// A bar appears only along an axis where the report goes on beyond the view, and scrolls
+// exactly that far: none in a window that holds the whole report, maximised or not.
+TEST_F(QtShellTest, ScrollBarsOnlyWhereTheReportGoesBeyondTheView) {
     start(true);
     struct Case {
         uint16_t id;
-        int rangeX;
-        int rangeY;
+        QSize reach; // in units
     } cases[] = {
-        {IDM_NUM3ATO, 35, 22},           {IDM_NUM4ATO, 35, 22},
-        {IDM_NUMCHUYSU, 33, kDraws + 5}, {IDM_NUMTKIZEN3, kDraws, 22}, // one column per draw
-        {IDM_NUMGRP4, kDraws, 22},
+        {IDM_NUM3ATO, {38, 18}},    {IDM_NUM4ATO, {38, 18}},
+        {IDM_NUMCHUYSU, {42, 9}},   // the headings and five rows
+        {IDM_NUMTKIZEN3, {35, 18}}, // five columns, narrower than the counts
+        {IDM_NUMGRP4, {25, 19}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         ReportView* report = openReport(c.id);
         ASSERT_TRUE(report);
         const int index = client->subWindowList().size() - 1;
-        for (const QSize units : {QSize(10, 6), QSize(48, 32)}) {
-            SCOPED_TRACE(units.width());
+        const QScrollBar* h = report->horizontalScrollBar();
+        const QScrollBar* v = report->verticalScrollBar();
+        for (const QSize units : {QSize(10, 6), QSize(30, 6), QSize(10, 30), QSize(48, 32)}) {
+            SCOPED_TRACE(std::to_string(units.width()) + " by " + std::to_string(units.height()));
             const QSize visible = showUnits(index, units.width(), units.height());
-            const QScrollBar* h = report->horizontalScrollBar();
-            const QScrollBar* v = report->verticalScrollBar();
-            EXPECT_TRUE(h->isVisible());
-            EXPECT_TRUE(v->isVisible());
-            EXPECT_EQ(h->maximum(), c.rangeX);
-            EXPECT_EQ(v->maximum(), c.rangeY);
+            EXPECT_EQ(h->isVisible(), c.reach.width() > visible.width());
+            EXPECT_EQ(v->isVisible(), c.reach.height() > visible.height());
+            EXPECT_EQ(h->maximum(), std::max(0, c.reach.width() - visible.width()));
+            EXPECT_EQ(v->maximum(), std::max(0, c.reach.height() - visible.height()));
             EXPECT_EQ(h->pageStep(), visible.width());
             EXPECT_EQ(v->pageStep(), visible.height());
             EXPECT_EQ(h->singleStep(), 1);
         }
+        QMdiSubWindow* sub = client->subWindowList()[index];
+        sub->showMaximized();
+        QApplication::processEvents();
+        EXPECT_FALSE(h->isVisible());
+        EXPECT_FALSE(v->isVisible());
+        sub->showNormal();
     }
 }
 
-// Scrolled fully right, a narrow window shows exactly the report's part from unit range
-// on, and the report ends inside it: the last digit group and the ends of the method
-// texts of the fortune, the last Numbers 4 column of the list.
-TEST_F(QtShellTest, ScrolledToItsRangeTheReportEndsInView) {
+// End and Ctrl+End show the report's last line and last column at the window's edge:
+// the view is the whole report's bottom right corner, and what is left blank beyond the
+// report's last ink is less than three units (the blank of the last glyph's cell, of the
+// last unit, and the part of a unit the window shows beyond its whole units), where a
+// range past the report's end would leave most of the window blank.
+TEST_F(QtShellTest, EndShowsTheReportsEndAtTheWindowsEdge) {
     start(true);
     const QSize unit = reportUnit();
     for (const uint16_t id : {IDM_NUM4ATO, IDM_NUMCHUYSU}) {
@@ -598,18 +615,24 @@ TEST_F(QtShellTest, ScrolledToItsRangeTheReportEndsInView) {
         ReportView* report = openReport(id);
         ASSERT_TRUE(report);
         const int index = client->subWindowList().size() - 1;
-        // The whole width and more at once, for reference.
-        showUnits(index, 72, 8);
+        // The whole report at once, for reference.
+        showUnits(index, 48, 20);
+        ASSERT_FALSE(report->verticalScrollBar()->isVisible());
         const QImage whole = report->viewport()->grab().toImage();
-        const int range = report->horizontalScrollBar()->maximum();
-        ASSERT_GT(rightmostInk(whole), range * unit.width());
-        for (const int columns : {10, 30}) {
-            SCOPED_TRACE(std::to_string(columns) + " columns");
-            showUnits(index, columns, 6);
-            report->horizontalScrollBar()->setValue(range);
+        for (const QSize units : {QSize(10, 5), QSize(30, 7)}) {
+            SCOPED_TRACE(units.width());
+            showUnits(index, units.width(), units.height());
+            pressKey(*report, Qt::Key_End, Qt::ControlModifier);
+            const QPoint at(report->horizontalScrollBar()->value() * unit.width(),
+                            report->verticalScrollBar()->value() * unit.height());
             const QImage shown = report->viewport()->grab().toImage();
-            EXPECT_EQ(shown, whole.copy(range * unit.width(), 0, shown.width(), shown.height()));
-            EXPECT_LT(rightmostInk(whole), range * unit.width() + shown.width() - 1);
+            EXPECT_EQ(shown, whole.copy(QRect(at, shown.size())));
+            const int right = rightmostInk(whole) - at.x();
+            EXPECT_LT(right, shown.width());
+            EXPECT_GT(right, shown.width() - 3 * unit.width());
+            const int bottom = lowestInk(whole) - at.y();
+            EXPECT_LT(bottom, shown.height());
+            EXPECT_GT(bottom, shown.height() - 3 * unit.height());
         }
     }
 }
@@ -638,30 +661,33 @@ TEST_F(QtShellTest, KeysScrollTheReport) {
     ASSERT_TRUE(becomesActive(*frame));
     ReportView* report = openReport(IDM_NUM3ATO);
     ASSERT_TRUE(report);
-    const int rows = showUnits(0, 10, 6).height();
-    ASSERT_LT(rows, 10);
+    // Kind 6 reaches 38 units by 18: the far end is a window's size before that.
+    const QSize visible = showUnits(0, 10, 4);
+    const int rows = visible.height();
+    const QPoint end(38 - visible.width(), 18 - rows);
+    ASSERT_LE(rows, 5);
     struct Case {
         int key;
         Qt::KeyboardModifiers modifiers;
-        QPoint to; // from (3, 10)
+        QPoint to; // from (3, 6)
     } cases[] = {
-        {Qt::Key_Right, Qt::NoModifier, {4, 10}},
-        {Qt::Key_Left, Qt::NoModifier, {2, 10}},
-        {Qt::Key_Down, Qt::NoModifier, {3, 11}},
-        {Qt::Key_Up, Qt::NoModifier, {3, 9}},
-        {Qt::Key_PageDown, Qt::NoModifier, {3, 10 + rows}},
-        {Qt::Key_PageUp, Qt::NoModifier, {3, 10 - rows}},
+        {Qt::Key_Right, Qt::NoModifier, {4, 6}},
+        {Qt::Key_Left, Qt::NoModifier, {2, 6}},
+        {Qt::Key_Down, Qt::NoModifier, {3, 7}},
+        {Qt::Key_Up, Qt::NoModifier, {3, 5}},
+        {Qt::Key_PageDown, Qt::NoModifier, {3, 6 + rows}},
+        {Qt::Key_PageUp, Qt::NoModifier, {3, 6 - rows}},
         {Qt::Key_Home, Qt::NoModifier, {3, 0}},
-        {Qt::Key_End, Qt::NoModifier, {3, 22}},
+        {Qt::Key_End, Qt::NoModifier, {3, end.y()}},
         {Qt::Key_Home, Qt::ControlModifier, {0, 0}},
-        {Qt::Key_End, Qt::ControlModifier, {35, 22}},
+        {Qt::Key_End, Qt::ControlModifier, end},
     };
     QScrollBar* h = report->horizontalScrollBar();
     QScrollBar* v = report->verticalScrollBar();
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         h->setValue(3);
-        v->setValue(10);
+        v->setValue(6);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus);
         pressKey(*focus, c.key, c.modifiers);
