@@ -21,7 +21,11 @@ ReportLayout::ReportLayout(TNumbersMDIChild& window, ReportSurface& surface, int
 ReportLayout::~ReportLayout() {
     if (mode != kModeCreate && mode != kModeSlideTick)
         return;
-    const auto units = [](int reach, int unit) { return unit > 0 ? (reach + unit - 1) / unit : 0; };
+    // The units the drawing reaches into. The tables' rows lie a pixel below their line and
+    // a line ends on the first pixel of the next unit: a single pixel there makes no unit.
+    const auto units = [](int reach, int unit) {
+        return unit > 0 && reach > 1 ? (reach - 1 + unit - 1) / unit : 0;
+    };
     m_window.setScroller(w, h, units(surface.reachRight(), w), units(surface.reachBottom(), h));
 }
 

@@ -219,17 +219,17 @@ TEST_F(ScrollRangeTest, AWindowScrollsToTheEndOfItsReport) {
         int rangeX, rangeY;
     } cases[] = {
         // The heading and two rows a win from line 12: the last at line 132.
-        {"chosen number", 11, 0, 27, 133},
+        {"chosen number", 11, 0, 26, 133},
         // Ten rows of the remaining digit; a table, not a column per draw.
-        {"one-digit drop", 8, 60, 33, 16},
+        {"one-digit drop", 8, 60, 32, 15},
         // Headings on lines 0 to 3, then a row each from line 4.
-        {"winning list", 9, 50, 30, 54},
+        {"winning list", 9, 50, 29, 54},
         // As far as the last Numbers 4 prediction.
         {"fortune list", 10, 50, 42, 54},
-        // The axis at 3w, then the range's 50 columns, the last axis pixel in unit 53.
-        {"line graph", 25, 50, 54, 19},
+        // The axis at 3w, then the range's 50 columns, the last in unit 52.
+        {"line graph", 25, 50, 53, 19},
         // The columns from 6w: the last ends at 56w.
-        {"hit record", 29, 50, 57, 18},
+        {"hit record", 29, 50, 56, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -142,7 +142,7 @@ TEST_F(Past1DialogTest, CommandsWithoutADialogOpenTheirWindows) {
         const char* title;
         int rangeX, rangeY; // the units the report reaches
     } cases[] = {
-        {IDM_NUMAVE, 1, "平均値", 17, 17},
+        {IDM_NUMAVE, 1, "平均値", 16, 17},
         // Five columns of Mini numbers, the last from 36w + 1; the lower block ends at line 23.
         {IDM_NUMMINKIN, 3, "ミニの金額一覧", 42, 24},
         {IDM_NUMMINTOU, 12, "ミニの当選番号一覧", 34, 24},

@@ -257,7 +257,7 @@ TEST_F(RateTest, OneDigitDropMatches) {
         std::strcpy(dlg11kijun, c.base);
         HeadlessReportWindow& w = open(8);
         // As wide as the table and its longest line, not a column per draw.
-        EXPECT_EQ(w.rangeX, std::strlen(c.base) == 3 ? 34 : 33);
+        EXPECT_EQ(w.rangeX, std::strlen(c.base) == 3 ? 33 : 32);
         EXPECT_EQ(text(w.created, 16), std::string("text 1 16 \"") + c.line1 + "\" rgb 0,0,0");
         EXPECT_EQ(text(w.created, 64), R"(text 17 64 "残りの１桁の出現率" rgb 255,0,255)");
         for (int d = 0; d < 10; ++d) {

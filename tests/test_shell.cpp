@@ -162,7 +162,7 @@ TEST_F(ShellTest, ReportCommandsWithoutADialogOpenTheirWindow) {
         EXPECT_EQ(w.unitX, 16);
         EXPECT_EQ(w.unitY, 16);
         // Beyond the last digit group, to the end of the longest method text.
-        EXPECT_EQ(w.rangeX, 38);
+        EXPECT_EQ(w.rangeX, 37);
         EXPECT_EQ(w.rangeY, 18);
         EXPECT_EQ(w.scrollX, 0);
         EXPECT_EQ(w.scrollY, 0);
@@ -210,7 +210,7 @@ TEST_F(ShellTest, HitRecordCommandsRunTheRangeDialog) {
         EXPECT_EQ(w.title, c.title);
         EXPECT_EQ(w.child.params.numsyuksu, 4);
         // The four columns of the range end before the counts and rates do.
-        EXPECT_EQ(w.rangeX, c.kind == 31 || c.kind == 34 ? 38 : 35);
+        EXPECT_EQ(w.rangeX, c.kind == 31 || c.kind == 34 ? 38 : 34);
         EXPECT_EQ(w.rangeY, 18);
     }
 }
@@ -288,7 +288,7 @@ TEST_F(ShellTest, ManualFortuneDialogRule) {
         EXPECT_EQ(w.child.kind, 13);
         EXPECT_EQ(w.title, "マニュアル占い３");
         EXPECT_EQ(w.child.params.dlg7useslt, c.useslt);
-        EXPECT_EQ(w.rangeX, 37);
+        EXPECT_EQ(w.rangeX, 36);
     }
 }
 

@@ -46,7 +46,6 @@ void ReportView::drawOnClient(const LogFont& font,
     const QSize screenSize = screen()->availableSize();
     surface.setClip(0, 0, screenSize.width(), screenSize.height());
     draw(surface);
-    m_drawn = QSize(surface.reachRight(), surface.reachBottom());
 }
 
 void ReportView::startTimer(int id, int periodMs) {
@@ -76,18 +75,16 @@ void ReportView::drawNow(const std::function<void(ReportSurface&)>& draw) {
 }
 
 QSize ReportView::sizeHint() const {
-    // What the report drew at creation: all of it, or as much as a screen holds (the lists
-    // and the graphs stop at the screen's edge, and no window is larger).
-    const QSize content = m_drawn;
+    // The whole units the report reaches, as far as a screen holds: a window sized so
+    // shows all of a report that fits, with no bar.
+    const QSize room = screen()->availableSize();
+    const QSize content(m_rangeX * m_unitX, m_rangeY * m_unitY);
     const int frame = 2 * frameWidth();
     // Room for a bar only across a report longer than the screen, whose window has one.
-    const QSize screenRoom = screen()->availableSize();
-    return {
-        content.width() + frame +
-            (content.height() > screenRoom.height() ? verticalScrollBar()->sizeHint().width() : 0),
-        content.height() + frame +
-            (content.width() > screenRoom.width() ? horizontalScrollBar()->sizeHint().height()
-                                                  : 0)};
+    return {std::min(content.width(), room.width()) + frame +
+                (content.height() > room.height() ? verticalScrollBar()->sizeHint().width() : 0),
+            std::min(content.height(), room.height()) + frame +
+                (content.width() > room.width() ? horizontalScrollBar()->sizeHint().height() : 0)};
 }
 
 void ReportView::setUpBar(QScrollBar* bar, int range, int visibleUnits) {

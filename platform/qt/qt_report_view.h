@@ -60,6 +60,4 @@ class ReportView : public QAbstractScrollArea, public ReportWindowHost {
     int m_unitY = 1;
     int m_rangeX = 0;
     int m_rangeY = 0;
-    // What the report draws at creation, in device units.
-    QSize m_drawn;
 };

@@ -362,15 +362,15 @@ TEST_F(QtShellTest, AutoFortuneOpensAScrollingReportWindow) {
     ASSERT_TRUE(report);
     EXPECT_EQ(client->activeChild(), &report->child);
     EXPECT_EQ(report->child.kind, 6);
-    // Kind 6 reaches 38 units by 18; make the window smaller than that.
+    // Kind 6 reaches 37 units by 18; make the window smaller than that.
     const QSize visible = showUnits(0, 10, 6);
     const int columns = visible.width();
     const int rows = visible.height();
-    ASSERT_LT(columns, 38);
+    ASSERT_LT(columns, 37);
     ASSERT_LT(rows, 18);
     const QScrollBar* h = report->horizontalScrollBar();
     const QScrollBar* v = report->verticalScrollBar();
-    EXPECT_EQ(h->maximum(), 38 - columns);
+    EXPECT_EQ(h->maximum(), 37 - columns);
     EXPECT_EQ(v->maximum(), 18 - rows);
     EXPECT_EQ(h->pageStep(), columns);
     EXPECT_EQ(v->pageStep(), rows);
@@ -570,10 +570,10 @@ TEST_F(QtShellTest, ScrollBarsOnlyWhereTheReportGoesBeyondTheView) {
         uint16_t id;
         QSize reach; // in units
     } cases[] = {
-        {IDM_NUM3ATO, {38, 18}},    {IDM_NUM4ATO, {38, 18}},
+        {IDM_NUM3ATO, {37, 18}},    {IDM_NUM4ATO, {37, 18}},
         {IDM_NUMCHUYSU, {42, 9}},   // the headings and five rows
-        {IDM_NUMTKIZEN3, {35, 18}}, // five columns, narrower than the counts
-        {IDM_NUMGRP4, {25, 19}},
+        {IDM_NUMTKIZEN3, {34, 18}}, // five columns, narrower than the counts
+        {IDM_NUMGRP4, {24, 19}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -661,10 +661,10 @@ TEST_F(QtShellTest, KeysScrollTheReport) {
     ASSERT_TRUE(becomesActive(*frame));
     ReportView* report = openReport(IDM_NUM3ATO);
     ASSERT_TRUE(report);
-    // Kind 6 reaches 38 units by 18: the far end is a window's size before that.
+    // Kind 6 reaches 37 units by 18: the far end is a window's size before that.
     const QSize visible = showUnits(0, 10, 4);
     const int rows = visible.height();
-    const QPoint end(38 - visible.width(), 18 - rows);
+    const QPoint end(37 - visible.width(), 18 - rows);
     ASSERT_LE(rows, 5);
     struct Case {
         int key;
