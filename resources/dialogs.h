@@ -447,11 +447,12 @@ inline constexpr std::array kDialogCsvControls{
 inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイルの取り込み", 420, 268,
                                            kDialogCsvControls};
 
-// DIALOG_FIRST: the history a new data folder starts with.
+// DIALOG_FIRST: the history a new data folder starts with, and where it is kept.
 inline constexpr int IDC_DLGFIRST_SAMPLE = 3201;
 inline constexpr int IDC_DLGFIRST_EMPTY = 3202;
 inline constexpr int IDC_DLGFIRST_OK = 3203;
 inline constexpr int IDC_DLGFIRST_CANCEL = 3204;
+inline constexpr int IDC_DLGFIRST_FOLDER = 3205;
 
 inline constexpr std::array kDialogFirstControls{
     DialogControl{ControlKind::Static, -1, "はじめに使うデータを選んでください。", 10, 8, 260, 10},
@@ -461,10 +462,14 @@ inline constexpr std::array kDialogFirstControls{
     DialogControl{ControlKind::Static, -1,
                   "公開の結果は「当選データ入力」の「ＣＳＶファイル」で取り込めます。", 10, 60, 260,
                   10},
-    DialogControl{ControlKind::DefaultButton, IDC_DLGFIRST_OK, "ＯＫ", 166, 80, 44, 15},
-    DialogControl{ControlKind::Button, IDC_DLGFIRST_CANCEL, "ｷｬﾝｾﾙ", 226, 80, 44, 15},
+    DialogControl{ControlKind::Static, -1, "データは次のフォルダに保存します。", 10, 78, 260, 10},
+    DialogControl{ControlKind::Static, IDC_DLGFIRST_FOLDER, "", 20, 90, 250, 10},
+    DialogControl{ControlKind::Static, -1, "キャンセルした場合は、データなしで起動します。", 10,
+                  106, 260, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLGFIRST_OK, "ＯＫ", 166, 124, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLGFIRST_CANCEL, "ｷｬﾝｾﾙ", 226, 124, 44, 15},
 };
-inline constexpr DialogTemplate kDialogFirst{"DIALOG_FIRST", "はじめての起動", 280, 104,
+inline constexpr DialogTemplate kDialogFirst{"DIALOG_FIRST", "はじめての起動", 280, 148,
                                              kDialogFirstControls};
 
 // DIALOG_KONYU3 and DIALOG_KONYU4: the way of play of the money simulation; the Mini
