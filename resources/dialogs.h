@@ -359,16 +359,20 @@ inline constexpr std::array kDialog11Controls{
 };
 inline constexpr DialogTemplate kDialog11{"DIALOG_11", "基準値入力", 230, 160, kDialog11Controls};
 
-// DIALOG_2: the about box.
+// DIALOG_2: the about box. Its sample line says when the history is the fictitious
+// sample and is empty otherwise.
 inline constexpr int IDC_DLG2_OK = 207;
+inline constexpr int IDC_DLG2_SAMPLE = 208;
+inline constexpr std::string_view kDialog2SampleText = "データは架空の見本です。";
 
 inline constexpr std::array kDialog2Controls{
     DialogControl{ControlKind::Icon, -1, "ICON_1", 14, 14, 20, 20},
     DialogControl{ControlKind::Static, -1, "カズヨミ", 46, 14, 90, 10},
     DialogControl{ControlKind::Static, -1, "Ｖｅｒ５．１１", 46, 28, 90, 10},
-    DialogControl{ControlKind::DefaultButton, IDC_DLG2_OK, "ＯＫ", 56, 50, 44, 15},
+    DialogControl{ControlKind::Static, IDC_DLG2_SAMPLE, "", 46, 42, 104, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG2_OK, "ＯＫ", 56, 60, 44, 15},
 };
-inline constexpr DialogTemplate kDialog2{"DIALOG_2", "バージョン情報", 156, 76, kDialog2Controls};
+inline constexpr DialogTemplate kDialog2{"DIALOG_2", "バージョン情報", 156, 86, kDialog2Controls};
 
 // DIALOG_16, DIALOG_19, DIALOG_20: the year and month of a browser's cached result page,
 // one template per browser, all laid out alike.

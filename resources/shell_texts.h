@@ -1,0 +1,11 @@
+#pragma once
+// The texts of the shell's own windows and files beyond the menu, the dialog templates
+// and the numbered messages.
+
+#include <string_view>
+
+// The comment the sample generator puts first in a synthetic NUMBERS.DAT. The loader
+// takes a history whose comment line begins with it for the fictitious sample: a real
+// history and a file of the old program never hold it, and a rewrite copies it through.
+inline constexpr std::string_view kSampleComment =
+    "合成サンプルデータ：実際の抽せん結果ではありません。";
