@@ -667,6 +667,46 @@ TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
     EXPECT_EQ(pnuminfotop, nullptr);
 }
 
+// The ウィンドウ menu as it opens: its four commands, then the report windows numbered
+// in the order they were opened, the active one checked; an entry activates its window,
+// also one shown as an icon.
+TEST_F(QtShellTest, WindowMenuListsTheReportWindows) {
+    start(true);
+    QMenu* menu = nullptr;
+    for (QAction* action : frame->menuBar()->actions())
+        if (action->text() == "ウィンドウ(&W)")
+            menu = action->menu();
+    ASSERT_TRUE(menu);
+    // The texts below the commands, "*" before the checked one.
+    const auto entries = [menu] {
+        emit menu->aboutToShow();
+        QStringList texts;
+        const QList<QAction*> actions = menu->actions();
+        for (qsizetype i = 4; i < actions.size(); ++i)
+            texts << (actions[i]->isChecked() ? "*" : "") + actions[i]->text();
+        return texts;
+    };
+    EXPECT_EQ(entries(), QStringList());
+
+    window->Command(IDM_NUM3ATO);
+    window->Command(IDM_NUM4ATO);
+    ASSERT_EQ(client->subWindowList().size(), 2);
+    EXPECT_EQ(entries(), QStringList({"", "&1 オート占い３", "*&2 オート占い４"}));
+
+    QMdiSubWindow* first = client->subWindowList()[0];
+    first->showMinimized();
+    client->setActiveSubWindow(client->subWindowList()[1]);
+    entries();
+    menu->actions()[5]->trigger();
+    EXPECT_EQ(client->currentSubWindow(), first);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(entries(), QStringList({"", "*&1 オート占い３", "&2 オート占い４"}));
+
+    window->Command(CM_CLOSECHILDREN);
+    deleteClosedWindows();
+    EXPECT_EQ(entries(), QStringList());
+}
+
 TEST_F(QtShellTest, DirectEntryAddsTheNextDrawAndReloads) {
     start(true);
     const std::string before = readFile("NUMBERS.DAT");
