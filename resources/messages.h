@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 15> kMessages{{
+inline constexpr std::array<MessageText, 16> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -42,6 +42,8 @@ inline constexpr std::array<MessageText, 15> kMessages{{
     // A path copied from another system: {} is the path.
     {18, "「{}」はドライブ名で始まるため、このシステムでは開けません。このシステムでのフォルダ名"
          "を指定してください。"},
+    // A long print, asked before it starts: {} is its number of pages.
+    {19, "印刷は全{}ページになります。印刷を始めますか？"},
 }};
 
 // The text of a message number; empty for a number not in the table.

@@ -9,3 +9,6 @@
 // history and a file of the old program never hold it, and a rewrite copies it through.
 inline constexpr std::string_view kSampleComment =
     "合成サンプルデータ：実際の抽せん結果ではありません。";
+
+// The print preview's title; {} is the job's number of pages.
+inline constexpr std::string_view kPreviewTitle = "印刷プレビュー（全{}ページ）";

@@ -2,8 +2,9 @@
 
 #include "resources/messages.h"
 
-MsgAnswer ScriptedMessageBox::show(int number, int kind, std::string_view) {
+MsgAnswer ScriptedMessageBox::show(int number, int kind, std::string_view text) {
     shown.emplace_back(number, kind);
+    texts.emplace_back(text);
     if (answers.empty())
         return buttonKind(kind).buttons[0];
     MsgAnswer answer = answers.front();

@@ -3,6 +3,7 @@
 // from a script, so tests can assert the messages and their order.
 
 #include <deque>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@ class ScriptedMessageBox : public MessageBoxBackend {
     std::vector<int> numbers() const;
 
     std::vector<std::pair<int, int>> shown; // (number, button kind)
+    std::vector<std::string> texts;         // their texts, inserts filled in
     // Answers given in turn; when empty, the kind's first button.
     std::deque<MsgAnswer> answers;
 };

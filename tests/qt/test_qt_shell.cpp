@@ -24,6 +24,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +40,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -389,6 +392,86 @@ TEST_F(QtShellTest, PrintingPutsTheActiveReportOnThePrintersPages) {
         }
     }
     setPrinterBackend(nullptr);
+}
+
+// A job of a line on each of its pages: 21 pages on a portrait page, 20 on a landscape
+// one when sideways is set.
+PrintJob jobOfPages(int pages, bool sideways = false) {
+    return [pages, sideways](ReportSurface& page, int32_t width, int32_t height) {
+        const int count = sideways && width > height ? pages - 1 : pages;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                page.nextPage();
+            page.textOut(0, 0, "第" + std::to_string(i + 1) + "ページ");
+        }
+    };
+}
+
+class QtPrintTest : public CoreTest {};
+
+// The preview counts the pages; the print after it asks first when there are more than
+// 20 (counted anew on the paper the print dialog chose) and prints nothing on Cancel.
+TEST_F(QtPrintTest, ALongPrintSaysHowManyPagesBeforeItStarts) {
+    struct Case {
+        const char* what;
+        int pages;
+        bool landscapeAtPrint;
+        std::deque<MsgAnswer> answers;
+        int asked;   // the count the question names; 0: no question
+        int printed; // pages in the PDF file
+    } cases[] = {
+        {"20 pages", 20, false, {}, 0, 20},
+        {"21 pages, OK", 21, false, {MsgAnswer::Ok}, 21, 21},
+        {"21 pages, Cancel", 21, false, {MsgAnswer::Cancel}, 21, 0},
+        {"21 previewed, 20 on the paper printed", 21, true, {}, 0, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/long.pdf";
+        std::filesystem::remove(path);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(path));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        QPrintPreviewWidget preview(&printer);
+        int shown = 0;
+        previewPrintJob(preview, jobOfPages(c.pages, c.landscapeAtPrint), nullptr,
+                        [&shown](int pages) { shown = pages; });
+        preview.updatePreview();
+        EXPECT_EQ(shown, c.pages);
+        EXPECT_EQ(preview.pageCount(), c.pages);
+
+        if (c.landscapeAtPrint)
+            printer.setPageOrientation(QPageLayout::Landscape);
+        messages = {};
+        messages.answers = c.answers;
+        preview.print();
+        if (c.asked) {
+            EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{19, 3}}));
+            ASSERT_EQ(messages.texts.size(), 1u);
+            EXPECT_EQ(messages.texts[0], "印刷は全" + std::to_string(c.asked) +
+                                             "ページになります。印刷を始めますか？");
+        } else {
+            EXPECT_TRUE(messages.shown.empty());
+        }
+        EXPECT_EQ(std::filesystem::exists(path) ? pdfPages(readFile(path)) : 0, c.printed);
+    }
+}
+
+TEST_F(QtPrintTest, ThePreviewIsTitledWithItsPageCount) {
+    // The progress of the pages is modal for a moment first: the preview is awaited.
+    QTimer poll;
+    QString title;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            title = preview->windowTitle();
+            preview->reject();
+        }
+    });
+    poll.start(10);
+    QtPrinter printer;
+    printer.print("カズヨミ", jobOfPages(1234));
+    EXPECT_EQ(title, "印刷プレビュー（全1,234ページ）");
 }
 
 TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
