@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -1212,13 +1211,26 @@ TEST(QtHelpTest, AMissingHelpFolderIsReportedInTheWindow) {
     EXPECT_TRUE(viewer.window()->browser()->toPlainText().contains("ヘルプが見つかりません"));
 }
 
+// The lines of the font dialog's list of that name, and its current line.
+QStringList lines(QDialog& dialog, const char* list) {
+    QStringList texts;
+    if (const QListWidget* widget = dialog.findChild<QListWidget*>(list))
+        for (int i = 0; i < widget->count(); ++i)
+            texts << widget->item(i)->text();
+    return texts;
+}
+QString currentLine(QDialog& dialog, const char* list) {
+    const QListWidget* widget = dialog.findChild<QListWidget*>(list);
+    return widget && widget->currentItem() ? widget->currentItem()->text() : QString();
+}
+
 TEST_F(QtShellTest, FontDialogCancelledStillWritesTheFile) {
     start(true);
     QtFontChooser chooser;
     setFontChooser(&chooser);
-    whenModal<QDialog>([](QDialog& window) {
-        auto& dialog = dynamic_cast<QFontDialog&>(window);
-        EXPECT_EQ(dialog.currentFont().family(), "IPAGothic");
+    whenModal<QDialog>([](QDialog& dialog) {
+        EXPECT_EQ(currentLine(dialog, "families"), "IPAGothic");
+        EXPECT_EQ(currentLine(dialog, "sizes"), "12");
         dialog.reject();
     });
     window->Command(IDM_FNTCHG);
@@ -1227,20 +1239,46 @@ TEST_F(QtShellTest, FontDialogCancelledStillWritesTheFile) {
     EXPECT_EQ(std::memcmp(&gllogfont, &kSystemReportFont, sizeof gllogfont), 0);
 }
 
-TEST_F(QtShellTest, FontDialogChoiceIsKeptInItsRange) {
+// The dialog offers the fixed-pitch faces that hold Japanese, whose full-width glyphs are
+// twice their half-width ones, in sizes of 5 to 20 points, and shows a Japanese sample
+// in the font chosen. A record of 40 points opens at 20.
+TEST_F(QtShellTest, FontDialogOffersTheJapaneseFixedPitchFontsInTheirSizes) {
     start(true);
     QtFontChooser chooser;
     setFontChooser(&chooser);
-    whenModal<QDialog>([](QDialog& window) {
-        auto& dialog = dynamic_cast<QFontDialog&>(window);
-        QFont big(QStringLiteral("IPAMincho"));
-        big.setPointSize(40);
-        dialog.setCurrentFont(big);
-        dialog.accept();
+    gllogfont.lfHeight = -QFontInfo(QFont(QStringLiteral("IPAGothic"), 40)).pixelSize();
+    whenModal<QDialog>([](QDialog& dialog) {
+        const QStringList families = lines(dialog, "families");
+        const QStringList sizes = lines(dialog, "sizes");
+        // The set-up's IPA fonts; proportional Japanese and Latin-only fixed faces are left out.
+        EXPECT_TRUE(families.contains("IPAGothic"));
+        EXPECT_TRUE(families.contains("IPAMincho"));
+        for (const char* absent : {"IPAPGothic", "IPAPMincho", "DejaVu Sans Mono", "DejaVu Sans"})
+            EXPECT_FALSE(families.contains(absent)) << absent;
+        for (const QString& family : families) {
+            SCOPED_TRACE(family.toStdString());
+            QFont font(family);
+            font.setPixelSize(64);
+            const QFontMetricsF metrics(font);
+            EXPECT_NEAR(metrics.horizontalAdvance("第"), 2 * metrics.horizontalAdvance("i"), 0.5);
+            EXPECT_NEAR(metrics.horizontalAdvance("W"), metrics.horizontalAdvance("i"), 0.5);
+        }
+        EXPECT_EQ(sizes.first(), "5");
+        EXPECT_EQ(sizes.last(), "20");
+        EXPECT_EQ(sizes.size(), 16);
+        EXPECT_EQ(currentLine(dialog, "sizes"), "20");
+
+        dialog.findChild<QListWidget*>("families")->setCurrentRow(families.indexOf("IPAMincho"));
+        const QLabel* sample = dialog.findChild<QLabel*>("sample");
+        EXPECT_TRUE(sample->text().contains("ナンバーズ３"));
+        EXPECT_EQ(QFontInfo(sample->font()).family(), "IPAMincho");
+        EXPECT_NEAR(QFontInfo(sample->font()).pointSizeF(), 20, 0.5);
+        buttonLabelled(dialog, "OK")->click();
     });
     window->Command(IDM_FNTCHG);
     setFontChooser(nullptr);
     EXPECT_STREQ(gllogfont.lfFaceName, "IPAMincho");
+    EXPECT_EQ(gllogfont.lfPitchAndFamily & 3, 1); // fixed pitch
     EXPECT_NEAR(QFontInfo(qFontFromLogFont(gllogfont)).pointSizeF(), 20, 0.5);
 }
 
