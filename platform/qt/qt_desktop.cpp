@@ -35,6 +35,7 @@ class ReportFontDialog : public QDialog {
   public:
     ReportFontDialog(const QFont& initial, QWidget* parent) : QDialog(parent) {
         setWindowTitle(toQString(kFontDialogTitle));
+        setFont(dialogFont(font()));
         m_families->setObjectName(QStringLiteral("families"));
         m_styles->setObjectName(QStringLiteral("styles"));
         m_sizes->setObjectName(QStringLiteral("sizes"));

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "host/dialog.h"
+#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_text.h"
 
@@ -51,6 +52,7 @@ class TemplateDialog : public QDialog {
         const DialogTemplate& resource = dialog.resource;
         setWindowTitle(toQString(resource.title));
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        setFont(dialogFont(font()));
         const DialogUnits units(font());
         for (const DialogControl& c : resource.controls) {
             QWidget* widget = makeControl(c);

@@ -108,6 +108,24 @@ bool hasReportCells(const QString& family) {
     return raw.isValid() && hasWidth(halfWidth, cell) && hasWidth(fullWidth, 2 * cell);
 }
 
+QFont dialogFont(QFont font) {
+    const auto holdsBoth = [](QFont face) {
+        face.setStyleStrategy(QFont::NoFontMerging);
+        const QRawFont raw = QRawFont::fromFont(face);
+        return raw.supportsCharacter(QLatin1Char('1')) && raw.supportsCharacter(QChar(0x56de));
+    };
+    if (holdsBoth(font))
+        return font;
+    for (const QString& family :
+         reportFontFamilies() + QFontDatabase::families(QFontDatabase::Japanese)) {
+        QFont face = font;
+        face.setFamilies({family});
+        if (holdsBoth(face))
+            return face;
+    }
+    return font;
+}
+
 QStringList reportFontFamilies() {
     QStringList families;
     for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese))

@@ -25,3 +25,10 @@ bool hasReportCells(const QString& family);
 // The installed families a report can be drawn in: scalable, holding Japanese, with
 // report cells.
 QStringList reportFontFamilies();
+
+// font where its face holds both Latin digits and Japanese, else font in an installed face
+// that does, one of the report faces where there is one (the desktop's usual fallback
+// for Japanese, whose full-width letters stay full-width): a label such as
+// "155回から159回" then comes from one face, not its leading digits from a Latin one and
+// the rest from the fallback.
+QFont dialogFont(QFont font);

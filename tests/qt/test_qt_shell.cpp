@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -986,6 +987,32 @@ TEST_F(QtDialogTest, IsBuiltFromItsTemplateAndSetUpBeforeShowing) {
     });
     EXPECT_EQ(host.execute(dialog), kDialogEnded);
     EXPECT_EQ(dialog.controls, nullptr);
+}
+
+// The NIFTY dialog's labels mix digits and Japanese ("例：155回から159回まで"): each is
+// drawn from one face that holds every character of it, none from a fallback.
+TEST_F(QtDialogTest, EachLabelIsDrawnFromOneFace) {
+    struct LogBlock : TDialog {
+        LogBlock() : TDialog(kDialog17) {}
+        void Command(int) override {}
+    } block;
+    whenModal<QDialog>([](QDialog& window) {
+        int labels = 0;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            ++labels;
+            QFont face(QFontInfo(label->font()).family());
+            face.setStyleStrategy(QFont::NoFontMerging);
+            const QRawFont raw = QRawFont::fromFont(face);
+            for (const QChar c : label->text())
+                EXPECT_TRUE(raw.supportsCharacter(c)) << QString(c).toStdString();
+        }
+        EXPECT_EQ(labels, 6);
+        pressKey(window, Qt::Key_Escape);
+    });
+    host.execute(block);
 }
 
 // A dialog of every kind of choice: a check box, two groups of radio buttons, a list.
