@@ -31,6 +31,8 @@ void selectText(QListWidget& list, const QString& text) {
     list.setCurrentItem(found.isEmpty() ? list.item(0) : found.first());
 }
 
+// The dialog of QtFontChooser: lists of the report faces, their styles and the sizes, and
+// the sample in the font of their current lines.
 class ReportFontDialog : public QDialog {
   public:
     ReportFontDialog(const QFont& initial, QWidget* parent) : QDialog(parent) {

@@ -10,7 +10,7 @@
 
 // The report font dialog: only the families of report cells (reportFontFamilies), their
 // styles and the sizes 5 to 20 points, with a Japanese sample. A record outside those
-// opens on the standard face or the nearest size.
+// opens on the first face listed or the nearest size.
 class QtFontChooser : public FontChooser {
   public:
     void setOwner(QWidget* owner) { m_owner = owner; }
