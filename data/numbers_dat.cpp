@@ -4,10 +4,13 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "data/numinfo.h"
 #include "data/text_file.h"
 #include "host/wait_cursor.h"
+#include "resources/shell_texts.h"
+#include "surface/cp932.h"
 #include "surface/msgbox.h"
 
 NumInfo* pnuminfotop = nullptr;
@@ -16,6 +19,7 @@ uint16_t tkaisu = 0;
 uint16_t chgtkaisu = 0;
 char usefilfmt = 0;
 uint8_t glmnuenbf = 0;
+bool sampleHistory = false;
 
 void freeNumInfo() {
     std::free(pnuminfotop);
@@ -190,11 +194,19 @@ Step readDraw(char* text, Reading& reading) {
     return Step::Next;
 }
 
+// The comment's text (after "//") begins the way the sample generator's does.
+bool isSampleComment(std::string_view text) {
+    static const std::string marker = toCp932(kSampleComment).value_or("");
+    return text.starts_with(marker);
+}
+
 Step readLine(char* line, Reading& reading) {
     switch (line[0]) {
     case '/':
-        if (line[1] == '/')
+        if (line[1] == '/') {
+            sampleHistory = sampleHistory || isSampleComment(line + 2);
             return Step::Next;
+        }
         reading.unreported = true;
         return Step::Fail;
     case 'E':
@@ -216,6 +228,7 @@ Step readLine(char* line, Reading& reading) {
 bool readLines(TextLines& file, Reading& reading) {
     // The form is the file's own: a reload after a rewrite must not inherit the last one.
     usefilfmt = 0;
+    sampleHistory = false;
     char line[kLineBuffer];
     while (file.nextLine(line)) {
         Step step = readLine(line, reading);

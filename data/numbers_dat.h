@@ -8,10 +8,10 @@ struct NumInfo;
 // The draw history, by bare name in the working directory.
 inline constexpr const char* kDatName = "NUMBERS.DAT";
 
-// Loads the whole of NUMBERS.DAT in the working directory into a new draw array.
-// Returns 1 on success. On failure returns 0 and sets kMnuNoData in glmnuenbf, after
-// message 1 (no file), 2 (format, also for a name that is no regular file or one
-// larger than kMaxTextFile) or 5 (no memory); a failure before the end is followed by
+// Loads the whole of NUMBERS.DAT in the working directory into a new draw array, and
+// sets sampleHistory from its comment lines. Returns 1 on success. On failure returns 0 and sets
+// kMnuNoData in glmnuenbf, after message 1 (no file), 2 (format, also for a name that is no regular
+// file or one larger than kMaxTextFile) or 5 (no memory); a failure before the end is followed by
 // the count check's own message 2, as a reload with no file is.
 int InitRtn();
 

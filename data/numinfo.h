@@ -33,6 +33,7 @@ extern uint16_t tkaisu;      // draws in use, also the number of the latest draw
 extern uint16_t chgtkaisu;   // draws the file holds
 extern char usefilfmt;       // 1 once a compact-form marker line has been read
 extern uint8_t glmnuenbf;    // state flags, kMnuNoData and kMnuBaseMoved
+extern bool sampleHistory;   // the file loaded last is the fictitious sample (kSampleComment)
 
 // Frees the draw array; pnuminfotop and pnuminfoslt become null.
 void freeNumInfo();

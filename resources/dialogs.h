@@ -361,16 +361,20 @@ inline constexpr std::array kDialog11Controls{
 };
 inline constexpr DialogTemplate kDialog11{"DIALOG_11", "基準値入力", 230, 160, kDialog11Controls};
 
-// DIALOG_2: the about box.
+// DIALOG_2: the about box. Its sample line says when the history is the fictitious
+// sample and is empty otherwise.
 inline constexpr int IDC_DLG2_OK = 207;
+inline constexpr int IDC_DLG2_SAMPLE = 208;
+inline constexpr std::string_view kDialog2SampleText = "データは架空の見本です。";
 
 inline constexpr std::array kDialog2Controls{
     DialogControl{ControlKind::Icon, -1, "ICON_1", 14, 14, 20, 20},
     DialogControl{ControlKind::Static, -1, "カズヨミ", 46, 14, 90, 10},
     DialogControl{ControlKind::Static, -1, "Ｖｅｒ５．１１", 46, 28, 90, 10},
-    DialogControl{ControlKind::DefaultButton, IDC_DLG2_OK, "ＯＫ", 56, 50, 44, 15},
+    DialogControl{ControlKind::Static, IDC_DLG2_SAMPLE, "", 46, 42, 104, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLG2_OK, "ＯＫ", 56, 60, 44, 15},
 };
-inline constexpr DialogTemplate kDialog2{"DIALOG_2", "バージョン情報", 156, 76, kDialog2Controls};
+inline constexpr DialogTemplate kDialog2{"DIALOG_2", "バージョン情報", 156, 86, kDialog2Controls};
 
 // DIALOG_16, DIALOG_19, DIALOG_20: the year and month of a browser's cached result page,
 // one template per browser, all laid out alike.
@@ -464,11 +468,12 @@ inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイル�
 inline constexpr std::string_view kCsvChooserTitle =
     "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）";
 
-// DIALOG_FIRST: the history a new data folder starts with.
+// DIALOG_FIRST: the history a new data folder starts with, and where it is kept.
 inline constexpr int IDC_DLGFIRST_SAMPLE = 3201;
 inline constexpr int IDC_DLGFIRST_EMPTY = 3202;
 inline constexpr int IDC_DLGFIRST_OK = 3203;
 inline constexpr int IDC_DLGFIRST_CANCEL = 3204;
+inline constexpr int IDC_DLGFIRST_FOLDER = 3205;
 
 inline constexpr std::array kDialogFirstControls{
     DialogControl{ControlKind::Static, -1, "はじめに使うデータを選んでください。", 10, 8, 260, 10},
@@ -478,10 +483,14 @@ inline constexpr std::array kDialogFirstControls{
     DialogControl{ControlKind::Static, -1,
                   "公開の結果は「当選データ入力」の「ＣＳＶファイル」で取り込めます。", 10, 60, 260,
                   10},
-    DialogControl{ControlKind::DefaultButton, IDC_DLGFIRST_OK, "ＯＫ", 166, 80, 44, 15},
-    DialogControl{ControlKind::Button, IDC_DLGFIRST_CANCEL, "ｷｬﾝｾﾙ", 226, 80, 44, 15},
+    DialogControl{ControlKind::Static, -1, "データは次のフォルダに保存します。", 10, 78, 260, 10},
+    DialogControl{ControlKind::Static, IDC_DLGFIRST_FOLDER, "", 20, 90, 250, 10},
+    DialogControl{ControlKind::Static, -1, "キャンセルした場合は、データなしで起動します。", 10,
+                  106, 260, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLGFIRST_OK, "ＯＫ", 166, 124, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLGFIRST_CANCEL, "ｷｬﾝｾﾙ", 226, 124, 44, 15},
 };
-inline constexpr DialogTemplate kDialogFirst{"DIALOG_FIRST", "はじめての起動", 280, 104,
+inline constexpr DialogTemplate kDialogFirst{"DIALOG_FIRST", "はじめての起動", 280, 148,
                                              kDialogFirstControls};
 
 // DIALOG_KONYU3 and DIALOG_KONYU4: the way of play of the money simulation; the Mini

@@ -82,6 +82,7 @@ struct MenuItem {
     std::string_view text; // empty for a separator
     uint16_t id;           // command id; 0 for a popup or a separator
     bool popup = false;
+    bool windowList = false; // a popup that lists the open report windows below its items
 };
 
 inline constexpr std::array kMenu1{
@@ -167,7 +168,7 @@ inline constexpr std::array kMenu1{
     MenuItem{1, "データ取り込みのパス設定(&P)...", IDM_DATSET},
     MenuItem{1, "フォント(&F)...", IDM_FNTCHG},
 
-    MenuItem{0, "ウィンドウ(&W)", 0, true},
+    MenuItem{0, "ウィンドウ(&W)", 0, true, true},
     MenuItem{1, "重ねて表示(&K)", CM_CASCADECHILDREN},
     MenuItem{1, "並べて表示(&T)", CM_TILECHILDREN},
     MenuItem{1, "アイコンの整列(&A)", CM_ARRANGEICONS},

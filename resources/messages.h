@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 17> kMessages{{
+inline constexpr std::array<MessageText, 18> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -46,6 +46,8 @@ inline constexpr std::array<MessageText, 17> kMessages{{
     {19, "回数が最新回から続いていません。第{}回を入力してください。"},
     // After the CSV import: the draws added and the stored draws replaced.
     {20, "{}回を追加し、{}回を置き換えました。"},
+    // A long print, asked before it starts: {} is its number of pages.
+    {21, "印刷は全{}ページになります。印刷を始めますか？"},
 }};
 
 // The text of a message number; empty for a number not in the table.

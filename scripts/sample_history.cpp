@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "resources/shell_texts.h"
 #include "surface/cp932.h"
 
 namespace {
@@ -39,7 +40,7 @@ uint32_t straightPrize(Random& random, double median, double sigmaLow, double si
 std::string syntheticHistory(int count, uint64_t seed) {
     Random random(seed);
     std::string out = "//";
-    out += toCp932("合成サンプルデータ：実際の抽せん結果ではありません。"
+    out += toCp932(std::string(kSampleComment) +
                    "プロジェクトの生成プログラム（scripts/make_sample）で作成。")
                .value_or("");
     out += "\r\nE1,\r\nV";

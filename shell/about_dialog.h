@@ -1,11 +1,13 @@
 #pragma once
-// NumAbtDlg: the about box, DIALOG_2. Its one button ends it.
+// NumAbtDlg: the about box, DIALOG_2. It says when the history in use is the fictitious
+// sample; its one button ends it.
 
 #include "host/dialog.h"
 
 class NumAbtDlg : public TDialog {
   public:
     NumAbtDlg() : TDialog(kDialog2) {}
+    void SetupWindow() override;
     void Command(int id) override;
     // Esc and the close box end it as its button does; no parameter dialog has ended.
     void EvClose() override { IDDAboutOk(); }

@@ -30,6 +30,7 @@ bool copyIn(const std::string& from, const char* name) {
 
 void FirstStartDlg::SetupWindow() {
     controls->setChecked(IDC_DLGFIRST_SAMPLE, true);
+    controls->setText(IDC_DLGFIRST_FOLDER, m_folder);
 }
 
 void FirstStartDlg::Command(int id) {
@@ -45,10 +46,10 @@ bool seedWorkingDirectory(DialogHost& host, const std::string& samples) {
     std::error_code error;
     if (std::filesystem::exists("NUMBERS.DAT", error))
         return true;
-    FirstStartDlg dialog;
+    FirstStartDlg dialog(std::filesystem::current_path(error).string());
     host.execute(dialog);
     if (dlgokflg != 1)
-        return false;
+        return true;
     if (dialog.empty)
         return copyIn(samples + "/EMPTY/NUMBERS.DAT", "NUMBERS.DAT");
     // An existing NUMBERS.ENV is the player's; only a missing one comes from the sample.

@@ -385,7 +385,7 @@ TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {
     EXPECT_TRUE(mdi.windows.empty());
     // Said once the history is reloaded.
     EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{20, 4}}));
-    EXPECT_EQ(messages.lastText, "1回を追加し、1回を置き換えました。");
+    EXPECT_EQ(messages.texts.back(), "1回を追加し、1回を置き換えました。");
 }
 
 TEST_F(CsvCommandTest, TheMessageCountsOnlyWhatWasWritten) {
@@ -427,7 +427,7 @@ TEST_F(CsvCommandTest, TheMessageCountsOnlyWhatWasWritten) {
         run(c.files, c.button, c.tick);
         EXPECT_EQ(messages.shown, c.shown);
         if (!c.text.empty()) {
-            EXPECT_EQ(messages.lastText, c.text);
+            EXPECT_EQ(messages.texts.back(), c.text);
         }
         fs::remove("NUMTEMP.TMP");
     }

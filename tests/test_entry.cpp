@@ -604,7 +604,7 @@ TEST_F(DirectEntryTest, ADrawNumberOutOfTurnNamesTheNextDraw) {
         window->Command(IDM_DATCHG);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{19, 0}}));
-        EXPECT_EQ(messages.lastText, c.text);
+        EXPECT_EQ(messages.texts.back(), c.text);
         EXPECT_EQ(dialogs.focus, IDC_DLG5_KAISU);
         EXPECT_EQ(readFile("NUMBERS.DAT"), original);
         EXPECT_EQ(mdi.windows.size(), 1u);

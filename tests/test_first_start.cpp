@@ -6,9 +6,12 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_mdi.h"
+#include "resources/menu.h"
 #include "shell/first_start.h"
+#include "shell/numbers_window.h"
 #include "tests/support/core_test.h"
 
 namespace fs = std::filesystem;
@@ -94,8 +97,18 @@ TEST_F(FirstStartTest, TheChoiceIsCopiedIntoTheNewDataFolder) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(FirstStartTest, TheDialogNamesTheDataFolder) {
+    std::string shown;
+    dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+        shown = host.texts[IDC_DLGFIRST_FOLDER];
+        dialog.Command(IDC_DLGFIRST_OK);
+    };
+    ASSERT_TRUE(enterDataFolder(dialogs, samples));
+    EXPECT_EQ(shown, dir + "/xdg/kazuyomi");
+}
+
 TEST_F(FirstStartTest, CancelLeavesNoHistoryAndTheNextStartAsksAgain) {
-    EXPECT_FALSE(start(IDC_DLGFIRST_CANCEL));
+    EXPECT_TRUE(start(IDC_DLGFIRST_CANCEL));
     EXPECT_FALSE(fs::exists(fs::path(dir) / "xdg/kazuyomi/NUMBERS.DAT"));
     fs::current_path(fs::path(dir) / "start");
     EXPECT_TRUE(start(IDC_DLGFIRST_OK));
@@ -105,6 +118,31 @@ TEST_F(FirstStartTest, CancelLeavesNoHistoryAndTheNextStartAsksAgain) {
     EXPECT_TRUE(start(IDC_DLGFIRST_CANCEL));
     EXPECT_EQ(dialogs.runs, 2);
     EXPECT_EQ(fs::current_path(), fs::path(dir) / "xdg/kazuyomi");
+}
+
+// Cancel starts the program in the data folder as a missing NUMBERS.DAT does: message 1,
+// the commands on the draws greyed, help and the about box still there.
+TEST_F(FirstStartTest, CancelStartsTheProgramWithoutAHistory) {
+    ASSERT_TRUE(start(IDC_DLGFIRST_CANCEL));
+    EXPECT_EQ(fs::current_path(), fs::path(dir) / "xdg/kazuyomi");
+    HeadlessMdi mdi;
+    NumbersWindow window(mdi, dialogs);
+    EXPECT_EQ(messages.numbers(), std::vector<int>{1});
+    struct Case {
+        uint16_t id;
+        bool enabled;
+    } cases[] = {
+        {IDM_NUM3ATO, false}, {IDM_NUMCHUYSU, false}, {IDM_DATCHG, false}, {IDM_DATCSV, false},
+        {IDM_FNTCHG, false},  {IDM_HLPFIL, true},     {IDM_NUMABT, true},  {IDM_NUMEND, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TCommandEnabler ce{c.id};
+        window.CommandEnable(ce);
+        EXPECT_EQ(ce.enabled, c.enabled);
+    }
+    window.Command(IDM_NUM3ATO);
+    EXPECT_TRUE(mdi.windows.empty());
 }
 
 TEST_F(FirstStartTest, ARelativeOrMissingXdgDataHomeMeansTheHomeShareFolder) {

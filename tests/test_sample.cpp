@@ -2,11 +2,15 @@
 // program loads whole.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "entry/dat_update.h"
+#include "platform/headless/headless_mdi.h"
 #include "scripts/sample_history.h"
+#include "shell/about_dialog.h"
 #include "tests/support/core_test.h"
 
 namespace {
@@ -52,6 +56,51 @@ TEST_F(SampleTest, ShippedSettingsHoldOneLineForEachImportLocation) {
     }
     EXPECT_EQ(keys, "EFNL");
     EXPECT_EQ(env.substr(env.size() - 2), "\r\n");
+}
+
+// The about box says "sample" for the generator's history, also once a draw is added to
+// it, and for no other: the empty history, the real one, a file with comments of its own.
+TEST_F(SampleTest, TheAboutBoxSaysWhenTheHistoryIsTheSample) {
+    const std::string samples = kSamples + "NUMBERS.DAT";
+    struct Case {
+        const char* what;
+        std::string from; // a file to copy in; "" for the bytes
+        std::string bytes;
+        bool addDraw;
+        bool sample;
+    } cases[] = {
+        {"shipped sample", samples, "", false, true},
+        {"sample with a draw added", samples, "", true, true},
+        {"a small synthetic history", "", syntheticHistory(3, 7), false, true},
+        {"empty history", kSamples + "EMPTY/NUMBERS.DAT", "", false, false},
+        {"real history", realDataPath(), "", false, false},
+        {"comments of its own", "", "//memo\r\n// \r\nE1,\r\nV1,\r\nD1,1234,900000,123,90000,\r\n",
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.from.empty() && c.bytes.empty())
+            continue; // the real history is not beside the project
+        resetGlobals();
+        if (c.from.empty())
+            writeFile("NUMBERS.DAT", c.bytes);
+        else
+            copyIn(c.from, "NUMBERS.DAT");
+        ASSERT_EQ(InitRtn(), 1);
+        if (c.addDraw) {
+            const DrawLine next{7101, "D7101,1234,900000,123,90000,"};
+            ASSERT_EQ(SubDatUpd({&next, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+            freeNumInfo();
+            ASSERT_EQ(InitRtn(), 1);
+            ASSERT_EQ(tkaisu, 7101);
+        }
+        EXPECT_EQ(sampleHistory, c.sample);
+        ScriptedDialogHost host;
+        host.script = [](TDialog& dialog, ScriptedDialogHost&) { dialog.Command(IDC_DLG2_OK); };
+        NumAbtDlg about;
+        host.execute(about);
+        EXPECT_EQ(host.texts[IDC_DLG2_SAMPLE], c.sample ? kDialog2SampleText : "");
+    }
 }
 
 TEST_F(SampleTest, ShippedEmptyHistoryLoadsWithNoDraws) {

@@ -4,7 +4,7 @@
 
 MsgAnswer ScriptedMessageBox::show(int number, int kind, std::string_view text) {
     shown.emplace_back(number, kind);
-    lastText = text;
+    texts.emplace_back(text);
     if (answers.empty())
         return buttonKind(kind).buttons[0];
     MsgAnswer answer = answers.front();

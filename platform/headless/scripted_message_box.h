@@ -18,7 +18,7 @@ class ScriptedMessageBox : public MessageBoxBackend {
     std::vector<int> numbers() const;
 
     std::vector<std::pair<int, int>> shown; // (number, button kind)
-    std::string lastText;                   // the text of the last message, its inserts filled in
+    std::vector<std::string> texts;         // their texts, inserts filled in
     // Answers given in turn; when empty, the kind's first button.
     std::deque<MsgAnswer> answers;
 };

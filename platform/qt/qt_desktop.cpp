@@ -1,24 +1,124 @@
 #include "platform/qt/qt_desktop.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
-#include <QFontDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
+#include "resources/shell_texts.h"
 
 namespace {
 
-QFont withPointsInRange(QFont font) {
-    font.setPointSizeF(std::clamp(QFontInfo(font).pointSizeF(), kMinFontPoints, kMaxFontPoints));
-    return font;
+// Makes the line of list that reads text current, else its first line.
+void selectText(QListWidget& list, const QString& text) {
+    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+    list.setCurrentItem(found.isEmpty() ? list.item(0) : found.first());
 }
+
+// The dialog of QtFontChooser: lists of the report faces, their styles and the sizes, and
+// the sample in the font of their current lines.
+class ReportFontDialog : public QDialog {
+  public:
+    ReportFontDialog(const QFont& initial, QWidget* parent) : QDialog(parent) {
+        setWindowTitle(toQString(kFontDialogTitle));
+        setFont(dialogFont(font()));
+        m_families->setObjectName(QStringLiteral("families"));
+        m_styles->setObjectName(QStringLiteral("styles"));
+        m_sizes->setObjectName(QStringLiteral("sizes"));
+        m_sample->setObjectName(QStringLiteral("sample"));
+        m_families->addItems(reportFontFamilies());
+        for (int points = int(kMinFontPoints); points <= int(kMaxFontPoints); ++points)
+            m_sizes->addItem(QString::number(points));
+        m_sample->setAlignment(Qt::AlignCenter);
+        // Room for the largest size, so that the dialog keeps its size.
+        QFont largest = font();
+        largest.setPointSizeF(kMaxFontPoints);
+        m_sample->setFixedHeight(QFontMetrics(largest).height() * 2);
+
+        auto* grid = new QGridLayout(this);
+        const auto column = [&](int at, std::string_view label, QListWidget* list) {
+            auto* title = new QLabel(toQString(label), this);
+            title->setBuddy(list);
+            grid->addWidget(title, 0, at);
+            grid->addWidget(list, 1, at);
+        };
+        column(0, kFontFamilyLabel, m_families);
+        column(1, kFontStyleLabel, m_styles);
+        column(2, kFontSizeLabel, m_sizes);
+        grid->setColumnStretch(0, 4);
+        grid->setColumnStretch(1, 2);
+        grid->setColumnStretch(2, 1);
+        auto* sampleBox = new QGroupBox(toQString(kFontSampleLabel), this);
+        (new QVBoxLayout(sampleBox))->addWidget(m_sample);
+        grid->addWidget(sampleBox, 2, 0, 1, 3);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        grid->addWidget(buttons, 3, 0, 1, 3);
+        m_ok = buttons->button(QDialogButtonBox::Ok);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+        connect(m_families, &QListWidget::currentTextChanged, this, [this] { listStyles(); });
+        connect(m_styles, &QListWidget::currentTextChanged, this, [this] { showSample(); });
+        connect(m_sizes, &QListWidget::currentTextChanged, this, [this] { showSample(); });
+        const QFontInfo info(initial);
+        m_style = QFontDatabase::styleString(initial);
+        selectText(*m_sizes, QString::number(std::clamp(int(std::lround(info.pointSizeF())),
+                                                        int(kMinFontPoints), int(kMaxFontPoints))));
+        selectText(*m_families, info.family());
+        showSample();
+    }
+
+    // The font of the current lines.
+    QFont chosen() const {
+        const QListWidgetItem* style = m_styles->currentItem();
+        return QFontDatabase::font(m_families->currentItem()->text(),
+                                   style ? style->text() : QString(),
+                                   m_sizes->currentItem()->text().toInt());
+    }
+
+  private:
+    // The family's styles, keeping the one chosen before where the family has it.
+    void listStyles() {
+        if (const QListWidgetItem* style = m_styles->currentItem())
+            m_style = style->text();
+        m_styles->clear();
+        if (const QListWidgetItem* family = m_families->currentItem())
+            m_styles->addItems(QFontDatabase::styles(family->text()));
+        selectText(*m_styles, m_style);
+        showSample();
+    }
+
+    void showSample() {
+        const bool any = m_families->currentItem() && m_sizes->currentItem();
+        m_ok->setEnabled(any);
+        m_sample->setText(any ? toQString(kFontSample) : QString());
+        if (any)
+            m_sample->setFont(chosen());
+    }
+
+    QListWidget* m_families = new QListWidget(this);
+    QListWidget* m_styles = new QListWidget(this);
+    QListWidget* m_sizes = new QListWidget(this);
+    QLabel* m_sample = new QLabel(this);
+    QPushButton* m_ok = nullptr;
+    QString m_style;
+};
 
 // The first line a helper program prints; "" when it is missing or fails.
 QString firstLineOf(const QString& program, const QStringList& arguments) {
@@ -50,13 +150,10 @@ QString execOfEntry(const QString& name) {
 } // namespace
 
 bool QtFontChooser::choose(LogFont& font) {
-    bool ok = false;
-    const QFont chosen =
-        QFontDialog::getFont(&ok, withPointsInRange(qFontFromLogFont(font)), m_owner, QString(),
-                             QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    ReportFontDialog dialog(qFontFromLogFont(font), m_owner);
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    font = logFontFromQFont(withPointsInRange(chosen), font);
+    font = logFontFromQFont(dialog.chosen(), font);
     return true;
 }
 

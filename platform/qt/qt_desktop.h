@@ -8,8 +8,9 @@
 #include "host/font_chooser.h"
 #include "host/process_starter.h"
 
-// Qt's font dialog with scalable fonts only; a size outside 5 to 20 points is brought
-// into that range, which the dialog itself cannot limit.
+// The report font dialog: only the families of report cells (reportFontFamilies), their
+// styles and the sizes 5 to 20 points, with a Japanese sample. A record outside those
+// opens on the first face listed or the nearest size.
 class QtFontChooser : public FontChooser {
   public:
     void setOwner(QWidget* owner) { m_owner = owner; }

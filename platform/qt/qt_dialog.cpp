@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host/dialog.h"
+#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_text.h"
 
@@ -52,6 +53,7 @@ class TemplateDialog : public QDialog {
         const DialogTemplate& resource = dialog.resource;
         setWindowTitle(toQString(resource.title));
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        setFont(dialogFont(font()));
         for (const DialogControl& c : resource.controls) {
             QWidget* widget = makeControl(c);
             m_widgets.push_back(widget);

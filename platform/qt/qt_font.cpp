@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +84,53 @@ LogFont logFontFromQFont(const QFont& font, const LogFont& base) {
     logFont.lfHeight = -info.pixelSize();
     logFont.lfWeight = font.weight();
     logFont.lfItalic = font.italic() ? 1 : 0;
-    logFont.lfPitchAndFamily = (base.lfPitchAndFamily & ~3) | (info.fixedPitch() ? 1 : 2);
+    const bool fixed = info.fixedPitch() || hasReportCells(info.family());
+    logFont.lfPitchAndFamily = (base.lfPitchAndFamily & ~3) | (fixed ? 1 : 2);
     return logFont;
+}
+
+bool hasReportCells(const QString& family) {
+    // Digits, letters narrow and wide, a comma, a blank, half-width katakana; then kanji,
+    // kana and a full-width digit.
+    static const QString halfWidth = QStringLiteral("08,iWm ｱﾝ");
+    static const QString fullWidth = QStringLiteral("第回あア０");
+    QFont font(family);
+    font.setPixelSize(100);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QFontMetricsF metrics(font);
+    const qreal cell = metrics.horizontalAdvance(QLatin1Char('8'));
+    const auto hasWidth = [&](const QString& probe, qreal width) {
+        return std::ranges::all_of(probe, [&](QChar c) {
+            return raw.supportsCharacter(c) && std::abs(metrics.horizontalAdvance(c) - width) < 0.5;
+        });
+    };
+    return raw.isValid() && hasWidth(halfWidth, cell) && hasWidth(fullWidth, 2 * cell);
+}
+
+QFont dialogFont(QFont font) {
+    const auto holdsBoth = [](QFont face) {
+        face.setStyleStrategy(QFont::NoFontMerging);
+        const QRawFont raw = QRawFont::fromFont(face);
+        return raw.supportsCharacter(QLatin1Char('1')) && raw.supportsCharacter(QChar(0x56de));
+    };
+    if (holdsBoth(font))
+        return font;
+    for (const QString& family :
+         reportFontFamilies() + QFontDatabase::families(QFontDatabase::Japanese)) {
+        QFont face = font;
+        face.setFamilies({family});
+        if (holdsBoth(face))
+            return face;
+    }
+    return font;
+}
+
+QStringList reportFontFamilies() {
+    QStringList families;
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese))
+        if (!QFontDatabase::isPrivateFamily(family) && QFontDatabase::isSmoothlyScalable(family) &&
+            hasReportCells(family))
+            families << family;
+    return families;
 }

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QString>
 #include <QWindow>
@@ -116,7 +117,8 @@ void MdiClient::closeFrame() {
     window()->close();
 }
 
-NumbersFrame::NumbersFrame(NumbersWindow& window, MdiClient* client) : m_window(window) {
+NumbersFrame::NumbersFrame(NumbersWindow& window, MdiClient* client)
+    : m_window(window), m_client(client) {
     setWindowTitle(QStringLiteral("カズヨミ"));
     setWindowIcon(appIcon());
     buildMenu();
@@ -145,6 +147,8 @@ void NumbersFrame::buildMenu() {
             QMenu* menu =
                 item.depth == 0 ? menuBar()->addMenu(text) : popups[item.depth - 1]->addMenu(text);
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { enableItems(menu); });
+            if (item.windowList)
+                connect(menu, &QMenu::aboutToShow, this, [this, menu] { listWindows(menu); });
             popups[item.depth] = menu;
         } else if (text.isEmpty()) {
             popups[item.depth - 1]->addSeparator();
@@ -165,6 +169,35 @@ void NumbersFrame::enableItems(QMenu* menu) {
         TCommandEnabler ce{static_cast<uint16_t>(action->data().toUInt())};
         m_window.CommandEnable(ce);
         action->setEnabled(ce.enabled);
+    }
+}
+
+void NumbersFrame::listWindows(QMenu* menu) {
+    qDeleteAll(m_windowEntries);
+    m_windowEntries.clear();
+    const QList<QMdiSubWindow*> windows = m_client->subWindowList();
+    if (windows.isEmpty())
+        return;
+    m_windowEntries << menu->addSeparator();
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* const window = windows[i];
+        // Only the first nine get a digit to press.
+        const QString title = window->windowTitle().replace('&', QLatin1String("&&"));
+        QAction* entry = menu->addAction(
+            (i < 9 ? QStringLiteral("&%1 %2") : QStringLiteral("%1 %2")).arg(i + 1).arg(title));
+        // Only the active one has a check mark, as in other MDI programs' window lists.
+        const bool active = window == m_client->currentSubWindow();
+        entry->setCheckable(active);
+        entry->setChecked(active);
+        connect(entry, &QAction::triggered, m_client, [client = m_client, w = QPointer(window)] {
+            if (!w)
+                return;
+            // A window chosen from the list comes back from its icon.
+            if (w->isMinimized())
+                w->showNormal();
+            client->setActiveSubWindow(w);
+        });
+        m_windowEntries << entry;
     }
 }
 

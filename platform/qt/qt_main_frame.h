@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTranslator>
@@ -61,8 +62,13 @@ class NumbersFrame : public QMainWindow {
     void buildMenu();
     // Runs the enabler of every command in the menu that is about to open.
     void enableItems(QMenu* menu);
+    // Lists the report windows below the menu's commands, numbered, the active one
+    // checked; choosing one activates it. The entries of its last opening go first.
+    void listWindows(QMenu* menu);
 
     NumbersWindow& m_window;
+    MdiClient* m_client;
+    QList<QAction*> m_windowEntries; // the separator and the entries listWindows added
 };
 
 class TNumbers : public QApplication {

@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -25,9 +24,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -39,6 +40,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -444,6 +446,86 @@ TEST(QtPrinterTest, ThePreviewOpensOnThePaperTheJobAsksFor) {
     }
 }
 
+// A job of a line on each of its pages: 21 pages on a portrait page, 20 on a landscape
+// one when sideways is set.
+PrintJob jobOfPages(int pages, bool sideways = false) {
+    return [pages, sideways](ReportSurface& page, int32_t width, int32_t height) {
+        const int count = sideways && width > height ? pages - 1 : pages;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                page.nextPage();
+            page.textOut(0, 0, "第" + std::to_string(i + 1) + "ページ");
+        }
+    };
+}
+
+class QtPrintTest : public CoreTest {};
+
+// The preview counts the pages; the print after it asks first when there are more than
+// 20 (counted anew on the paper the print dialog chose) and prints nothing on Cancel.
+TEST_F(QtPrintTest, ALongPrintSaysHowManyPagesBeforeItStarts) {
+    struct Case {
+        const char* what;
+        int pages;
+        bool landscapeAtPrint;
+        std::deque<MsgAnswer> answers;
+        int asked;   // the count the question names; 0: no question
+        int printed; // pages in the PDF file
+    } cases[] = {
+        {"20 pages", 20, false, {}, 0, 20},
+        {"21 pages, OK", 21, false, {MsgAnswer::Ok}, 21, 21},
+        {"21 pages, Cancel", 21, false, {MsgAnswer::Cancel}, 21, 0},
+        {"21 previewed, 20 on the paper printed", 21, true, {}, 0, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/long.pdf";
+        std::filesystem::remove(path);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(path));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        QPrintPreviewWidget preview(&printer);
+        int shown = 0;
+        previewPrintJob(preview, jobOfPages(c.pages, c.landscapeAtPrint), nullptr,
+                        [&shown](int pages) { shown = pages; });
+        preview.updatePreview();
+        EXPECT_EQ(shown, c.pages);
+        EXPECT_EQ(preview.pageCount(), c.pages);
+
+        if (c.landscapeAtPrint)
+            printer.setPageOrientation(QPageLayout::Landscape);
+        messages = {};
+        messages.answers = c.answers;
+        preview.print();
+        if (c.asked) {
+            EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{21, 3}}));
+            ASSERT_EQ(messages.texts.size(), 1u);
+            EXPECT_EQ(messages.texts[0], "印刷は全" + std::to_string(c.asked) +
+                                             "ページになります。印刷を始めますか？");
+        } else {
+            EXPECT_TRUE(messages.shown.empty());
+        }
+        EXPECT_EQ(std::filesystem::exists(path) ? pdfPages(readFile(path)) : 0, c.printed);
+    }
+}
+
+TEST_F(QtPrintTest, ThePreviewIsTitledWithItsPageCount) {
+    // The progress of the pages is modal for a moment first: the preview is awaited.
+    QTimer poll;
+    QString title;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            title = preview->windowTitle();
+            preview->reject();
+        }
+    });
+    poll.start(10);
+    QtPrinter printer;
+    printer.print("カズヨミ", PageOrientation::Portrait, jobOfPages(1234));
+    EXPECT_EQ(title, "印刷プレビュー（全1,234ページ）");
+}
+
 TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
     start(true);
     whenModal<QDialog>([](QDialog& dialog) {
@@ -762,6 +844,46 @@ TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
     EXPECT_EQ(pnuminfotop, nullptr);
 }
 
+// The ウィンドウ menu as it opens: its four commands, then the report windows numbered
+// in the order they were opened, the active one checked; an entry activates its window,
+// also one shown as an icon.
+TEST_F(QtShellTest, WindowMenuListsTheReportWindows) {
+    start(true);
+    QMenu* menu = nullptr;
+    for (QAction* action : frame->menuBar()->actions())
+        if (action->text() == "ウィンドウ(&W)")
+            menu = action->menu();
+    ASSERT_TRUE(menu);
+    // The texts below the commands, "*" before the checked one.
+    const auto entries = [menu] {
+        emit menu->aboutToShow();
+        QStringList texts;
+        const QList<QAction*> actions = menu->actions();
+        for (qsizetype i = 4; i < actions.size(); ++i)
+            texts << (actions[i]->isChecked() ? "*" : "") + actions[i]->text();
+        return texts;
+    };
+    EXPECT_EQ(entries(), QStringList());
+
+    window->Command(IDM_NUM3ATO);
+    window->Command(IDM_NUM4ATO);
+    ASSERT_EQ(client->subWindowList().size(), 2);
+    EXPECT_EQ(entries(), QStringList({"", "&1 オート占い３", "*&2 オート占い４"}));
+
+    QMdiSubWindow* first = client->subWindowList()[0];
+    first->showMinimized();
+    client->setActiveSubWindow(client->subWindowList()[1]);
+    entries();
+    menu->actions()[5]->trigger();
+    EXPECT_EQ(client->currentSubWindow(), first);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(entries(), QStringList({"", "*&1 オート占い３", "&2 オート占い４"}));
+
+    window->Command(CM_CLOSECHILDREN);
+    deleteClosedWindows();
+    EXPECT_EQ(entries(), QStringList());
+}
+
 TEST_F(QtShellTest, DirectEntryAddsTheNextDrawAndReloads) {
     start(true);
     const std::string before = readFile("NUMBERS.DAT");
@@ -959,6 +1081,32 @@ TEST_F(QtDialogTest, IsBuiltFromItsTemplateAndSetUpBeforeShowing) {
     });
     EXPECT_EQ(host.execute(dialog), kDialogEnded);
     EXPECT_EQ(dialog.controls, nullptr);
+}
+
+// The NIFTY dialog's labels mix digits and Japanese ("例：155回から159回まで"): each is
+// drawn from one face that holds every character of it, none from a fallback.
+TEST_F(QtDialogTest, EachLabelIsDrawnFromOneFace) {
+    struct LogBlock : TDialog {
+        LogBlock() : TDialog(kDialog17) {}
+        void Command(int) override {}
+    } block;
+    whenModal<QDialog>([](QDialog& window) {
+        int labels = 0;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            ++labels;
+            QFont face(QFontInfo(label->font()).family());
+            face.setStyleStrategy(QFont::NoFontMerging);
+            const QRawFont raw = QRawFont::fromFont(face);
+            for (const QChar c : label->text())
+                EXPECT_TRUE(raw.supportsCharacter(c)) << QString(c).toStdString();
+        }
+        EXPECT_EQ(labels, 6);
+        pressKey(window, Qt::Key_Escape);
+    });
+    host.execute(block);
 }
 
 // A dialog of every kind of choice: a check box, two groups of radio buttons, a list.
@@ -1249,13 +1397,26 @@ TEST(QtHelpTest, AMissingHelpFolderIsReportedInTheWindow) {
     EXPECT_TRUE(viewer.window()->browser()->toPlainText().contains("ヘルプが見つかりません"));
 }
 
+// The lines of the font dialog's list of that name, and its current line.
+QStringList lines(QDialog& dialog, const char* list) {
+    QStringList texts;
+    if (const QListWidget* widget = dialog.findChild<QListWidget*>(list))
+        for (int i = 0; i < widget->count(); ++i)
+            texts << widget->item(i)->text();
+    return texts;
+}
+QString currentLine(QDialog& dialog, const char* list) {
+    const QListWidget* widget = dialog.findChild<QListWidget*>(list);
+    return widget && widget->currentItem() ? widget->currentItem()->text() : QString();
+}
+
 TEST_F(QtShellTest, FontDialogCancelledStillWritesTheFile) {
     start(true);
     QtFontChooser chooser;
     setFontChooser(&chooser);
-    whenModal<QDialog>([](QDialog& window) {
-        auto& dialog = dynamic_cast<QFontDialog&>(window);
-        EXPECT_EQ(dialog.currentFont().family(), "IPAGothic");
+    whenModal<QDialog>([](QDialog& dialog) {
+        EXPECT_EQ(currentLine(dialog, "families"), "IPAGothic");
+        EXPECT_EQ(currentLine(dialog, "sizes"), "12");
         dialog.reject();
     });
     window->Command(IDM_FNTCHG);
@@ -1264,20 +1425,46 @@ TEST_F(QtShellTest, FontDialogCancelledStillWritesTheFile) {
     EXPECT_EQ(std::memcmp(&gllogfont, &kSystemReportFont, sizeof gllogfont), 0);
 }
 
-TEST_F(QtShellTest, FontDialogChoiceIsKeptInItsRange) {
+// The dialog offers the fixed-pitch faces that hold Japanese, whose full-width glyphs are
+// twice their half-width ones, in sizes of 5 to 20 points, and shows a Japanese sample
+// in the font chosen. A record of 40 points opens at 20.
+TEST_F(QtShellTest, FontDialogOffersTheJapaneseFixedPitchFontsInTheirSizes) {
     start(true);
     QtFontChooser chooser;
     setFontChooser(&chooser);
-    whenModal<QDialog>([](QDialog& window) {
-        auto& dialog = dynamic_cast<QFontDialog&>(window);
-        QFont big(QStringLiteral("IPAMincho"));
-        big.setPointSize(40);
-        dialog.setCurrentFont(big);
-        dialog.accept();
+    gllogfont.lfHeight = -QFontInfo(QFont(QStringLiteral("IPAGothic"), 40)).pixelSize();
+    whenModal<QDialog>([](QDialog& dialog) {
+        const QStringList families = lines(dialog, "families");
+        const QStringList sizes = lines(dialog, "sizes");
+        // The set-up's IPA fonts; proportional Japanese and Latin-only fixed faces are left out.
+        EXPECT_TRUE(families.contains("IPAGothic"));
+        EXPECT_TRUE(families.contains("IPAMincho"));
+        for (const char* absent : {"IPAPGothic", "IPAPMincho", "DejaVu Sans Mono", "DejaVu Sans"})
+            EXPECT_FALSE(families.contains(absent)) << absent;
+        for (const QString& family : families) {
+            SCOPED_TRACE(family.toStdString());
+            QFont font(family);
+            font.setPixelSize(64);
+            const QFontMetricsF metrics(font);
+            EXPECT_NEAR(metrics.horizontalAdvance("第"), 2 * metrics.horizontalAdvance("i"), 0.5);
+            EXPECT_NEAR(metrics.horizontalAdvance("W"), metrics.horizontalAdvance("i"), 0.5);
+        }
+        EXPECT_EQ(sizes.first(), "5");
+        EXPECT_EQ(sizes.last(), "20");
+        EXPECT_EQ(sizes.size(), 16);
+        EXPECT_EQ(currentLine(dialog, "sizes"), "20");
+
+        dialog.findChild<QListWidget*>("families")->setCurrentRow(families.indexOf("IPAMincho"));
+        const QLabel* sample = dialog.findChild<QLabel*>("sample");
+        EXPECT_TRUE(sample->text().contains("ナンバーズ３"));
+        EXPECT_EQ(QFontInfo(sample->font()).family(), "IPAMincho");
+        EXPECT_NEAR(QFontInfo(sample->font()).pointSizeF(), 20, 0.5);
+        buttonLabelled(dialog, "OK")->click();
     });
     window->Command(IDM_FNTCHG);
     setFontChooser(nullptr);
     EXPECT_STREQ(gllogfont.lfFaceName, "IPAMincho");
+    EXPECT_EQ(gllogfont.lfPitchAndFamily & 3, 1); // fixed pitch
     EXPECT_NEAR(QFontInfo(qFontFromLogFont(gllogfont)).pointSizeF(), 20, 0.5);
 }
 

@@ -32,6 +32,7 @@ void resetGlobals() {
     chgtkaisu = 0;
     usefilfmt = 0;
     glmnuenbf = 0;
+    sampleHistory = false;
     std::memset(numura3, 0, sizeof numura3);
     std::memset(numura4, 0, sizeof numura4);
     num3strkgkave = 0;
