@@ -90,7 +90,7 @@ ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& r
 std::vector<std::string> chooseResultFiles();
 
 // The preview of the files: OK merges the new draws and the ticked differing ones and
-// says how many, once the history is reloaded (message 19).
+// says how many, once the history is reloaded (message 20).
 class NumDatCsvDlg : public DataDialog {
   public:
     explicit NumDatCsvDlg(const std::vector<std::string>& paths);
