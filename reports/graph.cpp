@@ -1,4 +1,4 @@
-#include "reports/past2/draw_graph.h"
+#include "reports/graph.h"
 
 #include "data/numinfo.h"
 #include "reports/report_params.h"
@@ -97,36 +97,4 @@ uint16_t graphRate(uint32_t count, uint32_t total) {
         return 0;
     const uint32_t p = count * 1000 / total;
     return static_cast<uint16_t>(p / 10 + (p % 10 >= 5 ? 1 : 0));
-}
-
-void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassReport& report,
-                     const std::vector<uint8_t>& classes, int first) {
-    ReportSurface& surface = layout.surface;
-    drawGraphHeader(layout, report.title, report.game);
-    surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(5) + 1, layout.line(3), kGraphSummary);
-    surface.setTextColor(Colour::Black);
-
-    std::vector<uint32_t> counts(report.rowLabels.size());
-    for (int k = first; k <= tkaisu; ++k)
-        ++counts[classes[k]];
-    const uint32_t compared = first <= tkaisu ? tkaisu - first + 1 : 0;
-    const int countCells = surface.textExtent("888888").cx;
-    for (size_t c = 0; c < counts.size(); ++c) {
-        const int y = layout.line(4 + static_cast<int>(c));
-        const std::string& label = report.rowLabels[c];
-        surface.textOut(1, y, label);
-        // A count wider than its field keeps the field's right end and reaches left.
-        const int countLeft = SubTxtyok(surface, label, 1);
-        const std::string count = SubLtoa(counts[c]) + std::string(kGraphDrawUnit);
-        surface.textOut(countLeft + SubDspsei2(count, 6, surface), y, count);
-        std::string rate = SubLtoa(graphRate(counts[c], compared)) + "％";
-        SubDspsei(rate, 5, surface);
-        surface.textOut(countLeft + countCells, y, rate);
-    }
-
-    surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(5) + 1, layout.line(report.graphLine), kGraphShown);
-    surface.setTextColor(Colour::Black);
-    drawGraph(layout, pageWidth, report.graph, first, tkaisu);
 }
