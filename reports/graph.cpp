@@ -1,7 +1,6 @@
 #include "reports/graph.h"
 
 #include "data/numinfo.h"
-#include "reports/report_params.h"
 #include "resources/graph_texts.h"
 #include "surface/helpers.h"
 
@@ -44,8 +43,8 @@ void drawColumn(const ReportLayout& layout, const GraphPlan& graph, int k, int l
     if (joined) {
         for (const GraphSeries& series : graph.series) {
             surface.selectPen(PenStyle::Solid, series.colour);
-            surface.moveTo(left - layout.w + layout.hw, series.pointY(k - 1));
-            surface.lineTo(left + layout.hw, series.pointY(k));
+            surface.moveTo(left - layout.w + layout.hw, series.pointY(k - 1) + series.offset);
+            surface.lineTo(left + layout.hw, series.pointY(k) + series.offset);
         }
     }
     drawDrawCount(layout, graph.bottomLine, k, left);
@@ -81,12 +80,12 @@ void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphPlan& g
     }
 }
 
-void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game) {
+void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game, uint32_t draws) {
     ReportSurface& surface = layout.surface;
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), title);
     surface.textOut(1, layout.line(1),
-                    "第" + SubLtoa(tkaisu) + std::string(kGraphSinceTail) + SubLtoa(numsyuksu) +
+                    "第" + SubLtoa(tkaisu) + std::string(kGraphSinceTail) + SubLtoa(draws) +
                         std::string(kGraphRangeTail));
     surface.textOut(1, layout.line(2),
                     SubStrcat3(game == 3 ? kGraphNumbers3 : kGraphNumbers4, kGraphGameTail));

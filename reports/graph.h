@@ -1,6 +1,6 @@
 #pragma once
-// The graph of one column per draw that the graph reports share (kinds 21 to 26, 35 to
-// 38): the header lines, the vertical axis and its labels, the horizontal axis and
+// The graph of one column per draw that the graph reports share (kinds 21 to 26 and 29
+// to 38): the header lines, the vertical axis and its labels, the horizontal axis and
 // the dotted grid along each column, one line per series through a point of every draw,
 // the draw count written downwards under the column, the sideways page breaks of a
 // single print, and on the screen only the columns the clip shows.
@@ -23,6 +23,8 @@ struct GraphLabel {
 struct GraphSeries {
     Rgb colour;
     std::function<int(int k)> pointY; // the y of draw k's point
+    // Pixels added to every point's y, so that series of equal values stay apart.
+    int offset = 0;
 };
 
 // The series of small values (indexed by the draw count 1 to tkaisu): value v's point
@@ -48,8 +50,9 @@ struct GraphPlan {
 void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphPlan& graph, int first,
                int last);
 
-// Lines 0 to 2 in black: the title, the latest draw and the range, the game (3 or 4).
-void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game);
+// Lines 0 to 2 in black: the title, the latest draw and the number of draws the report
+// covers, the game (3 or 4).
+void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game, uint32_t draws);
 
 // Whole per cent of count in total, rounded half up on the first decimal; 0 for a total of 0.
 uint16_t graphRate(uint32_t count, uint32_t total);

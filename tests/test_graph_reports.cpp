@@ -363,7 +363,8 @@ TEST_F(GraphReportTest, ARepaintDrawsOnlyTheVisibleColumns) {
     for (int i = 0; i < 300; ++i)
         numbers.push_back(std::to_string(100 + i * 7 % 900));
     load3(numbers);
-    for (uint16_t kind : {21, 25}) {
+    // The hit record (kind 29) is drawn on the same graph.
+    for (uint16_t kind : {21, 25, 29}) {
         SCOPED_TRACE(kind);
         const RecordingSurface whole = draw(kind, 300);
         CallRecordingSurface clipped;

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "data/numinfo.h"
+#include "reports/report_params.h"
 #include "resources/graph_texts.h"
 #include "surface/helpers.h"
 
 void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassReport& report,
                      const std::vector<uint8_t>& classes, int first) {
     ReportSurface& surface = layout.surface;
-    drawGraphHeader(layout, report.title, report.game);
+    drawGraphHeader(layout, report.title, report.game, numsyuksu);
     surface.setTextColor(Colour::Magenta);
     surface.textOut(layout.x(5) + 1, layout.line(3), kGraphSummary);
     surface.setTextColor(Colour::Black);
