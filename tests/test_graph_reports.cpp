@@ -8,8 +8,8 @@
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
 #include "platform/headless/headless_mdi.h"
+#include "reports/graph.h"
 #include "reports/past2/digit_counts.h"
-#include "reports/past2/draw_graph.h"
 #include "reports/past2/same_digits.h"
 #include "surface/cp932.h"
 #include "tests/support/report_test.h"
@@ -363,7 +363,8 @@ TEST_F(GraphReportTest, ARepaintDrawsOnlyTheVisibleColumns) {
     for (int i = 0; i < 300; ++i)
         numbers.push_back(std::to_string(100 + i * 7 % 900));
     load3(numbers);
-    for (uint16_t kind : {21, 25}) {
+    // The hit record (kind 29) is drawn on the same graph.
+    for (uint16_t kind : {21, 25, 29}) {
         SCOPED_TRACE(kind);
         const RecordingSurface whole = draw(kind, 300);
         CallRecordingSurface clipped;

@@ -10,8 +10,8 @@
 
 #include "data/numinfo.h"
 #include "fortune/backtest.h"
+#include "reports/graph.h"
 #include "reports/layout.h"
-#include "reports/past2/draw_graph.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "resources/fortune_texts.h"

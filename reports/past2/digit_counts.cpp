@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/numinfo.h"
-#include "reports/past2/draw_graph.h"
+#include "reports/past2/class_report.h"
 #include "reports/report_params.h"
 #include "resources/graph_texts.h"
 #include "surface/helpers.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/numinfo.h"
-#include "reports/past2/draw_graph.h"
+#include "reports/graph.h"
 #include "reports/report_params.h"
 #include "resources/graph_texts.h"
 #include "surface/helpers.h"
@@ -27,7 +27,7 @@ void drawLineGraph(const ReportLayout& layout, int32_t pageWidth, int game) {
             digits[p][k] = (game == 3 ? draw.num3 : draw.num4)[p] & 0x0F;
     }
 
-    drawGraphHeader(layout, kLineGraphTitle, game);
+    drawGraphHeader(layout, kLineGraphTitle, game, numsyuksu);
     // The legend: a short line in the position's colour, its name in black behind it.
     const int legendY = layout.line(3) + layout.hh;
     for (int p = 0; p < game; ++p) {

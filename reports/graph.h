@@ -1,11 +1,9 @@
 #pragma once
-// The page the graph reports of 過去の情報２ share (kinds 21 to 26, 35 and 36): the
-// header lines, the counts and rates of a report that sorts every draw into a class, and
-// the graph of one column per draw — the vertical axis and its labels, the horizontal
-// axis and the dotted grid along each column, one point per draw joined to the point
-// before, the draw count written downwards under the column, the sideways page breaks of
-// a single print, and on the screen only the columns the clip shows. The money
-// simulation (kinds 37 and 38) draws its graph of yen by the same plan.
+// The graph of one column per draw that the graph reports share (kinds 21 to 26 and 29
+// to 38): the header lines, the vertical axis and its labels, the horizontal axis and
+// the dotted grid along each column, one line per series through a point of every draw,
+// the draw count written downwards under the column, the sideways page breaks of a
+// single print, and on the screen only the columns the clip shows.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +23,8 @@ struct GraphLabel {
 struct GraphSeries {
     Rgb colour;
     std::function<int(int k)> pointY; // the y of draw k's point
+    // Pixels added to every point's y, so that series of equal values stay apart.
+    int offset = 0;
 };
 
 // The series of small values (indexed by the draw count 1 to tkaisu): value v's point
@@ -50,24 +50,9 @@ struct GraphPlan {
 void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphPlan& graph, int first,
                int last);
 
-// Lines 0 to 2 in black: the title, the latest draw and the range, the game (3 or 4).
-void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game);
+// Lines 0 to 2 in black: the title, the latest draw and the number of draws the report
+// covers, the game (3 or 4).
+void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game, uint32_t draws);
 
 // Whole per cent of count in total, rounded half up on the first decimal; 0 for a total of 0.
 uint16_t graphRate(uint32_t count, uint32_t total);
-
-// A report that sorts every draw of its range into a class: the header, "合計表示", one
-// row of label, count and rate per class from line 4, "グラフ表示" and the graph of the
-// classes.
-struct ClassReport {
-    std::string_view title;
-    int game;
-    std::vector<std::string> rowLabels; // one per class
-    int graphLine;                      // the line of "グラフ表示"
-    GraphPlan graph;
-};
-
-// classes: the class of each draw from first to tkaisu, indexed by the draw count. The
-// rates are over the draws of the graph, tkaisu - first + 1.
-void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassReport& report,
-                     const std::vector<uint8_t>& classes, int first);

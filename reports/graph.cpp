@@ -1,7 +1,6 @@
-#include "reports/past2/draw_graph.h"
+#include "reports/graph.h"
 
 #include "data/numinfo.h"
-#include "reports/report_params.h"
 #include "resources/graph_texts.h"
 #include "surface/helpers.h"
 
@@ -44,8 +43,8 @@ void drawColumn(const ReportLayout& layout, const GraphPlan& graph, int k, int l
     if (joined) {
         for (const GraphSeries& series : graph.series) {
             surface.selectPen(PenStyle::Solid, series.colour);
-            surface.moveTo(left - layout.w + layout.hw, series.pointY(k - 1));
-            surface.lineTo(left + layout.hw, series.pointY(k));
+            surface.moveTo(left - layout.w + layout.hw, series.pointY(k - 1) + series.offset);
+            surface.lineTo(left + layout.hw, series.pointY(k) + series.offset);
         }
     }
     drawDrawCount(layout, graph.bottomLine, k, left);
@@ -81,12 +80,12 @@ void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphPlan& g
     }
 }
 
-void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game) {
+void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game, uint32_t draws) {
     ReportSurface& surface = layout.surface;
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), title);
     surface.textOut(1, layout.line(1),
-                    "第" + SubLtoa(tkaisu) + std::string(kGraphSinceTail) + SubLtoa(numsyuksu) +
+                    "第" + SubLtoa(tkaisu) + std::string(kGraphSinceTail) + SubLtoa(draws) +
                         std::string(kGraphRangeTail));
     surface.textOut(1, layout.line(2),
                     SubStrcat3(game == 3 ? kGraphNumbers3 : kGraphNumbers4, kGraphGameTail));
@@ -97,36 +96,4 @@ uint16_t graphRate(uint32_t count, uint32_t total) {
         return 0;
     const uint32_t p = count * 1000 / total;
     return static_cast<uint16_t>(p / 10 + (p % 10 >= 5 ? 1 : 0));
-}
-
-void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassReport& report,
-                     const std::vector<uint8_t>& classes, int first) {
-    ReportSurface& surface = layout.surface;
-    drawGraphHeader(layout, report.title, report.game);
-    surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(5) + 1, layout.line(3), kGraphSummary);
-    surface.setTextColor(Colour::Black);
-
-    std::vector<uint32_t> counts(report.rowLabels.size());
-    for (int k = first; k <= tkaisu; ++k)
-        ++counts[classes[k]];
-    const uint32_t compared = first <= tkaisu ? tkaisu - first + 1 : 0;
-    const int countCells = surface.textExtent("888888").cx;
-    for (size_t c = 0; c < counts.size(); ++c) {
-        const int y = layout.line(4 + static_cast<int>(c));
-        const std::string& label = report.rowLabels[c];
-        surface.textOut(1, y, label);
-        // A count wider than its field keeps the field's right end and reaches left.
-        const int countLeft = SubTxtyok(surface, label, 1);
-        const std::string count = SubLtoa(counts[c]) + std::string(kGraphDrawUnit);
-        surface.textOut(countLeft + SubDspsei2(count, 6, surface), y, count);
-        std::string rate = SubLtoa(graphRate(counts[c], compared)) + "％";
-        SubDspsei(rate, 5, surface);
-        surface.textOut(countLeft + countCells, y, rate);
-    }
-
-    surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(5) + 1, layout.line(report.graphLine), kGraphShown);
-    surface.setTextColor(Colour::Black);
-    drawGraph(layout, pageWidth, report.graph, first, tkaisu);
 }
