@@ -71,6 +71,7 @@
 #include "resources/menu.h"
 #include "resources/messages.h"
 #include "scripts/sample_history.h"
+#include "shell/font_file.h"
 #include "shell/help_topics.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
@@ -1150,21 +1151,32 @@ TEST_F(QtShellTest, FontDialogCancelledStillWritesTheFile) {
     EXPECT_EQ(std::memcmp(&gllogfont, &kSystemReportFont, sizeof gllogfont), 0);
 }
 
+// The sizes chosen beyond the dialog's ends are brought to them, and the record of either
+// end is one the next start keeps.
 TEST_F(QtShellTest, FontDialogChoiceIsKeptInItsRange) {
     start(true);
     QtFontChooser chooser;
     setFontChooser(&chooser);
-    whenModal<QDialog>([](QDialog& window) {
-        auto& dialog = dynamic_cast<QFontDialog&>(window);
-        QFont big(QStringLiteral("IPAMincho"));
-        big.setPointSize(40);
-        dialog.setCurrentFont(big);
-        dialog.accept();
-    });
-    window->Command(IDM_FNTCHG);
+    const struct Case {
+        int chosen, kept; // points
+    } cases[] = {{40, 20}, {2, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        whenModal<QDialog>([&c](QDialog& window) {
+            auto& dialog = dynamic_cast<QFontDialog&>(window);
+            QFont font(QStringLiteral("IPAMincho"));
+            font.setPointSize(c.chosen);
+            dialog.setCurrentFont(font);
+            dialog.accept();
+        });
+        window->Command(IDM_FNTCHG);
+        EXPECT_STREQ(gllogfont.lfFaceName, "IPAMincho");
+        EXPECT_NEAR(QFontInfo(qFontFromLogFont(gllogfont)).pointSizeF(), c.kept, 0.5);
+        LogFont loaded{};
+        ASSERT_TRUE(loadFontFile(loaded));
+        EXPECT_EQ(std::memcmp(&loaded, &gllogfont, sizeof loaded), 0);
+    }
     setFontChooser(nullptr);
-    EXPECT_STREQ(gllogfont.lfFaceName, "IPAMincho");
-    EXPECT_NEAR(QFontInfo(qFontFromLogFont(gllogfont)).pointSizeF(), 20, 0.5);
 }
 
 TEST_F(QtShellTest, AboutBoxShowsTheProgramAndCloses) {
@@ -1228,6 +1240,27 @@ TEST(QtFontTest, MakesTheFontOfTheRecord) {
     LogFont cell = gothic;
     cell.lfHeight = 24;
     EXPECT_NEAR(QFontMetricsF(qFontFromLogFont(cell)).height(), 24, 0.5);
+}
+
+// Whatever a record holds, the font stays within the sizes the dialog offers.
+TEST(QtFontTest, AnyHeightGivesAFontOfAnOfferedSize) {
+    const struct Case {
+        int32_t height;
+        int pixelSize; // of the characters, or of the cell to the nearest whole pixel size
+    } cases[] = {
+        {INT32_MIN, 27}, {-2000000000, 27}, {-100000, 27},    {-28, 27},       {-6, 7}, {-1, 7},
+        {1, 7},          {100000, 27},      {2000000000, 27}, {INT32_MAX, 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        LogFont record = kSystemReportFont;
+        record.lfHeight = c.height;
+        const QFont font = qFontFromLogFont(record);
+        if (c.height < 0)
+            EXPECT_EQ(font.pixelSize(), c.pixelSize);
+        else
+            EXPECT_NEAR(QFontMetricsF(font).height(), c.pixelSize, 1);
+    }
 }
 
 } // namespace
