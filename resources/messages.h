@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 17> kMessages{{
+inline constexpr std::array<MessageText, 18> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -46,6 +46,8 @@ inline constexpr std::array<MessageText, 17> kMessages{{
     {19, "回数が最新回から続いていません。第{}回を入力してください。"},
     // A typed import location that the settings file cannot hold as one line.
     {20, "フォルダ名に、カンマと改行などの制御文字は使えません。再入力してください。"},
+    // A line under message 2 for a draw line out of place: {} is its draw number.
+    {21, "第{}回のデータの位置が不正です。データは第1回から回数の順に並べてください。"},
 }};
 
 // The text of a message number; empty for a number not in the table.

@@ -12,6 +12,9 @@ class TDialog;
 MsgAnswer SubMsgBox(int number, int kind);
 // The same with insert (UTF-8) in place of the message's "{}".
 MsgAnswer SubMsgBox(int number, int kind, std::string_view insert);
+// Message number with the text of message note under it, on a line of its own, insert in
+// place of the note's "{}": the message keeps its number and its own text.
+MsgAnswer SubMsgBoxNote(int number, int kind, int note, std::string_view insert);
 
 // Invalid input in a parameter dialog: message 4 with the stop icon; the dialog stays
 // open with the focus on the field.
