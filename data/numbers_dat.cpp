@@ -11,6 +11,7 @@
 #include "host/wait_cursor.h"
 #include "resources/shell_texts.h"
 #include "surface/cp932.h"
+#include "surface/helpers.h"
 #include "surface/msgbox.h"
 
 NumInfo* pnuminfotop = nullptr;
@@ -68,6 +69,12 @@ enum class Step { Next, Done, Fail };
 
 Step formatError() {
     SubMsgBox(2, 0);
+    return Step::Fail;
+}
+
+// A draw line that is not the draw of its position: message 2 with a line naming it.
+Step drawOutOfPlace(uint32_t number) {
+    SubMsgBoxNote(2, 0, 23, SubLtoa(number));
     return Step::Fail;
 }
 
@@ -162,7 +169,12 @@ Step readDraw(char* text, Reading& reading) {
     char* p = readDigits(text, kaisu, 1, 4);
     if (!p)
         return formatError();
-    if (reading.limited && std::strtoul(kaisu, nullptr, 10) > reading.base)
+    // Every report takes the record at position i for draw i + 1, so the draw lines must
+    // hold draws 1, 2, 3 … in order, as every file the writer made does.
+    const uint32_t number = std::strtoul(kaisu, nullptr, 10);
+    if (number != reading.counter)
+        return drawOutOfPlace(number);
+    if (reading.limited && number > reading.base)
         return Step::Done;
 
     NumInfo& draw = *pnuminfoslt;
@@ -288,8 +300,8 @@ short SubRedfil(uint16_t L) {
         } else {
             TextLines file(std::move(bytes));
             const bool read = readLines(file, reading);
-            // The reports read every record up to L: a gap, a duplicate or a short file
-            // would leave some of them unfilled.
+            // The reports read every record up to L: a file that ends before draw L would
+            // leave some of them unfilled.
             ok = read && reading.countRead && reading.stored == L;
             // A line that failed has shown its message, unless it had none of its own.
             if (!ok && (read || reading.unreported))

@@ -9,16 +9,18 @@ struct NumInfo;
 inline constexpr const char* kDatName = "NUMBERS.DAT";
 
 // Loads the whole of NUMBERS.DAT in the working directory into a new draw array, and
-// sets sampleHistory from its comment lines. Returns 1 on success. On failure returns 0 and sets
-// kMnuNoData in glmnuenbf, after message 1 (no file), 2 (format, also for a name that is no regular
-// file or one larger than kMaxTextFile) or 5 (no memory); a failure before the end is followed by
-// the count check's own message 2, as a reload with no file is.
+// sets sampleHistory from its comment lines. Returns 1 on success. On failure returns 0
+// and sets kMnuNoData in glmnuenbf, after message 1 (no file), 2 (format, also for a name
+// that is no regular file or one larger than kMaxTextFile; with a line naming the draw for
+// a draw line that is not the draw of its position, draws 1, 2, 3 … in order) or 5 (no
+// memory); a failure before the end is followed by the count check's own message 2, as a
+// reload with no file is.
 int InitRtn();
 
 // Loads only draws 1 to L of NUMBERS.DAT (the analysis base), under the wait cursor;
 // tkaisu becomes L, chgtkaisu is kept. Returns 1 on success; on failure 0 with
-// kMnuNoData set after message 1, 2 (as for InitRtn, and when the file lacks any of
-// draws 1 to L) or 5.
+// kMnuNoData set after message 1, 2 (as for InitRtn, also for the lines it reads, and
+// when the file lacks any of draws 1 to L) or 5.
 short SubRedfil(uint16_t L);
 
 // The box, set and Mini amounts of a compact-form draw, from its numbers and straight

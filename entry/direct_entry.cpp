@@ -20,32 +20,61 @@ namespace {
 constexpr uint32_t kLastDrawNumber = 9999;
 
 // The winning numbers and amounts, in the order they are checked, which is also their
-// order in the draw line.
+// order in the draw line. The whole text is checked: a longer one is refused, never cut.
 struct FieldRule {
     int id;
-    size_t taken; // characters read from the field
     size_t minDigits, maxDigits;
     bool amount; // yen, which the reader holds in 32 bits
 };
 constexpr std::array<FieldRule, 4> kFieldRules{{
-    {IDC_DLG5_NUM4, 5, 4, 4, false},
-    {IDC_DLG5_KGK4, 10, 1, 10, true},
-    {IDC_DLG5_NUM3, 3, 3, 3, false},
-    {IDC_DLG5_KGK3, 10, 1, 10, true},
+    {IDC_DLG5_NUM4, 4, 4, false},
+    {IDC_DLG5_KGK4, 1, 10, true},
+    {IDC_DLG5_NUM3, 3, 3, false},
+    {IDC_DLG5_KGK3, 1, 10, true},
 }};
+enum FieldValue { Num4, Kgk4, Num3, Kgk3 };
 
-// The part of the field's text the rule takes, or nullopt when it is not valid. An amount
-// above 4,294,967,295 would make the file unreadable at the next load.
+// The field's text, or nullopt when it is not valid. An amount above 4,294,967,295 would
+// make the file unreadable at the next load.
 std::optional<std::string> fieldValue(const FieldRule& rule, std::string_view text) {
-    // Digits are single bytes, so cutting bytes cuts the same digits as cutting characters,
-    // and anything else is invalid either way.
-    text = text.substr(0, rule.taken);
     if (text.size() < rule.minDigits || text.size() > rule.maxDigits ||
         text.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
     if (rule.amount && std::strtoull(std::string(text).c_str(), nullptr, 10) > UINT32_MAX)
         return std::nullopt;
     return std::string(text);
+}
+
+uint32_t amountOf(const std::string& text) {
+    return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+}
+
+// The draw line of the entry, in the compact form for a new draw. A stored draw is given
+// in the full form: a game whose winning number and straight amount stay as stored keeps
+// its stored box, set and Mini amounts, the published ones of a full-form file, and a game
+// the user changed gets the amounts derived from its new values.
+std::string entryLine(uint16_t number, const std::array<std::string, 4>& v, const NumInfo* stored) {
+    std::string line = "D" + std::to_string(number) + ",";
+    if (!stored)
+        return line + v[Num4] + "," + v[Kgk4] + "," + v[Num3] + "," + v[Kgk3] + ",";
+    NumInfo entry = *stored;
+    v[Num4].copy(entry.num4, 4);
+    v[Num3].copy(entry.num3, 3);
+    entry.num4kgk[0] = amountOf(v[Kgk4]);
+    entry.num3kgk[0] = amountOf(v[Kgk3]);
+    NumInfo derived = entry;
+    deriveCompactAmounts(derived);
+    const bool same4 = v[Num4] == stored->num4 && entry.num4kgk[0] == stored->num4kgk[0];
+    const bool same3 = v[Num3] == stored->num3 && entry.num3kgk[0] == stored->num3kgk[0];
+    const NumInfo& four = same4 ? *stored : derived;
+    const NumInfo& three = same3 ? *stored : derived;
+    line += v[Num4] + "," + v[Kgk4] + ",";
+    for (size_t k = 1; k < 4; ++k)
+        line += std::to_string(uint32_t{four.num4kgk[k]}) + ",";
+    line += v[Num3] + "," + v[Kgk3] + ",";
+    for (size_t k = 1; k < 5; ++k)
+        line += std::to_string(uint32_t{three.num3kgk[k]}) + ",";
+    return line;
 }
 
 // A draw number the dialog does not take. A whole number names the next draw, as long
@@ -89,8 +118,8 @@ void NumDatChgDlg::IDDDLG5Ok() {
         refuseDrawNumber(*this, kaisu);
         return;
     }
-    if (const NumInfo* stored = findDraw(*number);
-        stored && !(dlg5reflg == 1 && m_confirmed == *number)) {
+    const NumInfo* stored = findDraw(*number);
+    if (stored && !(dlg5reflg == 1 && m_confirmed == *number)) {
         if (SubMsgBox(7, 1) != MsgAnswer::Ok) {
             endAndReload();
             return;
@@ -116,8 +145,7 @@ void NumDatChgDlg::IDDDLG5Ok() {
         }
         values[i] = std::move(*value);
     }
-    const DrawLine line{*number, "D" + std::to_string(*number) + "," + values[0] + "," + values[1] +
-                                     "," + values[2] + "," + values[3] + ","};
+    const DrawLine line{*number, entryLine(*number, values, stored)};
     DatUpdResult result;
     {
         WaitCursor wait;

@@ -2,7 +2,9 @@
 // NumDatChgDlg (DIALOG_5): the result of one draw typed by hand and merged into
 // NUMBERS.DAT, replacing the stored draw of that number once the user has confirmed it.
 // A draw number that is neither stored nor the next draw is refused with message 19,
-// which names the next draw.
+// which names the next draw; a winning number or an amount longer than its field's width
+// (3 or 4 digits, 10 for an amount) is refused with message 4, never cut. A stored draw
+// replaced keeps the box, set and Mini amounts of each game the user left unchanged.
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "entry/env_file.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -27,12 +28,27 @@ constexpr std::array<EnvField, 4> kEnvFields{{
     {'L', IDC_DLG18_LOG},
 }};
 
-// The field of a location line, or -1 for any other line.
+// The field of a line that starts with a key letter, or -1 for any other line.
 int fieldOf(std::string_view line) {
     for (size_t i = 0; i < kEnvFields.size(); ++i)
         if (line.starts_with(kEnvFields[i].key))
             return static_cast<int>(i);
     return -1;
+}
+
+// A line as the reader takes it, in the pieces TextLines gives (the tail of a line longer
+// than 254 bytes is a line of its own): the reader and the rewrite decide on the same
+// pieces, so that the rewrite replaces exactly the locations the reader would read.
+struct EnvLine {
+    int field;                                // -1: no key letter, read by nobody
+    std::optional<std::string_view> location; // up to the first comma; none without one
+};
+EnvLine envLine(std::string_view line) {
+    const int field = fieldOf(line);
+    const size_t comma = line.find(',');
+    if (field < 0 || comma == std::string_view::npos)
+        return {field, std::nullopt};
+    return {field, line.substr(1, comma - 1)};
 }
 
 // readEnvLocations, but for running out of memory.
@@ -46,15 +62,14 @@ EnvRead readLocations(std::vector<EnvLocation>& locations) {
     }
     TextLines file(std::move(bytes));
     while (const std::optional<std::string_view> text = file.nextText()) {
-        const std::string_view line = *text;
-        if (fieldOf(line) < 0)
+        const EnvLine line = envLine(*text);
+        if (line.field < 0)
             continue;
-        const size_t comma = line.find(',');
-        if (comma == std::string_view::npos) {
+        if (!line.location) {
             SubMsgBox(2, 0);
             return EnvRead::Malformed;
         }
-        locations.push_back({line[0], std::string(line.substr(1, comma - 1))});
+        locations.push_back({(*text)[0], std::string(*line.location)});
     }
     if (read == FileRead::Failed) {
         SubMsgBox(6, 0);
@@ -62,6 +77,58 @@ EnvRead readLocations(std::vector<EnvLocation>& locations) {
     }
     return EnvRead::Ok;
 }
+
+// A typed location that would not read back as itself: a comma ends it, and a line break
+// or another control character (Ctrl-Z ends the file) would break the file's lines.
+bool storable(std::string_view utf8) {
+    return std::ranges::none_of(
+        utf8, [](char c) { return c == ',' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+// What storing the fields makes of the file's lines, one piece at a time, and the lines
+// it adds at the end.
+class EnvStore {
+  public:
+    EnvStore(const std::array<std::string, 4>& values, const std::array<bool, 4>& typed)
+        : m_values(values), m_typed(typed) {}
+
+    // A location line becomes its key, the field's value and a comma. The reading stops at
+    // a key letter without a comma, so the location lines from there on were never shown:
+    // they change only when their field was typed. Every other line stays as it was.
+    std::string rewritten(std::string_view line) {
+        const EnvLine env = envLine(line);
+        if (env.field >= 0 && !env.location)
+            m_reached = false;
+        if (env.location)
+            m_hasLine[env.field] = true;
+        m_open = false;
+        if (env.location && (m_reached || m_typed[env.field]))
+            return locationLine(env.field);
+        m_open = line.size() == kLineBuffer - 1;
+        return std::string(line).append(rewrittenLineEnd(line));
+    }
+
+    // A line for each key that had none, so that its location is not lost; it starts a
+    // line of its own after a last line without a line end.
+    std::string added() const {
+        std::string out;
+        for (size_t i = 0; i < kEnvFields.size(); ++i)
+            if (!m_hasLine[i] && !m_values[i].empty())
+                out += locationLine(i);
+        return out.empty() || !m_open ? out : "\r\n" + out;
+    }
+
+  private:
+    std::string locationLine(size_t field) const {
+        return kEnvFields[field].key + m_values[field] + ",\r\n";
+    }
+
+    const std::array<std::string, 4>& m_values;
+    const std::array<bool, 4>& m_typed;
+    std::array<bool, 4> m_hasLine{};
+    bool m_reached = true;
+    bool m_open = false; // the last line written has no line end
+};
 
 } // namespace
 
@@ -82,7 +149,6 @@ void NumDatSetDlg::SetupWindow() {
     for (const EnvLocation& l : locations) {
         const int field = fieldOf({&l.key, 1});
         m_read[field] = l.location;
-        m_known[field] = true;
     }
     for (size_t i = 0; i < kEnvFields.size(); ++i) {
         m_shown[i] = fromCp932(m_read[i]).value_or("");
@@ -103,12 +169,16 @@ void NumDatSetDlg::EvClose() {
 
 void NumDatSetDlg::IDDDLG18Ok() {
     std::array<std::string, 4> values;
-    std::array<bool, 4> keepLines{};
+    std::array<bool, 4> typed{};
     for (size_t i = 0; i < kEnvFields.size(); ++i) {
         const std::string text = controls->getText(kEnvFields[i].id);
-        const bool untouched = text == m_shown[i];
-        keepLines[i] = untouched && !m_known[i];
-        std::optional<std::string> bytes = untouched ? m_read[i] : toCp932(text);
+        typed[i] = text != m_shown[i];
+        if (typed[i] && !storable(text)) {
+            SubMsgBox(22, 0);
+            controls->setFocus(kEnvFields[i].id);
+            return;
+        }
+        std::optional<std::string> bytes = typed[i] ? toCp932(text) : m_read[i];
         // A character the file's code page lacks cannot be stored.
         if (!bytes) {
             showInvalidInput(*this, kEnvFields[i].id);
@@ -127,19 +197,14 @@ void NumDatSetDlg::IDDDLG18Ok() {
             SubMsgBox(6, 0);
         } else {
             TextLines file(std::move(bytes));
+            EnvStore store(values, typed);
             bool ok = true;
             while (const std::optional<std::string_view> text = file.nextText()) {
-                const std::string_view line = *text;
-                // A location line becomes its key, the field's value and a comma; every
-                // other line, and one the dialog never got to read, stays as it was.
-                const int field = fieldOf(line);
-                const bool replace = field >= 0 && !keepLines[field];
-                ok = replace ? out.write(line.substr(0, 1)) && out.write(values[field]) &&
-                                   out.write(",\r\n")
-                             : out.write(line) && out.write(rewrittenLineEnd(line));
+                ok = out.write(store.rewritten(*text));
                 if (!ok)
                     break;
             }
+            ok = ok && out.write(store.added());
             if (!ok || out.commit() != ReplaceFile::Commit::Replaced)
                 SubMsgBox(6, 0);
         }

@@ -1,6 +1,8 @@
 #pragma once
 // NUMBERS.ENV, the import locations: its reader, and NumDatSetDlg (DIALOG_18), which shows
-// the four locations and stores them back.
+// the four locations and stores them back: in place, and on a line added at the end for a
+// key the file has no line for. A typed location holding a comma or a control character
+// (a pasted line break) is refused with message 22.
 
 #include <array>
 #include <string>
@@ -43,7 +45,4 @@ class NumDatSetDlg : public TDialog {
     // keeps its bytes, also those that have no UTF-8 form.
     std::array<std::string, 4> m_read;
     std::array<std::string, 4> m_shown;
-    // Whether a location was read for the field at all: a reading that stopped early
-    // leaves the later keys unknown, and their lines must not be emptied.
-    std::array<bool, 4> m_known{};
 };

@@ -35,6 +35,15 @@ bool readable(const ImportedDraw& d) {
            isDigits(d.num4, 4, 4) && isDigits(d.num3, 3, 3) && isAmount(d.kgk4) && isAmount(d.kgk3);
 }
 
+// The same results: the winning numbers, and the amounts by value (an empty one is 0).
+bool alike(const ImportedDraw& a, const ImportedDraw& b) {
+    const auto yen = [](const std::string& text) {
+        return std::strtoull(text.c_str(), nullptr, 10);
+    };
+    return a.num4 == b.num4 && a.num3 == b.num3 && yen(a.kgk4) == yen(b.kgk4) &&
+           yen(a.kgk3) == yen(b.kgk3);
+}
+
 ImportMerge refuse(const ImportedDraw& d) {
     // The number may be any bytes of the page: shown short and as text.
     SubMsgBox(16, 0, fromCp932(cp932BytePrefix(d.number, 16)).value_or("?"));
@@ -122,7 +131,7 @@ ImportMerge mergeImported(const std::vector<ImportedDraw>& draws) {
         if (!readable(d))
             return refuse(d);
     // The merge takes its draws in ascending order, whatever order the source listed them
-    // in; of two with the same number the first one read counts.
+    // in. A draw listed twice alike is one draw; listed differently, neither can be trusted.
     std::vector<const ImportedDraw*> ordered;
     for (const ImportedDraw& d : draws)
         ordered.push_back(&d);
@@ -130,6 +139,9 @@ ImportMerge mergeImported(const std::vector<ImportedDraw>& draws) {
         return static_cast<uint16_t>(std::strtoul(d->number.c_str(), nullptr, 10));
     };
     std::ranges::stable_sort(ordered, {}, number);
+    for (size_t i = 1; i < ordered.size(); ++i)
+        if (number(ordered[i]) == number(ordered[i - 1]) && !alike(*ordered[i], *ordered[i - 1]))
+            return refuse(*ordered[i]);
     ordered.erase(std::unique(ordered.begin(), ordered.end(),
                               [&](const ImportedDraw* a, const ImportedDraw* b) {
                                   return number(a) == number(b);

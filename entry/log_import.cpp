@@ -178,10 +178,17 @@ void NumDatLogDlg::IDDDLG17Ok() {
             controls->endDialog(kDialogEnded);
             return;
         }
+        // Every record of either game makes a draw with the first record of its draw in the
+        // other game, so that a draw a section lists twice, differently, reaches the merge as
+        // two draws that differ, and one listed twice alike as the same draw twice.
         std::vector<ImportedDraw> draws;
         for (const LogRecord& n4 : lists.num4) {
             const LogRecord& n3 = *std::ranges::find(lists.num3, n4.number, &LogRecord::number);
             draws.push_back({n4.number, n4.digits, n4.amount, n3.digits, n3.amount});
+        }
+        for (const LogRecord& n3 : lists.num3) {
+            const LogRecord& n4 = *std::ranges::find(lists.num4, n3.number, &LogRecord::number);
+            draws.push_back({n3.number, n4.digits, n4.amount, n3.digits, n3.amount});
         }
         if (mergeImported(draws) == ImportMerge::Refused) {
             controls->endDialog(kDialogEnded);

@@ -17,7 +17,7 @@ namespace {
 
 const std::string kHistories[] = {
     "E1,\r\nV0,\r\n",
-    fuzz::compactHistory(1, 3),
+    fuzz::compactHistory(3),
     "V3,\r\nD1,1234,900,0,400,0,123,900,100,500,0,0,\r\n"
     "D2,1234,900,0,400,0,123,900,100,500,0,0,\r\n"
     "D3,1234,900,0,400,0,123,900,100,500,0,0,\r\n",

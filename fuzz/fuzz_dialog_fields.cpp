@@ -31,7 +31,7 @@
 namespace {
 
 constexpr unsigned kStored = 12;
-const std::string kHistory = fuzz::compactHistory(1, kStored);
+const std::string kHistory = fuzz::compactHistory(kStored);
 
 // The value of decimal digits read plainly, or nullopt for anything else and past 32 bits.
 std::optional<uint32_t> plainDigits(std::string_view text) {

@@ -13,11 +13,11 @@
 
 namespace {
 
-// The one draw before the seeds' own, so that theirs follow without a gap.
+// The draws before the seeds' own, so that theirs follow without a gap.
 #ifdef KAZUYOMI_FUZZ_LOG
-const std::string kHistory = fuzz::compactHistory(150, 150);
+const std::string kHistory = fuzz::compactHistory(150);
 #else
-const std::string kHistory = fuzz::compactHistory(161, 161);
+const std::string kHistory = fuzz::compactHistory(161);
 #endif
 
 void mustBeWithin(std::string_view input, const std::string& field) {

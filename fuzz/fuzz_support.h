@@ -50,11 +50,11 @@ inline void check(bool promise) {
         broken();
 }
 
-// A compact-form history of the draws first to last, all 123 / 1234, for the importers
-// and dialogs to work on.
-inline std::string compactHistory(unsigned first, unsigned last) {
-    std::string out = "E1,\r\nV" + std::to_string(last - first + 1) + ",\r\n";
-    for (unsigned i = first; i <= last; ++i)
+// A compact-form history of the draws 1 to last, all 123 / 1234, for the importers and
+// dialogs to work on.
+inline std::string compactHistory(unsigned last) {
+    std::string out = "E1,\r\nV" + std::to_string(last) + ",\r\n";
+    for (unsigned i = 1; i <= last; ++i)
         out += "D" + std::to_string(i) + ",1234,800000,123,90000,\r\n";
     return out;
 }

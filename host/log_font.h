@@ -33,3 +33,24 @@ static_assert(sizeof(LogFont) == 60, "the font record is 60 bytes");
 inline constexpr LogFont kSystemReportFont{-16, 0, 0, 0, 400, 0, 0, 0, 128, 0, 0, 0, 0x31,
                                            "IPAGothic"};
 // clang-format on
+
+// The sizes the font dialog offers, in points, and the heights of a record for them: the
+// record's pixels are those of a 96 dpi screen (16 pixels are 12 points), rounded as the
+// dialog rounds a size to whole pixels: 7 pixels for 5 points, 27 for 20.
+inline constexpr double kMinFontPoints = 5;
+inline constexpr double kMaxFontPoints = 20;
+inline constexpr int32_t kMinFontPixels = static_cast<int32_t>(kMinFontPoints * 96 / 72 + 0.5);
+inline constexpr int32_t kMaxFontPixels = static_cast<int32_t>(kMaxFontPoints * 96 / 72 + 0.5);
+
+// The pixels of a record's height, a character height (negative) or a cell height
+// (positive), in 64 bits: the height of INT32_MIN has no 32-bit negation.
+constexpr int64_t fontHeightPixels(int32_t lfHeight) {
+    return lfHeight < 0 ? -int64_t{lfHeight} : int64_t{lfHeight};
+}
+
+// Whether a record's height is one of the sizes offered: kMinFontPixels to kMaxFontPixels.
+// Not 0, the record's "any size", which the dialog never writes.
+constexpr bool fontHeightOffered(int32_t lfHeight) {
+    const int64_t pixels = fontHeightPixels(lfHeight);
+    return pixels >= kMinFontPixels && pixels <= kMaxFontPixels;
+}

@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 18> kMessages{{
+inline constexpr std::array<MessageText, 20> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -48,6 +48,10 @@ inline constexpr std::array<MessageText, 18> kMessages{{
     {20, "{}回を追加し、{}回を置き換えました。"},
     // A long print, asked before it starts: {} is its number of pages.
     {21, "印刷は全{}ページになります。印刷を始めますか？"},
+    // A typed import location that the settings file cannot hold as one line.
+    {22, "フォルダ名に、カンマと改行などの制御文字は使えません。再入力してください。"},
+    // A line under message 2 for a draw line out of place: {} is its draw number.
+    {23, "第{}回のデータの位置が不正です。データは第1回から回数の順に並べてください。"},
 }};
 
 // The text of a message number; empty for a number not in the table.

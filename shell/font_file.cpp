@@ -37,7 +37,12 @@ bool loadFontFile(LogFont& font) {
     // Any other length would leave the record half old or run past it.
     if (length != sizeof font || bytes.size() < kRecordAt + length)
         return false;
-    std::memcpy(&font, bytes.data() + kRecordAt, sizeof font);
+    LogFont record;
+    std::memcpy(&record, bytes.data() + kRecordAt, sizeof record);
+    // A size the font dialog never offers draws nothing readable, or nothing at all.
+    if (!fontHeightOffered(record.lfHeight))
+        return false;
+    font = record;
     return true;
 }
 

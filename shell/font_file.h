@@ -14,7 +14,8 @@ std::string fontFileBytes(const LogFont& font);
 
 // Reads the record from NUMBERS.EV2 into font. False, with font untouched and no message,
 // when the file is missing or unreadable, its length field is not five digits saying 60,
-// or it is shorter than that length.
+// it is shorter than that length, or the record's height is not one of the sizes the font
+// dialog offers (fontHeightOffered).
 bool loadFontFile(LogFont& font);
 
 // Rewrites NUMBERS.EV2 with the record, safely. False when the rewrite failed; the old

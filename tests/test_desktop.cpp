@@ -1,6 +1,7 @@
 // The report font file, the font command, the help commands, the about box and the
 // browser launch, without a screen.
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -79,6 +80,43 @@ TEST_F(DesktopTest, UnusableFontFilesLeaveTheStandardFontSilently) {
         EXPECT_EQ(std::memcmp(&gllogfont, &kSystemReportFont, sizeof gllogfont), 0);
         EXPECT_TRUE(messages.numbers().empty());
         EXPECT_EQ(readFile("NUMBERS.EV2"), c.bytes); // nothing rewritten
+    }
+}
+
+// The font dialog offers 5 to 20 points: 7 to 27 pixels at the record's 96 dpi, as a
+// character height (negative) or a cell height (positive).
+TEST_F(DesktopTest, AFontOfASizeTheDialogNeverOffersLeavesTheStandardFont) {
+    const struct Case {
+        const char* what;
+        int32_t height;
+        bool kept;
+    } cases[] = {
+        {"INT_MIN", INT32_MIN, false},
+        {"-2,000,000,000", -2000000000, false},
+        {"21 pt", -28, false},
+        {"20 pt", -27, true},
+        {"12 pt", -16, true},
+        {"5 pt", -7, true},
+        {"4 pt", -5, false},
+        {"-6 pixels, 4.5 pt", -6, false},
+        {"0, any size", 0, false},
+        {"a cell of 7 pixels", 7, true},
+        {"a cell of 27 pixels", 27, true},
+        {"a cell of 28 pixels", 28, false},
+        {"2,000,000,000", 2000000000, false},
+        {"INT_MAX", INT32_MAX, false},
+    };
+    writeFile("NUMBERS.DAT", compactFile(fixtureDraws(9)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogFont font = oldGothic();
+        font.lfHeight = c.height;
+        writeFile("NUMBERS.EV2", fontFileBytes(font));
+        start();
+        EXPECT_EQ(std::memcmp(&gllogfont, c.kept ? &font : &kSystemReportFont, sizeof gllogfont),
+                  0);
+        EXPECT_TRUE(messages.numbers().empty());
+        EXPECT_EQ(readFile("NUMBERS.EV2"), fontFileBytes(font)); // nothing rewritten
     }
 }
 

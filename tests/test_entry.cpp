@@ -78,21 +78,21 @@ TEST_F(EntryTest, MergeWritesTheLinesInDrawOrder) {
          {line(3)},
          kDirectEntryMerge,
          lines({"E1,", "V3,", draw(1), draw(2), "// end", draw(3)}) + "\x1a"},
-        {"before the first draw line",
-         lines({"E1,", "V2,", draw(2), draw(3)}),
-         {line(1)},
+        {"after the last draw, not before a comment between draws",
+         lines({"E1,", "V2,", draw(1), "// between", draw(2)}),
+         {line(3)},
          kDirectEntryMerge,
-         lines({"E1,", "V3,", draw(1), draw(2), draw(3)}) + "\x1a"},
+         lines({"E1,", "V3,", draw(1), "// between", draw(2), draw(3)}) + "\x1a"},
         {"a replaced draw stays in place and the count line is copied",
          lines({"E1,", "V3,as typed", draw(1), draw(2), draw(3)}),
          {line(2, 70000)},
          kDirectEntryMerge,
          lines({"E1,", "V3,as typed", draw(1), draw(2, 70000), draw(3)}) + "\x1a"},
         {"an import keeps stored draws and counts its new ones",
-         lines({"E1,", "V3,as typed", draw(1), draw(3), draw(5)}),
-         {line(2), line(3, 70000), line(4), line(6)},
+         lines({"E1,", "V3,as typed", draw(1), draw(2), draw(3)}),
+         {line(2, 70000), line(3, 70000), line(4), line(5)},
          kImportMerge,
-         lines({"E1,", "V6,", draw(1), draw(2), draw(3), draw(4), draw(5), draw(6)})},
+         lines({"E1,", "V5,", draw(1), draw(2), draw(3), draw(4), draw(5)})},
         {"an import without a new draw rewrites the count line",
          lines({"E1,", "V2,as typed", draw(1), draw(2)}),
          {line(2, 70000)},
@@ -173,9 +173,9 @@ TEST_F(EntryTest, LongLinesReadBackAsThePiecesTheyWere) {
     } cases[] = {
         {"a comment of 300 slashes stays one line", lines({"E1,", "V1,", slashes300, draw(1)}),
          line(2), lines({"E1,", "V2,", slashes300, draw(1), draw(2)}) + "\x1a"},
-        {"a draw in the tail of a long comment is merged as a draw",
-         lines({"E1,", "V2,", draw(1), slashes254 + draw(3)}), line(2),
-         lines({"E1,", "V3,", draw(1), slashes254 + draw(2), draw(3)}) + "\x1a"},
+        {"a draw in the tail of a long comment is replaced as a draw",
+         lines({"E1,", "V2,", draw(1), slashes254 + draw(2)}), line(2, 70000),
+         lines({"E1,", "V2,", draw(1), slashes254 + draw(2, 70000)}) + "\x1a"},
         {"a count line in the tail of a long comment is the count line",
          lines({"E1,", slashes254 + "V1,", draw(1)}), line(2),
          lines({"E1,", slashes254 + "V2,", draw(1), draw(2)}) + "\x1a"},
@@ -518,10 +518,9 @@ TEST_F(DirectEntryTest, FieldRules) {
         {"8", "123", "90000", "1234", "800000", 0, "D8,1234,800000,123,90000,"},
         {"  8", "123", "90000", "1234", "800000", 0, "D8,1234,800000,123,90000,"},
         {"0008", "123", "90000", "1234", "800000", 0, "D8,1234,800000,123,90000,"},
-        {"8", "1234", "90000", "1234", "800000", 0, "D8,1234,800000,123,90000,"},
         {"8", "000", "0", "0000", "0", 0, "D8,0000,0,000,0,"},
         {"8", "123", "00090000", "1234", "4294967295", 0, "D8,1234,4294967295,123,00090000,"},
-        {"8", "123", "90000", "1234", "12345678901", 0, "D8,1234,1234567890,123,90000,"},
+        {"8", "123", "0000090000", "1234", "800000", 0, "D8,1234,800000,123,0000090000,"},
         // The draw number, when it is no whole number: nothing else is looked at.
         {"", "", "", "", "", IDC_DLG5_KAISU, nullptr},
         {"+8", "123", "90000", "1234", "800000", IDC_DLG5_KAISU, nullptr},
@@ -537,6 +536,10 @@ TEST_F(DirectEntryTest, FieldRules) {
         {"8", "123", "90000", "1234", "1,000", IDC_DLG5_KGK4, nullptr},
         {"8", "123", "90000", "1234", "4294967296", IDC_DLG5_KGK4, nullptr},
         {"8", "12", "90000", "1234", "800000", IDC_DLG5_NUM3, nullptr},
+        // Longer than the field: refused, never cut to its width.
+        {"8", "2861", "90000", "1234", "800000", IDC_DLG5_NUM3, nullptr},
+        {"8", "123", "90000", "1234", "12345678901", IDC_DLG5_KGK4, nullptr},
+        {"8", "123", "00000090000", "1234", "800000", IDC_DLG5_KGK3, nullptr},
         {"8", "１２３", "90000", "1234", "800000", IDC_DLG5_NUM3, nullptr},
         {"8", "123", "１０００", "1234", "800000", IDC_DLG5_KGK3, nullptr},
         {"8", "123", "-1", "1234", "800000", IDC_DLG5_KGK3, nullptr},
@@ -670,6 +673,50 @@ TEST_F(DirectEntryTest, AStoredDrawIsShownThenReplacedInPlace) {
     EXPECT_EQ(uint32_t{pnuminfotop[2].num3kgk[0]}, 91000u);
     EXPECT_EQ(dlg5reflg, 0);
     expectReloaded();
+}
+
+// A full-form file holds the published box, set and Mini amounts, which the derived ones
+// of the compact form need not match.
+TEST_F(DirectEntryTest, AStoredDrawKeepsThePublishedAmountsOfTheGamesLeftUnchanged) {
+    const auto published = [](int n) {
+        const std::string d = std::to_string(n);
+        return "D" + d + ",100" + d + ",810000,1,2,3,10" + d + ",90000,4,5,6,7,";
+    };
+    const struct Case {
+        const char* name;
+        std::vector<std::pair<int, std::string>> typed;
+        std::string line; // draw 2 as written
+    } cases[] = {
+        {"nothing changed", {}, published(2)},
+        {"the straight amount typed with a leading zero",
+         {{IDC_DLG5_KGK4, "0810000"}},
+         "D2,1002,0810000,1,2,3,102,90000,4,5,6,7,"},
+        {"the Numbers 3 straight amount changed",
+         {{IDC_DLG5_KGK3, "91000"}},
+         "D2,1002,810000,1,2,3,102,91000,15100,53000,7500,9100,"},
+        {"the Numbers 4 number changed",
+         {{IDC_DLG5_NUM4, "1003"}},
+         "D2,1003,810000,67500,438700,33700,102,90000,4,5,6,7,"},
+        {"the Numbers 3 number changed to three equal digits",
+         {{IDC_DLG5_NUM3, "222"}},
+         "D2,1002,810000,1,2,3,222,90000,0,0,0,9000,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        original = lines({"// published", "V3,", published(1), published(2), published(3)});
+        restart();
+        dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+            type(host, {{IDC_DLG5_KAISU, "2"}});
+            dialog.Command(IDC_DLG5_OK);
+            type(host, c.typed);
+            dialog.Command(IDC_DLG5_OK);
+        };
+        window->Command(IDM_DATCHG);
+        EXPECT_EQ(messages.numbers(), std::vector<int>{7});
+        EXPECT_EQ(readFile("NUMBERS.DAT"),
+                  lines({"// published", "V3,", published(1), c.line, published(3)}) + "\x1a");
+        expectReloaded();
+    }
 }
 
 TEST_F(DirectEntryTest, TheQuestionIsAskedAgainAfterARejectedEntryOrForAnotherDraw) {

@@ -140,11 +140,26 @@ TEST_F(EnvFileTest, ShowsAndStoresTheLocationsInPlace) {
          kMixedShown,
          {{IDC_DLG18_IE2, "c:\\あ"}, {IDC_DLG18_NAV, ""}, {IDC_DLG18_LOG, "e:\\ｱ"}},
          mixedStored({"c:\\" + kA, kMixedBytes[1], "", "e:\\" + kKana})},
-        {"a key without a line gets none",
-         "Ea,\r\nFb,\r\nNc,\r\n",
-         {"a", "b", "c", ""},
-         {{IDC_DLG18_IE2, "z"}, {IDC_DLG18_LOG, "d:\\log"}},
-         "Ez,\r\nFb,\r\nNc,\r\n"},
+        {"a key without a line gets one at the end",
+         "Ea,\r\nFb,\r\n; end\r\n",
+         {"a", "b", "", ""},
+         {{IDC_DLG18_IE2, "z"}, {IDC_DLG18_LOG, "d:\\log"}, {IDC_DLG18_NAV, "n"}},
+         "Ez,\r\nFb,\r\n; end\r\nNn,\r\nLd:\\log,\r\n"},
+        {"an empty file takes every location typed",
+         "",
+         {"", "", "", ""},
+         {{IDC_DLG18_LOG, "l"}, {IDC_DLG18_IE3, "f"}},
+         "Ff,\r\nLl,\r\n"},
+        {"a key without a line and an empty field adds nothing",
+         "Ea,\r\n",
+         {"a", "", "", ""},
+         {{IDC_DLG18_NAV, ""}},
+         "Ea,\r\n"},
+        {"an added line starts a line of its own",
+         ";" + std::string(253, 'c'),
+         {"", "", "", ""},
+         {{IDC_DLG18_IE2, "new"}},
+         ";" + std::string(253, 'c') + "\r\nEnew,\r\n"},
         {"the text after the comma is dropped",
          "Ea,old tail\r\nFb,,\r\n",
          {"a", "b", "", ""},
@@ -244,23 +259,87 @@ TEST_F(EnvFileTest, MissingFileIsReportedOnOpenAndOnOk) {
 }
 
 TEST_F(EnvFileTest, LocationLineWithoutCommaEndsTheReading) {
-    const std::string file = "; c\r\nNn,\r\nEe,\r\nFno comma\r\nLl,\r\n";
+    const std::string file = "; c\r\nNn,\r\nEe,\r\nFno comma\r\nLl,\r\nEe2,\r\n";
     writeFile(kEnvName, file);
     run({}, IDC_DLG18_CANCEL);
     EXPECT_EQ(shown, (Fields{"e", "", "n", ""}));
     EXPECT_EQ(messages.numbers(), std::vector<int>{2});
 
-    // The lines the reading never got to are not emptied by OK; a typed field is stored.
-    for (const auto& [typed, stored] :
-         std::vector<std::pair<std::map<int, std::string>, std::string>>{
-             {{}, file},
-             {{{IDC_DLG18_LOG, "x"}}, "; c\r\nNn,\r\nEe,\r\nFno comma\r\nLx,\r\n"},
-         }) {
+    // The lines the reading never got to change only when their field is typed, and the
+    // line without a comma, which the reader takes for no location, is never overwritten.
+    const std::string tail = ";" + std::string(253, 'c') + "Lno comma\r\n";
+    using Typed = std::map<int, std::string>;
+    const struct Case {
+        const char* name;
+        std::string file;
+        Typed typed;
+        std::string stored;
+    } cases[] = {
+        {"untouched", file, {}, file},
+        {"a key first met after the stop",
+         file,
+         {{IDC_DLG18_LOG, "x"}},
+         "; c\r\nNn,\r\nEe,\r\nFno comma\r\nLx,\r\nEe2,\r\n"},
+        {"a key shown, typed",
+         file,
+         {{IDC_DLG18_IE2, "y"}},
+         "; c\r\nNn,\r\nEy,\r\nFno comma\r\nLl,\r\nEy,\r\n"},
+        {"the key of the line without a comma", file, {{IDC_DLG18_IE3, "z"}}, file + "Fz,\r\n"},
+        {"a long comment whose 255th byte is a key letter",
+         "Ll,\r\n" + tail,
+         {{IDC_DLG18_LOG, "new"}},
+         "Lnew,\r\n" + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(kEnvName, c.file);
+        messages.shown.clear();
+        run(c.typed, IDC_DLG18_OK);
+        EXPECT_EQ(messages.numbers(), std::vector<int>{2});
+        EXPECT_EQ(readFile(kEnvName), c.stored);
+    }
+}
+
+// A location the file cannot hold on one line, or that a comma would cut short, is not
+// stored: pasted line ends, a Ctrl-Z, which ends the file for its reader, and commas.
+TEST_F(EnvFileTest, ACommaOrAControlCharacterKeepsTheDialogOpen) {
+    const std::string file = "Ea,\r\nFb,\r\nNc,\r\nLd,\r\n";
+    const struct Case {
+        const char* name;
+        int id;
+        std::string typed;
+    } cases[] = {
+        {"a pasted CR LF", IDC_DLG18_IE2, "c:\\ie2\r\nc:\\other"},
+        {"a trailing LF", IDC_DLG18_IE3, "c:\\ie3\n"},
+        {"a CR", IDC_DLG18_NAV, "c:\rnav"},
+        {"a comma", IDC_DLG18_LOG, "c:\\log,old"},
+        {"a Ctrl-Z", IDC_DLG18_IE2, "c:\\\x1a"},
+        {"a tab", IDC_DLG18_NAV, "c:\\a\tb"},
+        {"a NUL", IDC_DLG18_LOG, std::string("c:\\\0x", 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         writeFile(kEnvName, file);
         messages.shown.clear();
-        run(typed, IDC_DLG18_OK);
-        EXPECT_EQ(messages.numbers(), std::vector<int>{2});
-        EXPECT_EQ(readFile(kEnvName), stored);
+        bool openAfterInvalid = false;
+        int focus = 0;
+        host.script = [&](TDialog& dialog, ScriptedDialogHost& h) {
+            h.setText(IDC_DLG18_IE3, "changed");
+            h.setText(c.id, c.typed);
+            dialog.Command(IDC_DLG18_OK);
+            openAfterInvalid = h.open;
+            focus = h.focus;
+            dialog.Command(IDC_DLG18_CANCEL);
+        };
+        NumDatSetDlg dialog;
+        host.execute(dialog);
+        EXPECT_TRUE(openAfterInvalid);
+        EXPECT_EQ(focus, c.id);
+        EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{22, 0}}));
+        EXPECT_EQ(messages.texts.back(),
+                  "フォルダ名に、カンマと改行などの制御文字は使えません。再入力してください。");
+        EXPECT_EQ(readFile(kEnvName), file);
+        EXPECT_FALSE(fs::exists(kTemp));
     }
 }
 

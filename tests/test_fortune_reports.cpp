@@ -86,14 +86,13 @@ TEST_F(ReportTest, AutoFortuneFourGroupsReachColumn33) {
     EXPECT_EQ(method5[15], R"(text 316 160 "5" rgb 0,180,0)");
 }
 
-TEST_F(ReportTest, AutoFortuneCountsDrawsInUseNotTheStoredNumber) {
-    std::string file = compactFile(std::vector<FixtureDraw>(1234, {"123", 90000, "1234", 800000}));
-    const size_t last = file.rfind("D1234,");
-    file.replace(last, 6, "D5000,");
-    load(file);
+TEST_F(ReportTest, AutoFortuneCountsDrawsInUseNotTheDrawsStored) {
+    load(std::vector<FixtureDraw>(1234, {"123", 90000, "1234", 800000}));
+    ASSERT_EQ(SubRedfil(1000), 1);
+    InitTblMak();
     EXPECT_EQ(
         row(draw(6, kModePaint), 0),
-        std::vector<std::string>{R"(text 1 0 "第1,235回の占い結果一覧を表示します。" rgb 0,0,0)"});
+        std::vector<std::string>{R"(text 1 0 "第1,001回の占い結果一覧を表示します。" rgb 0,0,0)"});
 }
 
 TEST_F(ReportTest, AutoFortuneWithFewerThanSevenDrawsLeavesMethods4And7Empty) {

@@ -297,17 +297,44 @@ TEST_F(ImportTest, ImportingStoredDrawsKeepsThemAndRewritesTheCount) {
     EXPECT_EQ(readFile("NUMBERS.DAT"), expected);
 }
 
-TEST_F(ImportTest, TheNextDrawListedTwiceIsMergedOnce) {
-    std::string expected = start161();
-    expected.replace(expected.find("V161,"), 5, "V162,");
-    expected += "D162,4567,800000,123,90000,\r\n"; // the first one read
-    writeFile("NUMBERS.ENV", "N./nav,\r\n");
-    put("nav/p.htm", page(kMay97, earlierDraw("162", "123", "90,000", "4567", "800,000") +
-                                      earlierDraw("162", "321", "1", "7654", "2")));
-    run(IDM_DATNAV, {{kDialog20Ids.year, "97"}, {kDialog20Ids.month, "5"}}, kDialog20Ids.ok);
-    EXPECT_TRUE(messages.numbers().empty());
-    EXPECT_EQ(readFile("NUMBERS.DAT"), expected);
-    EXPECT_EQ(tkaisu, 162);
+// A draw listed twice alike is one draw; listed differently, neither can be trusted.
+TEST_F(ImportTest, APageListingADrawTwiceDifferentlyIsRefused) {
+    const std::string first = earlierDraw("162", "123", "90,000", "4567", "800,000");
+    const struct Case {
+        const char* name;
+        std::string second;
+        bool merged;
+    } cases[] = {
+        {"alike", first, true},
+        {"alike, the amount written without its comma",
+         earlierDraw("162", "123", "90000", "4567", "800,000"), true},
+        {"another Numbers 3 number", earlierDraw("162", "321", "90,000", "4567", "800,000"), false},
+        {"another Numbers 4 amount", earlierDraw("162", "123", "90,000", "4567", "800,001"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        const std::string before = start161();
+        std::string expected = before;
+        expected.replace(expected.find("V161,"), 5, "V162,");
+        expected += "D162,4567,800000,123,90000,\r\n";
+        writeFile("NUMBERS.ENV", "N./nav,\r\n");
+        put("nav/p.htm", page(kMay97, first + c.second));
+        run(IDM_DATNAV, {{kDialog20Ids.year, "97"}, {kDialog20Ids.month, "5"}}, kDialog20Ids.ok);
+        if (c.merged) {
+            EXPECT_TRUE(messages.numbers().empty());
+            EXPECT_EQ(readFile("NUMBERS.DAT"), expected);
+            EXPECT_EQ(tkaisu, 162);
+        } else {
+            EXPECT_EQ(messages.numbers(), std::vector<int>{16});
+            EXPECT_EQ(messages.texts.back(),
+                      "第162回のデータは、回数・当選番号・金額が不正か、回数が最新回"
+                      "から続いていないため、取り込みませんでした。データファイル"
+                      "は変更していません。");
+            EXPECT_EQ(readFile("NUMBERS.DAT"), before);
+            EXPECT_EQ(tkaisu, 161);
+        }
+    }
 }
 
 TEST_F(ImportTest, YearMonthDialogsOpenOnToday) {
@@ -386,6 +413,47 @@ TEST_F(ImportTest, LogImportMergesTheBlock) {
     EXPECT_EQ(readFile("NUMBERS.DAT"), expected);
     EXPECT_EQ(tkaisu, 159);
     EXPECT_TRUE(mdi.windows.empty());
+}
+
+// A block whose section lists a draw twice: alike it is one draw, differently the block is
+// refused, naming the draw, in either game.
+TEST_F(ImportTest, ALogListingADrawTwiceDifferentlyIsRefused) {
+    const std::string line3 = logLine(155, wide("255"), "1,234");
+    const std::string line4 = logLine(155, wide("1155"), "12,345,678");
+    const struct Case {
+        const char* name;
+        const std::string& after; // the line the second listing follows
+        std::string second;
+        bool merged;
+    } cases[] = {
+        {"Numbers 3 alike", line3, line3, true},
+        {"Numbers 4 alike", line4, line4, true},
+        {"another Numbers 3 number", line3, logLine(155, wide("256"), "1,234"), false},
+        {"another Numbers 3 amount", line3, logLine(155, wide("255"), "1,235"), false},
+        {"another Numbers 4 number", line4, logLine(155, wide("1156"), "12,345,678"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        startWith(150);
+        const std::string stored = readFile("NUMBERS.DAT");
+        std::string log = niftyLog(159);
+        const size_t at = log.find(c.after);
+        ASSERT_NE(at, std::string::npos);
+        log.insert(at + c.after.size(), c.second);
+        writeFile("a.log", log);
+        run(IDM_DATLOG, {{IDC_DLG17_BLOCK, "151"}, {IDC_DLG17_FILE, "a.log"}}, IDC_DLG17_OK);
+        if (c.merged) {
+            EXPECT_TRUE(messages.numbers().empty());
+            EXPECT_EQ(tkaisu, 159);
+            EXPECT_NE(readFile("NUMBERS.DAT").find("\r\nD155,1155,12345678,255,1234,\r\nD156,"),
+                      std::string::npos);
+        } else {
+            EXPECT_EQ(messages.numbers(), std::vector<int>{16});
+            EXPECT_TRUE(messages.texts.back().starts_with("第155回のデータは、"));
+            EXPECT_EQ(readFile("NUMBERS.DAT"), stored);
+        }
+    }
 }
 
 TEST_F(ImportTest, LogImportFailuresLeaveTheHistory) {

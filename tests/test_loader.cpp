@@ -217,18 +217,86 @@ TEST_F(LoaderTest, MessagesOfEachFault) {
     }
 }
 
-TEST_F(LoaderTest, TheDrawLineAfter65535IsRefusedAndNotStored) {
-    // The loader leaves the order of the draw numbers to the writer: one number will do.
-    std::string file = "E1,\r\nV65535,\r\n";
-    for (int i = 0; i < 65536; ++i)
-        file += "D1,1234,900,123,900,\r\n";
-    writeFile("NUMBERS.DAT", file);
-    EXPECT_EQ(InitRtn(), 0);
-    EXPECT_EQ(messages.numbers(), (std::vector<int>{2, 2}));
-    ASSERT_NE(pnuminfotop, nullptr);
-    // Not even the spare record took the line.
-    EXPECT_EQ(pnuminfoslt, pnuminfotop + 65535);
-    EXPECT_STREQ(pnuminfotop[65535].kaisu, "");
+// Every report takes the record at position i for draw i + 1.
+TEST_F(LoaderTest, ADrawLineOutOfPlaceIsAFormatErrorNamingTheDraw) {
+    // Every text shown, in order.
+    struct TextRecorder : MessageBoxBackend {
+        MsgAnswer show(int number, int, std::string_view text) override {
+            shown.emplace_back(number, text);
+            return MsgAnswer::Ok;
+        }
+        std::vector<std::pair<int, std::string>> shown;
+    } recorder;
+    setMessageBoxBackend(&recorder);
+    const std::string formatError = "データファイルのフォーマット不正です。";
+    const auto naming = [&](const char* draw) {
+        return std::pair(2, formatError + "\n第" + draw +
+                                "回のデータの位置が不正です。データは第1回から回数の順に並べてく"
+                                "ださい。");
+    };
+    const std::pair<int, std::string> countCheck(2, formatError);
+    std::string draws1233;
+    for (int k = 1; k <= 1233; ++k)
+        draws1233 += "D" + std::to_string(k) + ",1234,900,123,900,\r\n";
+    using Shown = std::vector<std::pair<int, std::string>>;
+    const struct Case {
+        const char* name;
+        std::string file;
+        Shown shown; // none for a load that succeeds
+    } cases[] = {
+        {"draws 1 to N", "V3,\r\n" + fullDraws(1, 3), {}},
+        {"leading zeros",
+         "V2,\r\n" + fullDraw(1).insert(1, "000") + fullDraw(2).insert(1, "0"),
+         {}},
+        {"out of order",
+         "V4,\r\n" + fullDraws(1, 2) + fullDraw(4) + fullDraw(3),
+         {naming("4"), countCheck}},
+        {"a draw twice, last", "V3,\r\n" + fullDraws(1, 2) + fullDraw(2), {naming("2")}},
+        {"a gap", "V3,\r\n" + fullDraws(1, 2) + fullDraw(4), {naming("4")}},
+        {"draw 0 first", "V2,\r\n" + fullDraws(0, 1), {naming("0"), countCheck}},
+        {"a history from draw 100", "V2,\r\n" + fullDraws(100, 101), {naming("100"), countCheck}},
+        {"compact form",
+         "E1,\r\nV2,\r\nD2,1234,900,123,900,\r\nD1,1234,900,123,900,\r\n",
+         {naming("2"), countCheck}},
+        {"a four-digit draw",
+         "E1,\r\nV1234,\r\n" + draws1233 + "D1235,1234,900,123,900,\r\n",
+         {naming("1,235")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetGlobals();
+        recorder.shown.clear();
+        writeFile("NUMBERS.DAT", c.file);
+        EXPECT_EQ(InitRtn(), c.shown.empty() ? 1 : 0);
+        EXPECT_EQ(recorder.shown, c.shown);
+    }
+
+    // The limited load checks each line it reads the same way.
+    resetGlobals();
+    recorder.shown.clear();
+    writeFile("NUMBERS.DAT", "V10,\r\n" + fullDraws(1, 2) + fullDraws(4, 11));
+    EXPECT_EQ(SubRedfil(5), 0);
+    EXPECT_EQ(recorder.shown, Shown{naming("4")});
+    setMessageBoxBackend(&messages);
+}
+
+// Draw numbers have four digits: 9,999 draws is the largest history.
+TEST_F(LoaderTest, TheDrawLineAfter9999IsRefusedAndNotStored) {
+    for (const char* count : {"V9999,", "V65535,"}) {
+        SCOPED_TRACE(count);
+        resetGlobals();
+        messages.shown.clear();
+        std::string file = "E1,\r\n" + std::string(count) + "\r\n";
+        for (int i = 1; i <= 10000; ++i)
+            file += "D" + std::to_string(i) + ",1234,900,123,900,\r\n";
+        writeFile("NUMBERS.DAT", file);
+        EXPECT_EQ(InitRtn(), 0);
+        EXPECT_EQ(messages.numbers(), (std::vector<int>{2, 2}));
+        ASSERT_NE(pnuminfotop, nullptr);
+        // Not even the spare record took the line.
+        EXPECT_EQ(pnuminfoslt, pnuminfotop + 9999);
+        EXPECT_STREQ(pnuminfotop[9999].kaisu, "");
+    }
 }
 
 TEST_F(LoaderTest, MissingFileAndReloads) {

@@ -29,6 +29,3 @@ class QtProcessStarter : public ProcessStarter {
     std::string setting(std::string_view key, std::string_view fallback) override;
     bool startDetached(const std::vector<std::string>& argv) override;
 };
-
-inline constexpr double kMinFontPoints = 5;
-inline constexpr double kMaxFontPoints = 20;

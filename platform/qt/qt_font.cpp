@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -49,6 +50,8 @@ int pixelSizeOfCell(const QFont& font, int cellHeight) {
     QFont probe(font);
     probe.setPixelSize(kProbe);
     const qreal cell = QFontMetricsF(probe).height();
+    if (!(cell > 0))
+        return cellHeight;
     return std::max(1, static_cast<int>(std::lround(cellHeight * kProbe / cell)));
 }
 
@@ -60,10 +63,15 @@ QFont qFontFromLogFont(const LogFont& logFont) {
         font.setFixedPitch(true);
         font.setStyleHint(QFont::TypeWriter);
     }
+    // Held to the sizes the font dialog offers, whatever the record says: the loader
+    // refuses others, but no record may make a font too small to read or too large to
+    // draw, nor overflow on its way here.
+    const int pixels = static_cast<int>(
+        std::clamp<int64_t>(fontHeightPixels(logFont.lfHeight), kMinFontPixels, kMaxFontPixels));
     if (logFont.lfHeight < 0)
-        font.setPixelSize(-logFont.lfHeight);
+        font.setPixelSize(pixels);
     else if (logFont.lfHeight > 0)
-        font.setPixelSize(pixelSizeOfCell(font, logFont.lfHeight));
+        font.setPixelSize(pixelSizeOfCell(font, pixels));
     // The record's weights share Qt's scale; 0 means "don't care".
     if (logFont.lfWeight > 0)
         font.setWeight(static_cast<QFont::Weight>(std::clamp(logFont.lfWeight, 1, 1000)));

@@ -9,8 +9,9 @@
 // The record's face name (CP932) mapped to an installed family: the usual Japanese
 // Windows faces to the IPA fonts, an unknown face to the standard report face. The
 // height in the record's units (negative: the character height in pixels; positive:
-// the cell height; 0 keeps the default size), weight, italic, underline, strike-out and
-// the fixed-pitch hint of the record.
+// the cell height; 0 keeps the default size) held to kMinFontPixels to kMaxFontPixels,
+// weight, italic, underline, strike-out and the fixed-pitch hint of the record. Any record
+// gives a font.
 QFont qFontFromLogFont(const LogFont& logFont);
 
 // The record of font: base with the face name in CP932 (base's when the family has no

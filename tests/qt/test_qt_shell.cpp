@@ -76,6 +76,7 @@
 #include "resources/menu.h"
 #include "resources/messages.h"
 #include "scripts/sample_history.h"
+#include "shell/font_file.h"
 #include "shell/help_topics.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
@@ -1468,6 +1469,30 @@ TEST_F(QtShellTest, FontDialogOffersTheJapaneseFixedPitchFontsInTheirSizes) {
     EXPECT_NEAR(QFontInfo(qFontFromLogFont(gllogfont)).pointSizeF(), 20, 0.5);
 }
 
+// A record the dialog writes at either end of its sizes is one the next start keeps.
+TEST_F(QtShellTest, FontDialogEndsAreKeptByTheNextStart) {
+    start(true);
+    QtFontChooser chooser;
+    setFontChooser(&chooser);
+    for (const QString size : {QStringLiteral("5"), QStringLiteral("20")}) {
+        SCOPED_TRACE(size.toStdString());
+        whenModal<QDialog>([&size](QDialog& dialog) {
+            dialog.findChild<QListWidget*>("families")
+                ->setCurrentRow(lines(dialog, "families").indexOf("IPAMincho"));
+            dialog.findChild<QListWidget*>("sizes")->setCurrentRow(
+                lines(dialog, "sizes").indexOf(size));
+            buttonLabelled(dialog, "OK")->click();
+        });
+        window->Command(IDM_FNTCHG);
+        EXPECT_STREQ(gllogfont.lfFaceName, "IPAMincho");
+        EXPECT_NEAR(QFontInfo(qFontFromLogFont(gllogfont)).pointSizeF(), size.toInt(), 0.5);
+        LogFont loaded{};
+        ASSERT_TRUE(loadFontFile(loaded));
+        EXPECT_EQ(std::memcmp(&loaded, &gllogfont, sizeof loaded), 0);
+    }
+    setFontChooser(nullptr);
+}
+
 TEST_F(QtShellTest, AboutBoxShowsTheProgramAndCloses) {
     start(false);
     whenModal<QDialog>([](QDialog& dialog) {
@@ -1529,6 +1554,27 @@ TEST(QtFontTest, MakesTheFontOfTheRecord) {
     LogFont cell = gothic;
     cell.lfHeight = 24;
     EXPECT_NEAR(QFontMetricsF(qFontFromLogFont(cell)).height(), 24, 0.5);
+}
+
+// Whatever a record holds, the font stays within the sizes the dialog offers.
+TEST(QtFontTest, AnyHeightGivesAFontOfAnOfferedSize) {
+    const struct Case {
+        int32_t height;
+        int pixelSize; // of the characters, or of the cell to the nearest whole pixel size
+    } cases[] = {
+        {INT32_MIN, 27}, {-2000000000, 27}, {-100000, 27},    {-28, 27},       {-6, 7}, {-1, 7},
+        {1, 7},          {100000, 27},      {2000000000, 27}, {INT32_MAX, 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        LogFont record = kSystemReportFont;
+        record.lfHeight = c.height;
+        const QFont font = qFontFromLogFont(record);
+        if (c.height < 0)
+            EXPECT_EQ(font.pixelSize(), c.pixelSize);
+        else
+            EXPECT_NEAR(QFontMetricsF(font).height(), c.pixelSize, 1);
+    }
 }
 
 } // namespace
