@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -82,8 +83,8 @@ class Merge {
   public:
     // The published amounts are kept: a full-form file stays full-form, and a file without
     // draws takes the form of lines given in full.
-    Merge(std::span<const DrawLine> lines, const MergeUse& use)
-        : m_lines(lines), m_use(use),
+    Merge(ReplaceFile& out, std::span<const DrawLine> lines, const MergeUse& use)
+        : m_out(out), m_lines(lines), m_use(use),
           m_full(usefilfmt != 1 || (tkaisu == 0 && !lines.empty() &&
                                     std::ranges::all_of(lines, [](const DrawLine& l) {
                                         return fields(l.text).size() >= kFullFields;
@@ -91,7 +92,7 @@ class Merge {
 
     ReplaceFile::Commit run() {
         std::string bytes;
-        if (readWholeFile(kDatName, bytes) != FileRead::Ok || !m_out.open())
+        if (!m_out.locked() || readWholeFile(kDatName, bytes) != FileRead::Ok || !m_out.open())
             return ReplaceFile::Commit::Failed;
         size_t newDraws = 0;
         for (const DrawLine& l : m_lines)
@@ -159,10 +160,10 @@ class Merge {
         return copy(line);
     }
 
+    ReplaceFile& m_out;
     std::span<const DrawLine> m_lines;
     const MergeUse& m_use;
     bool m_full;
-    ReplaceFile m_out{kDatName, kTempName};
     size_t m_next = 0;
 };
 
@@ -170,14 +171,18 @@ class Merge {
 
 DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use) {
     ReplaceFile::Commit commit;
+    std::string obstacle;
     try {
-        commit = Merge(lines, use).run();
+        ReplaceFile out(kDatName, kTempName);
+        commit = Merge(out, lines, use).run();
+        obstacle = out.obstacle();
     } catch (const std::bad_alloc&) {
         SubMsgBox(5, 0);
         return DatUpdResult::NoMemory;
     }
     if (commit == ReplaceFile::Commit::Replaced)
         return DatUpdResult::Updated;
-    SubMsgBox(6, 0);
+    // The lock is released by now: a message box keeps no other writer waiting.
+    showRewriteFailure(obstacle);
     return commit == ReplaceFile::Commit::Failed ? DatUpdResult::Failed : DatUpdResult::Unflushed;
 }
