@@ -34,5 +34,6 @@ extern uint16_t chgtkaisu;   // draws the file holds
 extern char usefilfmt;       // 1 once a compact-form marker line has been read
 extern uint8_t glmnuenbf;    // state flags, kMnuNoData and kMnuBaseMoved
 
-// Frees the draw array; pnuminfotop and pnuminfoslt become null.
+// Frees the draw array; pnuminfotop and pnuminfoslt become null, and no file is loaded
+// (isLoadedHistory).
 void freeNumInfo();

@@ -2,7 +2,8 @@
 // NumDatChgDlg (DIALOG_5): the result of one draw typed by hand and merged into
 // NUMBERS.DAT, replacing the stored draw of that number once the user has confirmed it.
 // A draw number that is neither stored nor the next draw is refused with message 19,
-// which names the next draw.
+// which names the next draw. The number is judged on NUMBERS.DAT as it is: one that
+// another program has changed is reloaded first (message 20).
 
 #include <cstdint>
 #include <optional>

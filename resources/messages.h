@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 17> kMessages{{
+inline constexpr std::array<MessageText, 18> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -44,6 +44,9 @@ inline constexpr std::array<MessageText, 17> kMessages{{
          "を指定してください。"},
     // A typed draw number that is neither stored nor the next draw: {} is the next draw.
     {19, "回数が最新回から続いていません。第{}回を入力してください。"},
+    // NUMBERS.DAT was rewritten by another program while this one held its draws.
+    {20, "データファイルがほかのプログラムで変更されていたため、読み込み直しました。開いていた表"
+         "示画面は閉じました。"},
     // A name a rewrite needs is taken by a folder or the like: {} is that name.
     {21, "「{}」があるため、データファイルを更新できませんでした。この名前のフォルダなどを取り除"
          "いてから再実行してください。"},
