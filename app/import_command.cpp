@@ -2,10 +2,13 @@
 
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/csv_import.h"
+#include "entry/file_lock.h"
+#include "entry/replace_file.h"
 #include "surface/msgbox.h"
 
 using Json = nlohmann::ordered_json;
@@ -90,6 +93,16 @@ int runImport(const std::vector<std::string>& args) {
         SubMsgBox(4, 0);
         return 2;
     }
+    // Held from the load to the merge, so that what is merged is decided on the file as it
+    // is: another writer waits, and so does this one for it, at most the lock wait.
+    std::optional<FileLock> lock;
+    if (apply) {
+        lock.emplace(kDatName);
+        if (!lock->held()) {
+            showRewriteFailure(lock->obstacle());
+            return 1;
+        }
+    }
     if (InitRtn() != 1) {
         freeNumInfo();
         return 1;
@@ -100,9 +113,13 @@ int runImport(const std::vector<std::string>& args) {
     if (apply) {
         const ImportApply result =
             applyImport(preview, std::vector<bool>(preview.differing.size(), replace));
-        failed = result == ImportApply::Failed;
+        // Changed only by a writer that ignores the lock: nothing was written.
+        if (result == ImportApply::Changed)
+            SubMsgBox(6, 0);
+        failed = result == ImportApply::Failed || result == ImportApply::Changed;
         document["applied"] = result == ImportApply::Updated;
     }
+    lock.reset();
     std::cout << document.dump() << '\n';
     freeNumInfo();
     return preview.refused.empty() && !failed ? 0 : 1;

@@ -5,7 +5,8 @@
 #include <vector>
 
 // [--apply] [--replace] FILE...: prints the preview as JSON; --apply merges the new draws
-// (and with --replace the stored draws the files give differently). 0 when every line was
-// merged or there was nothing to do, 1 when lines were refused or the load or the write
-// failed, 2 on invalid arguments (message 4).
+// (and with --replace the stored draws the files give differently), holding the writers'
+// lock from the load to the merge. 0 when every line was merged or there was nothing to do,
+// 1 when lines were refused or the load or the write failed (also when another program kept
+// the lock all the wait: message 6, nothing printed), 2 on invalid arguments (message 4).
 int runImport(const std::vector<std::string>& args);

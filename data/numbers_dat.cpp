@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +24,31 @@ char usefilfmt = 0;
 uint8_t glmnuenbf = 0;
 bool sampleHistory = false;
 
+namespace {
+
+// What NUMBERS.DAT held when the draws in memory were read from it.
+struct Fingerprint {
+    size_t size;
+    size_t hash;
+    bool operator==(const Fingerprint&) const = default;
+};
+std::optional<Fingerprint> loadedFile;
+
+Fingerprint fingerprintOf(std::string_view bytes) {
+    return {bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
+} // namespace
+
 void freeNumInfo() {
     std::free(pnuminfotop);
     pnuminfotop = nullptr;
     pnuminfoslt = nullptr;
+    loadedFile.reset();
+}
+
+bool isLoadedHistory(std::string_view bytes) {
+    return loadedFile && *loadedFile == fingerprintOf(bytes);
 }
 
 namespace {
@@ -262,6 +285,7 @@ void deriveCompactAmounts(NumInfo& draw) {
 int InitRtn() {
     Reading reading{false, 0};
     bool ok = true;
+    std::optional<Fingerprint> fingerprint;
     try {
         std::string bytes;
         // A read error ends the text where it happened; what is not a data file is no
@@ -270,6 +294,7 @@ int InitRtn() {
             SubMsgBox(1, 0);
             ok = false;
         } else {
+            fingerprint = fingerprintOf(bytes);
             TextLines file(std::move(bytes));
             ok = readLines(file, reading);
         }
@@ -286,6 +311,8 @@ int InitRtn() {
     }
     if (!ok)
         glmnuenbf |= kMnuNoData;
+    // Set last: the count line frees the previous array, and with it what it was read from.
+    loadedFile = fingerprint;
     return ok ? 1 : 0;
 }
 
@@ -293,11 +320,13 @@ short SubRedfil(uint16_t L) {
     WaitCursor wait;
     Reading reading{true, L};
     bool ok = false;
+    std::optional<Fingerprint> fingerprint;
     try {
         std::string bytes;
         if (readWholeFile(kDatName, bytes) == FileRead::Missing) {
             SubMsgBox(1, 0);
         } else {
+            fingerprint = fingerprintOf(bytes);
             TextLines file(std::move(bytes));
             const bool read = readLines(file, reading);
             // The reports read every record up to L: a file that ends before draw L would
@@ -312,6 +341,7 @@ short SubRedfil(uint16_t L) {
     }
     if (!ok)
         glmnuenbf |= kMnuNoData;
+    loadedFile = fingerprint;
     return ok ? 1 : 0;
 }
 

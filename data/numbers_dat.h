@@ -2,6 +2,7 @@
 // NUMBERS.DAT, the draw history file: the loaders and the field readers of its lines.
 
 #include <cstdint>
+#include <string_view>
 
 struct NumInfo;
 
@@ -22,6 +23,12 @@ int InitRtn();
 // kMnuNoData set after message 1, 2 (as for InitRtn, also for the lines it reads, and
 // when the file lacks any of draws 1 to L) or 5.
 short SubRedfil(uint16_t L);
+
+// Whether bytes are what NUMBERS.DAT held when the draws in memory were last read from it
+// (InitRtn, SubRedfil); false when none are. The writers compare the file they read under
+// their lock, so that nothing decided on the draws in memory is merged into a file another
+// program has changed since.
+bool isLoadedHistory(std::string_view bytes);
 
 // The box, set and Mini amounts of a compact-form draw, from its numbers and straight
 // amounts.

@@ -35,5 +35,6 @@ extern char usefilfmt;       // 1 once a compact-form marker line has been read
 extern uint8_t glmnuenbf;    // state flags, kMnuNoData and kMnuBaseMoved
 extern bool sampleHistory;   // the file loaded last is the fictitious sample (kSampleComment)
 
-// Frees the draw array; pnuminfotop and pnuminfoslt become null.
+// Frees the draw array; pnuminfotop and pnuminfoslt become null, and no file is loaded
+// (isLoadedHistory).
 void freeNumInfo();

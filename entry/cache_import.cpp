@@ -175,7 +175,15 @@ int SubBroScr(const std::string& page) {
         SubMsgBox(14, 0);
         return 1;
     }
-    return mergeImported(scanCachePage(window)) == ImportMerge::Refused ? 1 : 0;
+    switch (mergeImported(scanCachePage(window))) {
+    case ImportMerge::Refused:
+        return 1;
+    case ImportMerge::Changed:
+        return 2;
+    case ImportMerge::Merged:
+        break;
+    }
+    return 0;
 }
 
 void CacheImportDlg::SetupWindow() {
@@ -220,6 +228,8 @@ bool CacheImportDlg::findPage(const std::string& location, std::string_view year
 }
 
 void CacheImportDlg::importMonth() {
+    if (catchUp() == CatchUp::Unusable)
+        return;
     std::string yearText;
     unsigned year = 0, month = 0;
     if (!readYearMonth(*this, m_ids, yearText, year, month))
@@ -242,11 +252,21 @@ void CacheImportDlg::importMonth() {
         break;
     }
     std::string page;
-    if (!findPage(location, yearText, year, month, page) || SubBroScr(page) == 1) {
+    if (!findPage(location, yearText, year, month, page)) {
         controls->endDialog(kDialogEnded);
         return;
     }
-    endAndReload();
+    switch (SubBroScr(page)) {
+    case 1:
+        controls->endDialog(kDialogEnded);
+        return;
+    case 2:
+        // Rewritten by another program meanwhile: caught up with and imported again.
+        importMonth();
+        return;
+    default:
+        endAndReload();
+    }
 }
 
 void NumDatExuDlg::Command(int id) {

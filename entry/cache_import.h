@@ -28,7 +28,9 @@ std::vector<ImportedDraw> scanCachePage(std::string_view window);
 
 // SubBroScr: scans the page and merges its draws. 1 when the page cannot be read
 // (message 14) or a draw was refused (mergeImported): nothing is written and nothing need
-// be reloaded. 0 otherwise, also after a failed merge, which has shown its message.
+// be reloaded. 2, with nothing written, when another program has rewritten NUMBERS.DAT
+// since the draws were loaded. 0 otherwise, also after a failed merge, which has shown its
+// message.
 int SubBroScr(const std::string& page);
 
 enum class CacheBrowser { Ie2, Ie3, Navigator };

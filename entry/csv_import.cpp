@@ -334,8 +334,17 @@ ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& r
     // Stored draws come before every new one, both in order.
     std::ranges::sort(lines, {}, &DrawLine::number);
     WaitCursor wait;
-    return SubDatUpd(lines, kCsvImportMerge) == DatUpdResult::Updated ? ImportApply::Updated
-                                                                      : ImportApply::Failed;
+    switch (SubDatUpd(lines, kCsvImportMerge)) {
+    case DatUpdResult::Updated:
+        return ImportApply::Updated;
+    case DatUpdResult::Changed:
+        return ImportApply::Changed;
+    case DatUpdResult::Failed:
+    case DatUpdResult::Unflushed:
+    case DatUpdResult::NoMemory:
+        break;
+    }
+    return ImportApply::Failed;
 }
 
 namespace {
@@ -427,9 +436,10 @@ std::vector<std::string> chooseResultFiles() {
     return fileChooser().chooseOpenFiles(kCsvChooserTitle, "", kCsvFilters);
 }
 
-NumDatCsvDlg::NumDatCsvDlg(const std::vector<std::string>& paths) : DataDialog(kDialogCsv) {
+NumDatCsvDlg::NumDatCsvDlg(const std::vector<std::string>& paths)
+    : DataDialog(kDialogCsv), m_paths(paths) {
     WaitCursor wait;
-    m_preview = previewImport(paths);
+    m_preview = previewImport(m_paths);
 }
 
 void NumDatCsvDlg::SetupWindow() {
@@ -472,18 +482,45 @@ void NumDatCsvDlg::Command(int id) {
 }
 
 void NumDatCsvDlg::IDDDLGCsvOk() {
-    std::vector<bool> replace;
+    std::set<uint16_t> chosen;
     for (size_t i = 0; i < m_preview.differing.size(); ++i)
-        replace.push_back(controls->isItemChecked(IDC_DLGCSV_DIFFER, static_cast<int>(i)));
+        if (controls->isItemChecked(IDC_DLGCSV_DIFFER, static_cast<int>(i)))
+            chosen.insert(m_preview.differing[i].number);
+    mergeChosen(chosen);
+}
+
+void NumDatCsvDlg::mergeChosen(const std::set<uint16_t>& chosen) {
+    switch (catchUp()) {
+    case CatchUp::Unusable:
+        return;
+    case CatchUp::Reloaded: {
+        WaitCursor wait;
+        m_preview = previewImport(m_paths);
+        break;
+    }
+    case CatchUp::Current:
+        break;
+    }
+    std::vector<bool> replace;
+    for (const PublishedDraw& d : m_preview.differing)
+        replace.push_back(chosen.contains(d.number));
     m_replaced = static_cast<size_t>(std::ranges::count(replace, true));
     const ImportApply result = applyImport(m_preview, replace);
     m_merged = result == ImportApply::Updated;
-    // Nothing to write: the history and the report windows stay as they are.
-    if (result == ImportApply::NothingToDo) {
+    switch (result) {
+    case ImportApply::NothingToDo:
+        // Nothing to write: the history is not read again, nor are report windows closed.
         showMerged();
         CancelData();
-    } else {
+        break;
+    case ImportApply::Changed:
+        // Rewritten by another program meanwhile: caught up with and merged again.
+        mergeChosen(chosen);
+        break;
+    case ImportApply::Updated:
+    case ImportApply::Failed:
         endAndReload();
+        break;
     }
 }
 

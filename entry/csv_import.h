@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,7 +81,8 @@ ImportPreview previewImport(const std::vector<std::string>& paths);
 enum class ImportApply {
     NothingToDo, // no new draw and none to replace: NUMBERS.DAT is not rewritten
     Updated,
-    Failed, // the merge's message was shown
+    Failed,  // the merge's message was shown
+    Changed, // another program has rewritten NUMBERS.DAT since the preview: nothing written
 };
 // Merges the new draws and the differing ones whose flag in replace is set (one flag per
 // differing draw, in order) into NUMBERS.DAT under the wait cursor.
@@ -102,9 +104,14 @@ class NumDatCsvDlg : public DataDialog {
     void Reload() override;
 
   private:
-    // Message 19: the draws added and replaced.
+    // Message 20: the draws added and replaced.
     void showMerged() const;
 
+    // Merges the preview's new draws and its differing draws numbered in chosen, the
+    // preview first made anew when another program has changed NUMBERS.DAT since.
+    void mergeChosen(const std::set<uint16_t>& chosen);
+
+    std::vector<std::string> m_paths;
     ImportPreview m_preview;
     size_t m_replaced = 0;
     bool m_merged = false;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -78,31 +81,61 @@ std::string fullLine(std::string_view line) {
     return out;
 }
 
+// What the merge takes from NUMBERS.DAT as read under the lock, by the loader's line
+// rules, never from the draws in memory.
+struct FileDraws {
+    bool compact = false; // a compact-form marker line
+    size_t count = 0;     // draw lines
+    std::vector<bool> stored = std::vector<bool>(kPastEveryDraw);
+};
+
+FileDraws fileDraws(std::span<const std::string_view> text) {
+    FileDraws draws;
+    for (const std::string_view line : text) {
+        if (line.starts_with("E1"))
+            draws.compact = true;
+        if (line.starts_with('D')) {
+            draws.stored[drawNumber(line)] = true;
+            ++draws.count;
+        }
+    }
+    return draws;
+}
+
 class Merge {
   public:
-    // The published amounts are kept: a full-form file stays full-form, and a file without
-    // draws takes the form of lines given in full.
-    Merge(std::span<const DrawLine> lines, const MergeUse& use)
-        : m_lines(lines), m_use(use),
-          m_full(usefilfmt != 1 || (tkaisu == 0 && !lines.empty() &&
-                                    std::ranges::all_of(lines, [](const DrawLine& l) {
-                                        return fields(l.text).size() >= kFullFields;
-                                    }))) {}
+    Merge(ReplaceFile& out, std::span<const DrawLine> lines, const MergeUse& use)
+        : m_out(out), m_lines(lines), m_use(use) {}
 
-    ReplaceFile::Commit run() {
+    DatUpdResult run() {
         std::string bytes;
-        if (readWholeFile(kDatName, bytes) != FileRead::Ok || !m_out.open())
-            return ReplaceFile::Commit::Failed;
+        if (!m_out.locked() || readWholeFile(kDatName, bytes) != FileRead::Ok)
+            return DatUpdResult::Failed;
+        // The lines were decided on the draws in memory: they are not merged into a file
+        // another program has changed since.
+        if (!isLoadedHistory(bytes))
+            return DatUpdResult::Changed;
+        if (!m_out.open())
+            return DatUpdResult::Failed;
+        TextLines file(std::move(bytes));
+        std::vector<std::string_view> text;
+        while (const std::optional<std::string_view> line = file.nextText())
+            text.push_back(*line);
+        const FileDraws draws = fileDraws(text);
+        // The published amounts are kept: a full-form file stays full-form, and a file
+        // without draws takes the form of lines given in full.
+        m_full = !draws.compact || (draws.count == 0 && !m_lines.empty() &&
+                                    std::ranges::all_of(m_lines, [](const DrawLine& l) {
+                                        return fields(l.text).size() >= kFullFields;
+                                    }));
         size_t newDraws = 0;
         for (const DrawLine& l : m_lines)
-            newDraws += findDraw(l.number) == nullptr;
+            newDraws += !draws.stored[l.number];
 
-        TextLines file(std::move(bytes));
-        while (const std::optional<std::string_view> text = file.nextText()) {
-            const std::string_view line = *text;
+        for (const std::string_view line : text) {
             bool ok = true;
             if (line.starts_with('V'))
-                ok = writeCount(line, newDraws);
+                ok = writeCount(line, draws.count + newDraws, newDraws > 0);
             else if (line.starts_with('D'))
                 ok = writeDraw(line);
             else if (m_full && line.starts_with("E1"))
@@ -110,13 +143,19 @@ class Merge {
             else
                 ok = copy(line);
             if (!ok)
-                return ReplaceFile::Commit::Failed;
+                return DatUpdResult::Failed;
         }
-        if (!writeNewBelow(kPastEveryDraw))
-            return ReplaceFile::Commit::Failed;
-        if (m_use.endMark && !m_out.write("\x1a"))
-            return ReplaceFile::Commit::Failed;
-        return m_out.commit();
+        if (!writeNewBelow(kPastEveryDraw) || (m_use.endMark && !m_out.write("\x1a")))
+            return DatUpdResult::Failed;
+        switch (m_out.commit()) {
+        case ReplaceFile::Commit::Replaced:
+            return DatUpdResult::Updated;
+        case ReplaceFile::Commit::Unflushed:
+            return DatUpdResult::Unflushed;
+        case ReplaceFile::Commit::Failed:
+            break;
+        }
+        return DatUpdResult::Failed;
     }
 
   private:
@@ -133,10 +172,11 @@ class Merge {
         return m_out.write(line) && m_out.write(rewrittenLineEnd(line));
     }
 
-    bool writeCount(std::string_view line, size_t newDraws) {
-        if (m_use.copyCountWithoutNew && newDraws == 0)
+    // The count of the draw lines written, which the reader checks the lines against.
+    bool writeCount(std::string_view line, size_t count, bool anyNew) {
+        if (m_use.copyCountWithoutNew && !anyNew)
             return copy(line);
-        return put("V" + std::to_string(tkaisu + newDraws) + ",");
+        return put("V" + std::to_string(count) + ",");
     }
 
     // The remaining new lines numbered below limit, in order.
@@ -159,25 +199,28 @@ class Merge {
         return copy(line);
     }
 
+    ReplaceFile& m_out;
     std::span<const DrawLine> m_lines;
     const MergeUse& m_use;
-    bool m_full;
-    ReplaceFile m_out{kDatName, kTempName};
+    bool m_full = false;
     size_t m_next = 0;
 };
 
 } // namespace
 
 DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use) {
-    ReplaceFile::Commit commit;
+    DatUpdResult result;
+    std::string obstacle;
     try {
-        commit = Merge(lines, use).run();
+        ReplaceFile out(kDatName, kTempName);
+        result = Merge(out, lines, use).run();
+        obstacle = out.obstacle();
     } catch (const std::bad_alloc&) {
         SubMsgBox(5, 0);
         return DatUpdResult::NoMemory;
     }
-    if (commit == ReplaceFile::Commit::Replaced)
-        return DatUpdResult::Updated;
-    SubMsgBox(6, 0);
-    return commit == ReplaceFile::Commit::Failed ? DatUpdResult::Failed : DatUpdResult::Unflushed;
+    // The lock is released by now: a message box keeps no other writer waiting.
+    if (result == DatUpdResult::Failed || result == DatUpdResult::Unflushed)
+        showRewriteFailure(obstacle);
+    return result;
 }

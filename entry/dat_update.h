@@ -29,13 +29,17 @@ inline constexpr MergeUse kImportMerge{DuplicatePolicy::Keep, false, false};
 // The published files: only the stored draws the user chose to replace are handed in.
 inline constexpr MergeUse kCsvImportMerge{DuplicatePolicy::Replace, false, false};
 
-enum class DatUpdResult { Updated, Failed, Unflushed, NoMemory };
+enum class DatUpdResult { Updated, Failed, Unflushed, NoMemory, Changed };
 
-// Merges lines (ascending, numbers distinct) into NUMBERS.DAT against the loaded draws
-// (tkaisu, usefilfmt). A full-form file stays full-form, so that its published amounts are
-// kept: its lines are copied unchanged and a compact new line gets the derived amounts. A
-// file without draws becomes full-form when every line is given in full; a compact file
-// takes compact lines. On Failed (message 6) and
-// NoMemory (message 5) NUMBERS.DAT is unchanged. On Unflushed (message 6) it is the new
-// file, but its folder could not be flushed, so a power cut may bring the old one back.
+// Merges lines (ascending, numbers distinct) into NUMBERS.DAT under the writers' lock. The
+// count, the form and which draws are stored come from the file as read under the lock. A
+// full-form file stays full-form, so that its published amounts are kept: its lines are
+// copied unchanged and a compact new line gets the derived amounts. A file without draws
+// becomes full-form when every line is given in full; a compact file takes compact lines.
+// Changed, with no message, when the file is no longer the one the draws in memory were
+// loaded from (another program rewrote it), which the lines were decided on: the caller
+// reloads and decides again. On Changed, Failed (message 6, or 21 naming a folder in the
+// way; also when another writer held the lock all the wait) and NoMemory (message 5)
+// NUMBERS.DAT is unchanged. On Unflushed (message 6) it is the new file, but its folder
+// could not be flushed, so a power cut may bring the old one back.
 DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use);

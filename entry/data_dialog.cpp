@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
+#include <string>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "data/text_file.h"
 #include "fortune/fortune.h"
 #include "host/wait_cursor.h"
+#include "surface/msgbox.h"
 
 char glusesentru = 0;
 
@@ -42,6 +46,29 @@ void DataDialog::EvClose() {
 void DataDialog::Reload() {
     loadHistory();
     glusesentru = 1;
+}
+
+void DataDialog::reloadNow() {
+    if (m_closeReports)
+        m_closeReports();
+    Reload();
+}
+
+DataDialog::CatchUp DataDialog::catchUp() {
+    try {
+        std::string bytes;
+        if (readWholeFile(kDatName, bytes) == FileRead::Ok && isLoadedHistory(bytes))
+            return CatchUp::Current;
+    } catch (const std::bad_alloc&) {
+        // The merge runs out of memory too, and says so.
+        return CatchUp::Current;
+    }
+    reloadNow();
+    SubMsgBox(24, 0);
+    if (!(glmnuenbf & kMnuNoData))
+        return CatchUp::Reloaded;
+    controls->endDialog(kDialogEnded);
+    return CatchUp::Unusable;
 }
 
 void DataDialog::endAndReload() {

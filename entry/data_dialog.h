@@ -7,8 +7,10 @@
 // the history, and the number fields they read.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "host/dialog.h"
 
@@ -39,6 +41,13 @@ class DataDialog : public TDialog {
     bool reloadPending() const { return m_reload; }
     // Reads the whole history again (loadHistory); glusesentru = 1.
     virtual void Reload();
+    // How the command that runs the dialog closes its report windows; none are closed
+    // without it.
+    void setCloseReports(std::function<void()> closeReports) {
+        m_closeReports = std::move(closeReports);
+    }
+    // The one reload path: the report windows close, then Reload.
+    void reloadNow();
 
   protected:
     // Ends the dialog; the command reloads.
@@ -46,6 +55,19 @@ class DataDialog : public TDialog {
     // Ends the dialog; glusesentru = 0 and nothing reloads.
     void CancelData();
 
+    enum class CatchUp {
+        Current,  // NUMBERS.DAT is the file the draws were loaded from
+        Reloaded, // it was not: the draws were reloaded from it (message 24)
+        Unusable, // it was reloaded and did not load: the dialog has ended
+    };
+    // Before the OK path decides on the draws in memory: when another program has rewritten
+    // NUMBERS.DAT since they were loaded, reads it again through reloadNow and shows
+    // message 24. A file that can no longer be read counts as changed: the reload's own
+    // messages say why. An OK path whose merge finds the file changed (DatUpdResult::
+    // Changed) runs again from its start, where this catches up.
+    CatchUp catchUp();
+
   private:
     bool m_reload = false;
+    std::function<void()> m_closeReports;
 };

@@ -112,6 +112,17 @@ void NumDatChgDlg::Command(int id) {
 }
 
 void NumDatChgDlg::IDDDLG5Ok() {
+    switch (catchUp()) {
+    case CatchUp::Unusable:
+        return;
+    case CatchUp::Reloaded:
+        // The stored draw the user agreed to modify may be another one now.
+        dlg5reflg = 0;
+        m_confirmed = 0;
+        break;
+    case CatchUp::Current:
+        break;
+    }
     const std::string kaisu = controls->getText(IDC_DLG5_KAISU);
     const std::optional<uint16_t> number = parseEntryDraw(kaisu);
     if (!number) {
@@ -150,6 +161,11 @@ void NumDatChgDlg::IDDDLG5Ok() {
     {
         WaitCursor wait;
         result = SubDatUpd({&line, 1}, kDirectEntryMerge);
+    }
+    // Rewritten by another program since the check above: decided again on its draws.
+    if (result == DatUpdResult::Changed) {
+        IDDDLG5Ok();
+        return;
     }
     if (result == DatUpdResult::NoMemory)
         return;

@@ -4,7 +4,9 @@
 // A draw number that is neither stored nor the next draw is refused with message 19,
 // which names the next draw; a winning number or an amount longer than its field's width
 // (3 or 4 digits, 10 for an amount) is refused with message 4, never cut. A stored draw
-// replaced keeps the box, set and Mini amounts of each game the user left unchanged.
+// replaced keeps the box, set and Mini amounts of each game the user left unchanged. The
+// number is judged on NUMBERS.DAT as it is: one that another program has changed is
+// reloaded first (message 24).
 
 #include <cstdint>
 #include <optional>

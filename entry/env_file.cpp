@@ -187,14 +187,18 @@ void NumDatSetDlg::IDDDLG18Ok() {
         values[i] = cp932BytePrefix(*bytes, kLocationLength);
     }
 
+    // Shown once the rewrite has released the writers' lock.
+    int message = 0;
+    std::string obstacle;
     try {
-        std::string bytes;
-        const FileRead read = readWholeFile(kEnvName, bytes);
+        // The file is read under the lock, so that the lines written back are its own.
         ReplaceFile out(kEnvName, kEnvTempName);
+        std::string bytes;
+        const FileRead read = out.locked() ? readWholeFile(kEnvName, bytes) : FileRead::Failed;
         if (read == FileRead::Missing) {
-            SubMsgBox(1, 0);
+            message = 1;
         } else if (read == FileRead::Failed || !out.open()) {
-            SubMsgBox(6, 0);
+            message = 6;
         } else {
             TextLines file(std::move(bytes));
             EnvStore store(values, typed);
@@ -206,11 +210,16 @@ void NumDatSetDlg::IDDDLG18Ok() {
             }
             ok = ok && out.write(store.added());
             if (!ok || out.commit() != ReplaceFile::Commit::Replaced)
-                SubMsgBox(6, 0);
+                message = 6;
         }
+        obstacle = out.obstacle();
     } catch (const std::bad_alloc&) {
-        SubMsgBox(5, 0);
+        message = 5;
     }
+    if (message == 6)
+        showRewriteFailure(obstacle);
+    else if (message != 0)
+        SubMsgBox(message, 0);
     controls->endDialog(kDialogEnded);
 }
 

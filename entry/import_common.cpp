@@ -159,6 +159,6 @@ ImportMerge mergeImported(const std::vector<ImportedDraw>& draws) {
                                 d->num3 + "," + d->kgk3 + ","});
     }
     WaitCursor wait;
-    SubDatUpd(lines, kImportMerge);
-    return ImportMerge::Merged;
+    return SubDatUpd(lines, kImportMerge) == DatUpdResult::Changed ? ImportMerge::Changed
+                                                                   : ImportMerge::Merged;
 }

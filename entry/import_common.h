@@ -37,12 +37,14 @@ std::optional<std::string> childIgnoringCase(const std::string& folder, std::str
 // names, in name order; none when the folder cannot be read.
 std::vector<std::string> htmFiles(const std::string& folder);
 
-enum class ImportMerge { Merged, Refused };
+enum class ImportMerge { Merged, Refused, Changed };
 // Checks the draws, orders them by number and merges them into NUMBERS.DAT with the keep
 // policy and no end-of-file mark. Refused, with message 16 naming the draw and nothing
 // written, when a draw would make the file unreadable (a number of other than 1 to 4
 // digits, winning numbers of other than 4 and 3 digits, an amount that is not digits or
 // exceeds 32 bits), when a draw is listed twice with different results (listed twice
 // alike, it is one draw), or when the new draws do not follow the latest stored one
-// without a gap. A merge failure has shown its message and left the file unchanged: Merged.
+// without a gap. Changed, with nothing written, when another program has rewritten the
+// file since the draws were loaded (SubDatUpd). A merge failure has shown its message and
+// left the file unchanged: Merged.
 ImportMerge mergeImported(const std::vector<ImportedDraw>& draws);

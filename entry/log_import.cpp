@@ -137,6 +137,8 @@ void NumDatLogDlg::IDDDLG17Sa() {
 }
 
 void NumDatLogDlg::IDDDLG17Ok() {
+    if (catchUp() == CatchUp::Unusable)
+        return;
     const std::string keyText = controls->getText(IDC_DLG17_BLOCK);
     if (!parseWholeNumber(keyText)) {
         showInvalidInput(*this, IDC_DLG17_BLOCK);
@@ -190,9 +192,16 @@ void NumDatLogDlg::IDDDLG17Ok() {
             const LogRecord& n4 = *std::ranges::find(lists.num4, n3.number, &LogRecord::number);
             draws.push_back({n3.number, n4.digits, n4.amount, n3.digits, n3.amount});
         }
-        if (mergeImported(draws) == ImportMerge::Refused) {
+        switch (mergeImported(draws)) {
+        case ImportMerge::Refused:
             controls->endDialog(kDialogEnded);
             return;
+        case ImportMerge::Changed:
+            // Rewritten by another program meanwhile: caught up with and imported again.
+            IDDDLG17Ok();
+            return;
+        case ImportMerge::Merged:
+            break;
         }
     } catch (const std::bad_alloc&) {
         SubMsgBox(5, 0);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "host/file_calls.h"
+#include "surface/msgbox.h"
 
 namespace fs = std::filesystem;
 
@@ -17,41 +18,67 @@ namespace {
 constexpr size_t kChunk = 2048;
 } // namespace
 
+ReplaceFile::ReplaceFile(const char* target, const char* temp) : m_target(target), m_temp(temp) {
+    const std::optional<FilePlace> place = placeOf(target);
+    if (!place)
+        return;
+    m_target = place->path;
+    m_folder = place->folder;
+    if (m_folder != ".")
+        m_temp = (fs::path(m_folder) / temp).string();
+    m_lock.emplace(*place);
+}
+
 ReplaceFile::~ReplaceFile() {
     if (m_fd >= 0)
         fileCalls().close(m_fd);
-    if (m_created && !m_renamed)
+    if (m_created && !m_renamed && madeHere())
         fileCalls().unlink(m_temp.c_str());
 }
 
+bool ReplaceFile::madeHere() const {
+    struct stat now {};
+    return fileCalls().lstat(m_temp.c_str(), &now) == 0 && now.st_dev == m_device &&
+           now.st_ino == m_inode;
+}
+
+const std::string& ReplaceFile::obstacle() const {
+    return m_obstacle.empty() && m_lock ? m_lock->obstacle() : m_obstacle;
+}
+
 bool ReplaceFile::open() {
+    if (!locked())
+        return false;
     FileCalls& calls = fileCalls();
     struct stat info {};
-    bool known = calls.lstat(m_target.c_str(), &info) == 0;
-    // Replacing the link itself would leave the file it points at stale, and the rename
-    // cannot cross file systems: the link's final target is replaced, from beside it.
-    if (known && S_ISLNK(info.st_mode)) {
-        std::error_code error;
-        const fs::path real = fs::canonical(m_target, error);
-        if (error)
-            return false;
-        m_folder = real.parent_path().string();
-        m_temp = (real.parent_path() / m_temp).string();
-        m_target = real.string();
-        known = calls.lstat(m_target.c_str(), &info) == 0;
-    }
+    const bool known = calls.lstat(m_target.c_str(), &info) == 0;
+    // A file without a write bit is read-only for root too: the user made it so.
+    if (known && (!(info.st_mode & 0222) || calls.access(m_target.c_str(), W_OK) != 0))
+        return false;
     // The new file keeps the permissions the user gave the old one, and has no wider ones
     // before it takes the old one's place.
     const mode_t mode = known ? info.st_mode & 07777 : 0666;
     // A name left behind may be a link to the target: writing through it would empty the
     // target, and renaming it would put the link in the target's place. Only a new file of
     // our own is written.
-    if (calls.unlink(m_temp.c_str()) != 0 && errno != ENOENT)
+    if (calls.unlink(m_temp.c_str()) != 0 && errno != ENOENT) {
+        if (errno == EISDIR || errno == EPERM)
+            m_obstacle = m_temp;
         return false;
+    }
     m_fd = calls.open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (m_fd < 0)
         return false;
     m_created = true;
+    struct stat made {};
+    if (calls.fstat(m_fd, &made) != 0) {
+        calls.close(std::exchange(m_fd, -1));
+        calls.unlink(m_temp.c_str());
+        m_created = false;
+        return false;
+    }
+    m_device = made.st_dev;
+    m_inode = made.st_ino;
     // The umask may have narrowed the mode.
     if (known)
         calls.fchmod(m_fd, mode);
@@ -91,7 +118,8 @@ ReplaceFile::Commit ReplaceFile::commit() {
         return Commit::Failed;
     }
     const int fd = std::exchange(m_fd, -1);
-    if (calls.close(fd) != 0 || calls.rename(m_temp.c_str(), m_target.c_str()) != 0) {
+    if (calls.close(fd) != 0 || !madeHere() ||
+        calls.rename(m_temp.c_str(), m_target.c_str()) != 0) {
         m_failed = true;
         return Commit::Failed;
     }
@@ -103,4 +131,11 @@ ReplaceFile::Commit ReplaceFile::commit() {
     const bool flushed = calls.fsync(folder) == 0;
     calls.close(folder);
     return flushed ? Commit::Replaced : Commit::Unflushed;
+}
+
+void showRewriteFailure(std::string_view obstacle) {
+    if (obstacle.empty())
+        SubMsgBox(6, 0);
+    else
+        SubMsgBox(25, 0, obstacle);
 }

@@ -20,6 +20,10 @@ class FileCalls {
     // Does not follow a link, so that the rewrite can tell one.
     virtual int lstat(const char* path, struct stat* info);
     virtual int fchmod(int fd, mode_t mode);
+    // Whether the file may be opened so (W_OK: written), for the program's own ids.
+    virtual int access(const char* path, int mode);
+    // The advisory lock of the two writers (LOCK_EX, LOCK_NB, LOCK_UN).
+    virtual int flock(int fd, int operation);
 };
 
 // Installs the calls used from now on; nullptr restores the POSIX ones. The object must

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -99,6 +100,12 @@ int FileCalls::lstat(const char* path, struct stat* info) {
 }
 int FileCalls::fchmod(int fd, mode_t mode) {
     return ::fchmod(fd, mode);
+}
+int FileCalls::access(const char* path, int mode) {
+    return ::access(path, mode);
+}
+int FileCalls::flock(int fd, int operation) {
+    return ::flock(fd, operation);
 }
 
 void setFileCalls(FileCalls* calls) {

@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 20> kMessages{{
+inline constexpr std::array<MessageText, 22> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -52,6 +52,12 @@ inline constexpr std::array<MessageText, 20> kMessages{{
     {22, "フォルダ名に、カンマと改行などの制御文字は使えません。再入力してください。"},
     // A line under message 2 for a draw line out of place: {} is its draw number.
     {23, "第{}回のデータの位置が不正です。データは第1回から回数の順に並べてください。"},
+    // NUMBERS.DAT was rewritten by another program while this one held its draws.
+    {24, "データファイルがほかのプログラムで変更されていたため、読み込み直しました。開いていた表"
+         "示画面は閉じました。"},
+    // A name a rewrite needs is taken by a folder or the like: {} is that name.
+    {25, "「{}」があるため、データファイルを更新できませんでした。この名前のフォルダなどを取り除"
+         "いてから再実行してください。"},
 }};
 
 // The text of a message number; empty for a number not in the table.

@@ -18,12 +18,15 @@ bool copyIn(const std::string& from, const char* name) {
         return false;
     }
     const std::string temp = std::string(name) + ".TMP";
-    ReplaceFile file(name, temp.c_str());
-    if (!file.open() || !file.write(bytes) || file.commit() == ReplaceFile::Commit::Failed) {
-        SubMsgBox(6, 0);
-        return false;
+    std::string obstacle;
+    {
+        ReplaceFile file(name, temp.c_str());
+        if (file.open() && file.write(bytes) && file.commit() != ReplaceFile::Commit::Failed)
+            return true;
+        obstacle = file.obstacle();
     }
-    return true;
+    showRewriteFailure(obstacle);
+    return false;
 }
 
 } // namespace

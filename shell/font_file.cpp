@@ -5,7 +5,6 @@
 
 #include "data/text_file.h"
 #include "entry/replace_file.h"
-#include "surface/msgbox.h"
 
 namespace {
 
@@ -47,9 +46,14 @@ bool loadFontFile(LogFont& font) {
 }
 
 bool saveFontFile(const LogFont& font) {
-    ReplaceFile out(kFontFileName, kFontTempName);
-    if (out.open() && out.write(fontFileBytes(font)) && out.commit() != ReplaceFile::Commit::Failed)
-        return true;
-    SubMsgBox(6, 0);
+    std::string obstacle;
+    {
+        ReplaceFile out(kFontFileName, kFontTempName);
+        if (out.open() && out.write(fontFileBytes(font)) &&
+            out.commit() != ReplaceFile::Commit::Failed)
+            return true;
+        obstacle = out.obstacle();
+    }
+    showRewriteFailure(obstacle);
     return false;
 }

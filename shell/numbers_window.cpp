@@ -180,11 +180,11 @@ void NumbersWindow::runReportCommand(const DisplayKind& row) {
 }
 
 void NumbersWindow::runDataDialog(DataDialog& dialog) {
+    // Also while the dialog is open, when it finds the file changed by another program.
+    dialog.setCloseReports([this] { m_mdi.closeChildren(); });
     m_dialogs.execute(dialog);
-    if (!dialog.reloadPending())
-        return;
-    m_mdi.closeChildren();
-    dialog.Reload();
+    if (dialog.reloadPending())
+        dialog.reloadNow();
 }
 
 void NumbersWindow::IDMNumend() {

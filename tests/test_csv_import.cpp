@@ -413,7 +413,7 @@ TEST_F(CsvCommandTest, TheMessageCountsOnlyWhatWasWritten) {
          false,
          {{20, 4}},
          "1回を追加し、0回を置き換えました。"},
-        {"the merge failed", {"n3.csv", "n4.csv"}, IDC_DLGCSV_OK, true, true, {{6, 0}}, ""},
+        {"the merge failed", {"n3.csv", "n4.csv"}, IDC_DLGCSV_OK, true, true, {{25, 0}}, ""},
         {"cancel", {"n3.csv", "n4.csv"}, IDC_DLGCSV_CANCEL, true, false, {}, ""},
     };
     const std::string before = readFile("NUMBERS.DAT");

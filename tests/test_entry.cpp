@@ -204,6 +204,8 @@ TEST_F(EntryTest, TheRealHistoryStaysFullFormAndTakesTheNextDraw) {
     if (path.empty())
         GTEST_SKIP() << "the real history is not beside the project";
     copyIn(path, "NUMBERS.DAT");
+    // The player's own copy: the shared one is read-only.
+    fs::permissions("NUMBERS.DAT", fs::perms::owner_write, fs::perm_options::add);
     ASSERT_EQ(InitRtn(), 1);
     ASSERT_EQ(usefilfmt, 0);
     const uint16_t count = tkaisu;
@@ -230,23 +232,44 @@ TEST_F(EntryTest, TheRealHistoryStaysFullFormAndTakesTheNextDraw) {
     EXPECT_STREQ(pnuminfotop[count].kaisu, std::to_string(count + 1).c_str());
 }
 
-TEST_F(EntryTest, MergeThatCannotOpenLeavesEverythingAsItWas) {
+TEST_F(EntryTest, MergeThatCannotWriteLeavesEverythingAsItWas) {
     const std::string before = compactFile(fixtureDraws(3));
     const DrawLine add = line(4);
-
-    load(before);
-    fs::create_directory("NUMTEMP.TMP"); // cannot be removed or written, also by root
-    EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Failed);
-    EXPECT_EQ(messages.numbers(), std::vector<int>{6});
-    EXPECT_EQ(readFile("NUMBERS.DAT"), before);
-    fs::remove("NUMTEMP.TMP");
-
-    messages.shown.clear();
-    fs::remove("NUMBERS.DAT"); // gone since it was loaded
-    EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Failed);
-    EXPECT_EQ(messages.numbers(), std::vector<int>{6});
-    EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
-    EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
+    const struct Case {
+        const char* what;
+        void (*make)();
+        int message;
+        const char* named; // in the message
+    } cases[] = {
+        // Folders cannot be removed or written, also by root.
+        {"a folder named as the temporary file", [] { fs::create_directory("NUMTEMP.TMP"); }, 25,
+         "「NUMTEMP.TMP」"},
+        {"a folder named as the lock", [] { fs::create_directory("NUMBERS.LCK"); }, 25,
+         "「NUMBERS.LCK」"},
+        // Replacing it would overrule the user, and make it the writer's own.
+        {"a read-only history",
+         [] { fs::permissions("NUMBERS.DAT", fs::perms(0444), fs::perm_options::replace); }, 6, ""},
+        {"a history gone since it was loaded", [] { fs::remove("NUMBERS.DAT"); }, 6, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove("NUMTEMP.TMP");
+        fs::remove("NUMBERS.LCK");
+        fs::remove("NUMBERS.DAT");
+        load(before);
+        messages.shown.clear();
+        c.make();
+        const fs::file_status status = fs::status("NUMBERS.DAT");
+        EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Failed);
+        EXPECT_EQ(messages.numbers(), std::vector<int>{c.message});
+        EXPECT_NE(messages.texts.back().find(c.named), std::string::npos) << messages.texts.back();
+        EXPECT_EQ(fs::status("NUMBERS.DAT").type(), status.type());
+        EXPECT_EQ(fs::status("NUMBERS.DAT").permissions(), status.permissions());
+        if (fs::exists(status)) {
+            EXPECT_EQ(readFile("NUMBERS.DAT"), before);
+        }
+        EXPECT_FALSE(fs::is_regular_file("NUMTEMP.TMP"));
+    }
 }
 
 TEST_F(EntryTest, ALinkLeftAsTheTemporaryFileIsNotWrittenThrough) {
@@ -309,7 +332,7 @@ TEST_F(EntryTest, TheLoadAndTheMergeLookAtNoFileAroundTheSeam) {
     EXPECT_EQ(SubDatUpd({&line, 1}, kDirectEntryMerge), DatUpdResult::Updated);
     setFileCalls(nullptr);
     const std::map<std::string, std::string, std::less<>> expected{
-        {kDatName, lines({"E1,", "V2,", draw(1), draw(2)}) + "\x1a"}};
+        {kDatName, lines({"E1,", "V2,", draw(1), draw(2)}) + "\x1a"}, {"NUMBERS.LCK", ""}};
     EXPECT_EQ(memory.files, expected);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     EXPECT_TRUE(fs::is_symlink(kDatName));
@@ -343,9 +366,10 @@ TEST_F(EntryTest, TheRewrittenFileKeepsItsPermissions) {
         EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
         setFileCalls(nullptr);
         // Never wider than the original, not even before it is in place.
-        ASSERT_EQ(record.created.size(), 1u);
-        EXPECT_TRUE(record.created.begin()->first.ends_with("NUMTEMP.TMP"));
-        EXPECT_EQ(record.created.begin()->second, c.mode);
+        const auto temp = std::ranges::find_if(
+            record.created, [](const auto& made) { return made.first.ends_with("NUMTEMP.TMP"); });
+        ASSERT_NE(temp, record.created.end());
+        EXPECT_EQ(temp->second, c.mode);
         struct stat info {};
         ASSERT_EQ(::stat(c.file, &info), 0);
         EXPECT_EQ(info.st_mode & 07777, c.mode);
@@ -391,8 +415,10 @@ TEST_F(MergeSafetyTest, AFailedStepLeavesTheOldFileWhole) {
         setFileCalls(&faulty);
         const DatUpdResult result = SubDatUpd({&add, 1}, kDirectEntryMerge);
         setFileCalls(nullptr);
-        if (calls[k] == "close NUMBERS.DAT" || calls[k] == "close .") {
-            // Closing the file that was read, or the folder once flushed, loses nothing.
+        if (calls[k] == "close NUMBERS.DAT" || calls[k] == "close ." ||
+            calls[k] == "close NUMBERS.LCK") {
+            // Closing the file that was read, the folder once flushed, or the lock, which the
+            // close releases anyway, loses nothing.
             EXPECT_EQ(result, DatUpdResult::Updated);
             EXPECT_TRUE(messages.shown.empty());
             EXPECT_EQ(readFile("NUMBERS.DAT"), after);
@@ -414,12 +440,14 @@ TEST_F(MergeSafetyTest, AFailedStepLeavesTheOldFileWhole) {
 
 // A step left out, such as the flush of the new file, has no fault point to fail.
 TEST_F(MergeSafetyTest, TheNewFileIsOnDiskBeforeItTakesTheOldOnesPlace) {
-    // NUMBERS.DAT was read whole before: nothing after the stale name is removed reads it.
-    EXPECT_EQ(
-        stepsFrom(calls, "unlink NUMTEMP.TMP"),
-        (std::vector<std::string>{"unlink NUMTEMP.TMP", "open NUMTEMP.TMP", "write NUMTEMP.TMP",
-                                  "fsync NUMTEMP.TMP", "close NUMTEMP.TMP", "rename NUMTEMP.TMP",
-                                  "open .", "fsync .", "close ."}));
+    // NUMBERS.DAT is read whole under the lock, and nothing after the stale name is removed
+    // reads it; the lock goes only after the folder is flushed.
+    EXPECT_EQ(stepsFrom(calls, "flock NUMBERS.LCK"),
+              (std::vector<std::string>{
+                  "flock NUMBERS.LCK", "open NUMBERS.DAT", "read NUMBERS.DAT", "close NUMBERS.DAT",
+                  "unlink NUMTEMP.TMP", "open NUMTEMP.TMP", "write NUMTEMP.TMP",
+                  "fsync NUMTEMP.TMP", "close NUMTEMP.TMP", "rename NUMTEMP.TMP", "open .",
+                  "fsync .", "close .", "close NUMBERS.LCK"}));
 }
 
 TEST_F(MergeSafetyTest, AShortWriteIsContinued) {
@@ -782,7 +810,7 @@ TEST_F(DirectEntryTest, AFailedMergeEndsTheDialogAndReloadsTheUnchangedFile) {
            {IDC_DLG5_KGK3, "1"},
            {IDC_DLG5_NUM4, "1234"},
            {IDC_DLG5_KGK4, "1"}});
-    EXPECT_EQ(messages.numbers(), std::vector<int>{6});
+    EXPECT_EQ(messages.numbers(), std::vector<int>{25});
     EXPECT_EQ(readFile("NUMBERS.DAT"), original);
     EXPECT_EQ(tkaisu, 7);
     expectReloaded();

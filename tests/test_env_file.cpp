@@ -400,8 +400,10 @@ TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
         run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&failing); });
         EXPECT_FALSE(openAfterPress);
         EXPECT_FALSE(fs::exists(kTemp));
-        if (calls[k] == "close NUMBERS.ENV" || calls[k] == "close .") {
-            // The file read is whole before it is closed, the folder flushed before it is.
+        if (calls[k] == "close NUMBERS.ENV" || calls[k] == "close ." ||
+            calls[k] == "close NUMBERS.LCK") {
+            // The file read is whole before it is closed, the folder flushed before it is,
+            // and the lock is released by the close anyway.
             EXPECT_EQ(readFile(kEnvName), stored);
             EXPECT_TRUE(messages.shown.empty());
         } else if (k > rename) {
@@ -421,12 +423,14 @@ TEST_F(EnvFileTest, TheNewFileIsOnDiskBeforeItTakesTheOldOnesPlace) {
     writeFile(kEnvName, kMixed);
     FaultyCalls record;
     run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&record); });
-    // NUMBERS.ENV was read whole before: nothing after the stale name is removed reads it.
-    EXPECT_EQ(
-        stepsFrom(record.calls, "unlink NUMTEMP.TP2"),
-        (std::vector<std::string>{"unlink NUMTEMP.TP2", "open NUMTEMP.TP2", "write NUMTEMP.TP2",
-                                  "fsync NUMTEMP.TP2", "close NUMTEMP.TP2", "rename NUMTEMP.TP2",
-                                  "open .", "fsync .", "close ."}));
+    // NUMBERS.ENV is read whole under the lock, and nothing after the stale name is removed
+    // reads it; the lock goes only after the folder is flushed.
+    EXPECT_EQ(stepsFrom(record.calls, "flock NUMBERS.LCK"),
+              (std::vector<std::string>{
+                  "flock NUMBERS.LCK", "open NUMBERS.ENV", "read NUMBERS.ENV", "close NUMBERS.ENV",
+                  "unlink NUMTEMP.TP2", "open NUMTEMP.TP2", "write NUMTEMP.TP2",
+                  "fsync NUMTEMP.TP2", "close NUMTEMP.TP2", "rename NUMTEMP.TP2", "open .",
+                  "fsync .", "close .", "close NUMBERS.LCK"}));
 }
 
 TEST_F(EnvFileTest, ALinkLeftAsTheTemporaryFileIsNotWrittenThrough) {

@@ -15,6 +15,7 @@
 #include "data/text_file.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
+#include "entry/file_lock.h"
 #include "fortune/fortune.h"
 #include "host/dialog.h"
 #include "host/file_calls.h"
@@ -52,6 +53,7 @@ void resetGlobals() {
     ReportParams{.copies = 0xffff}.restore();
     dlg14kakkai = 0;
     dlg14selmax = 0;
+    setLockWait(kLockWait);
 }
 
 std::vector<FixtureDraw> sevenDraws() {

@@ -12,7 +12,8 @@
 
 #include "platform/headless/scripted_message_box.h"
 
-// Frees the draw array and puts every global of the core back to its start value.
+// Frees the draw array and puts every global of the core back to its start value, the
+// writers' lock wait too.
 void resetGlobals();
 
 // One draw of a fixture file: the two winning numbers and their straight prizes.

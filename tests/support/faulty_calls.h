@@ -54,6 +54,9 @@ class FaultyCalls : public FileCalls {
     int unlink(const char* path) override {
         return hit("unlink " + std::string(path)) ? -1 : FileCalls::unlink(path);
     }
+    int flock(int fd, int operation) override {
+        return hit("flock " + m_paths[fd]) ? -1 : FileCalls::flock(fd, operation);
+    }
 
     std::vector<std::string> calls;
 

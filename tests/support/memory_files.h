@@ -28,10 +28,12 @@ class MemoryFiles : public FileCalls {
             return fail(EEXIST);
         if (it == files.end() && !(flags & O_CREAT))
             return fail(ENOENT);
-        if (it == files.end())
+        if (it == files.end()) {
             files.emplace(path, std::string());
-        else if (flags & O_TRUNC)
+            m_inodes[path] = m_nextInode++;
+        } else if (flags & O_TRUNC) {
             it->second.clear();
+        }
         return add(path, false);
     }
     ssize_t read(int fd, void* buffer, size_t size) override {
@@ -61,9 +63,12 @@ class MemoryFiles : public FileCalls {
         auto it = files.find(from);
         if (it == files.end())
             return fail(ENOENT);
+        const ino_t inode = inodeOf(from);
         std::string bytes = std::move(it->second);
         files.erase(it);
+        m_inodes.erase(from);
         files[to] = std::move(bytes);
+        m_inodes[to] = inode;
         return 0;
     }
     int unlink(const char* path) override {
@@ -71,6 +76,7 @@ class MemoryFiles : public FileCalls {
         if (it == files.end())
             return fail(ENOENT);
         files.erase(it);
+        m_inodes.erase(path);
         return 0;
     }
     int fstat(int fd, struct stat* info) override {
@@ -78,19 +84,25 @@ class MemoryFiles : public FileCalls {
         if (file && file->folder)
             return folderStat(info);
         const std::string* bytes = contents(fd);
-        return bytes ? fileStat(*bytes, info) : fail(EBADF);
+        return bytes ? fileStat(*bytes, file->inode, info) : fail(EBADF);
     }
     int lstat(const char* path, struct stat* info) override {
         if (std::string_view(path) == ".")
             return folderStat(info);
         auto it = files.find(path);
-        return it == files.end() ? fail(ENOENT) : fileStat(it->second, info);
+        return it == files.end() ? fail(ENOENT) : fileStat(it->second, inodeOf(path), info);
     }
     int fchmod(int fd, mode_t) override { return opened(fd) ? 0 : fail(EBADF); }
+    int access(const char* path, int) override {
+        return std::string_view(path) == "." || files.contains(path) ? 0 : fail(ENOENT);
+    }
+    // One program alone in the folder: every lock is free.
+    int flock(int fd, int) override { return opened(fd) ? 0 : fail(EBADF); }
 
     // Every file gone and none open.
     void clear() {
         files.clear();
+        m_inodes.clear();
         m_open.clear();
         m_next = kFirstFd;
     }
@@ -100,17 +112,25 @@ class MemoryFiles : public FileCalls {
         std::string name;
         size_t pos = 0;
         bool folder = false;
+        ino_t inode = 0; // of the file it was opened on, which a rename may move away
     };
 
     static int fail(int error) {
         errno = error;
         return -1;
     }
-    static int fileStat(const std::string& bytes, struct stat* info) {
+    static int fileStat(const std::string& bytes, ino_t inode, struct stat* info) {
         *info = {};
         info->st_mode = S_IFREG | 0644;
+        info->st_ino = inode;
         info->st_size = static_cast<off_t>(bytes.size());
         return 0;
+    }
+    // A file put into files directly gets its number when it is first looked at.
+    ino_t inodeOf(const std::string& name) {
+        auto [it, added] = m_inodes.try_emplace(name, m_nextInode);
+        m_nextInode += added;
+        return it->second;
     }
     static int folderStat(struct stat* info) {
         *info = {};
@@ -119,7 +139,7 @@ class MemoryFiles : public FileCalls {
     }
     int add(const char* path, bool folder) {
         const int fd = m_next++;
-        m_open[fd] = {path, 0, folder};
+        m_open[fd] = {path, 0, folder, folder ? 0 : inodeOf(path)};
         return fd;
     }
     // Far above the real descriptors, so that a stray real call on one fails.
@@ -139,4 +159,6 @@ class MemoryFiles : public FileCalls {
 
     std::map<int, Open> m_open;
     int m_next = kFirstFd;
+    std::map<std::string, ino_t, std::less<>> m_inodes;
+    ino_t m_nextInode = 1;
 };
