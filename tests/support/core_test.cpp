@@ -49,9 +49,7 @@ void resetGlobals() {
     dlg5reflg = 0;
     hWindow = nullptr;
     gllogfont = LogFont{};
-    ReportParams{.copies = 0xffff}.restore();
-    dlg14kakkai = 0;
-    dlg14selmax = 0;
+    forEachParamGlobal([](const auto& g) { std::memset(g.global, 0, sizeof *g.global); });
 }
 
 std::vector<FixtureDraw> sevenDraws() {
