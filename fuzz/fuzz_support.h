@@ -1,6 +1,6 @@
 #pragma once
-// What every target shares: the files in memory, no message boxes, the globals of the
-// history put back between inputs, and a trap where a promise is broken.
+// What every target shares: the files in memory, no message boxes, the globals put back
+// between inputs, and a trap where a promise is broken.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 #include "data/numinfo.h"
 #include "host/message_box.h"
 #include "tests/support/memory_files.h"
+#include "tests/support/reset_globals.h"
 
 namespace fuzz {
 
@@ -18,7 +19,8 @@ class QuietMessageBox : public MessageBoxBackend {
     MsgAnswer show(int, int, std::string_view) override { return MsgAnswer::Ok; }
 };
 
-// The folder of the run, emptied, with no history loaded.
+// The folder of the run, emptied, with no history loaded and every global of the core
+// at its start value.
 inline MemoryFiles& freshFolder() {
     static QuietMessageBox quiet;
     static MemoryFiles files;
@@ -29,10 +31,7 @@ inline MemoryFiles& freshFolder() {
     }();
     (void)installed;
     files.clear();
-    freeNumInfo();
-    tkaisu = chgtkaisu = 0;
-    usefilfmt = 0;
-    glmnuenbf = 0;
+    resetGlobals();
     return files;
 }
 

@@ -1,7 +1,5 @@
 #include "reports/batch_print.h"
 
-#include <cstring>
-
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
@@ -31,11 +29,6 @@ char ikibtplay[kBatchSlots] = {};
 
 namespace {
 
-char* const ikidlg11kijun[kBatchSlots] = {ikidlg11kijun0, ikidlg11kijun1, ikidlg11kijun2,
-                                          ikidlg11kijun3};
-char* const ikiyouselnum[kBatchSlots] = {ikiyouselnum0, ikiyouselnum1, ikiyouselnum2,
-                                         ikiyouselnum3};
-
 // A collected screen has no window: nothing it draws in batch printing reaches one.
 class NoWindow : public ReportWindowHost {
   public:
@@ -58,21 +51,13 @@ void drawSlot(int i, ReportSurface& page) {
     const DisplayKind* row = displayKind(screen.kind);
     ReportParams& p = screen.params;
     p.copies = row ? row->copies : 0;
-    p.numsyuksu = ikinumsyuksu[i];
+    forEachParamGlobal([&](const auto& g) {
+        if (g.member)
+            copyParam(p.*g.member, *g.batch[i]);
+    });
     p.selected = ikilstboxidx[i];
-    p.dlg13useslt = ikidlg13useslt[i];
-    std::memcpy(p.dlg11kijun, ikidlg11kijun[i], sizeof p.dlg11kijun);
-    std::memcpy(p.youselnum, ikiyouselnum[i], sizeof p.youselnum);
-    p.dlg7useslt = ikidlg7useslt[i];
-    p.dlg7useslt2 = ikidlg7useslt2[i];
-    p.dlg7sltfrm = ikidlg7sltfrm[i];
-    p.dlg7sltto = ikidlg7sltto[i];
-    p.dlg8useslt = ikidlg8useslt[i];
-    p.dlg8torf = ikidlg8torf[i];
-    p.dlg15kijun = ikidlg15kijun[i];
-    p.dlg15useslt = ikidlg15useslt[i];
-    p.btplay = ikibtplay[i];
     p.restore();
+    // The slide's frame is no window's copy: its batch screen reads it from the globals.
     if (p.copies & kCopySlide) {
         dlg14kakkai = ikidlg14kakkai[i];
         dlg14selmax = ikidlg14selmax[i];
@@ -135,22 +120,13 @@ void collectScreen(const TNumbersMDIChild& window) {
     const ReportParams& p = window.params;
     ikidspsts[i] = window.kind;
     ikitkaisu[i] = window.baseCount;
-    ikinumsyuksu[i] = p.numsyuksu;
+    forEachParamGlobal([&](const auto& g) {
+        if (g.member)
+            copyParam(*g.batch[i], p.*g.member);
+    });
     ikilstboxidx[i] = p.selected;
-    ikidlg13useslt[i] = p.dlg13useslt;
-    std::memcpy(ikidlg11kijun[i], p.dlg11kijun, sizeof p.dlg11kijun);
-    std::memcpy(ikiyouselnum[i], p.youselnum, sizeof p.youselnum);
-    ikidlg7useslt[i] = p.dlg7useslt;
-    ikidlg7useslt2[i] = p.dlg7useslt2;
-    ikidlg7sltfrm[i] = p.dlg7sltfrm;
-    ikidlg7sltto[i] = p.dlg7sltto;
-    ikidlg8useslt[i] = p.dlg8useslt;
-    ikidlg8torf[i] = p.dlg8torf;
     ikidlg14kakkai[i] = window.sldkakkai;
     ikidlg14selmax[i] = window.sldselmax;
-    ikidlg15kijun[i] = p.dlg15kijun;
-    ikidlg15useslt[i] = p.dlg15useslt;
-    ikibtplay[i] = p.btplay;
 }
 
 void printBatch() {

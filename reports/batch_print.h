@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "reports/report_params.h"
+
 class ReportSurface;
 class TNumbersMDIChild;
-
-inline constexpr int kBatchSlots = 4;
 
 extern uint16_t ikiuchidsp;                // screens collected, 0 to 4
 extern ReportSurface* ikiprthdc;           // the page of the batch being printed; null otherwise

@@ -1,11 +1,12 @@
 #include "reports/report_params.h"
 
 #include <charconv>
-#include <cstring>
+#include <limits>
 #include <optional>
-#include <variant>
+#include <type_traits>
 
 #include "data/numinfo.h"
+#include "reports/batch_print.h"
 
 uint16_t numsyuksu = 0;
 char dlg13useslt = 0;
@@ -23,98 +24,39 @@ uint16_t dlg15kijun = 0;
 char dlg15useslt = 0;
 char btplay = 0;
 
-ReportParams ReportParams::fromGlobals(uint16_t copies) {
-    ReportParams p;
-    p.copies = copies;
-    if (copies & kCopyNumsyuksu)
-        p.numsyuksu = ::numsyuksu;
-    if (copies & kCopyDlg13useslt)
-        p.dlg13useslt = ::dlg13useslt;
-    if (copies & kCopyDlg11kijun)
-        std::memcpy(p.dlg11kijun, ::dlg11kijun, sizeof p.dlg11kijun);
-    if (copies & kCopyYouselnum)
-        std::memcpy(p.youselnum, ::youselnum, sizeof p.youselnum);
-    if (copies & kCopyDlg7) {
-        p.dlg7useslt = ::dlg7useslt;
-        p.dlg7useslt2 = ::dlg7useslt2;
-        p.dlg7sltfrm = ::dlg7sltfrm;
-        p.dlg7sltto = ::dlg7sltto;
-    }
-    if (copies & kCopyDlg8useslt)
-        p.dlg8useslt = ::dlg8useslt;
-    if (copies & kCopyDlg8torf)
-        p.dlg8torf = ::dlg8torf;
-    if (copies & kCopyDlg15kijun)
-        p.dlg15kijun = ::dlg15kijun;
-    if (copies & kCopyDlg15useslt)
-        p.dlg15useslt = ::dlg15useslt;
-    if (copies & kCopyBtplay)
-        p.btplay = ::btplay;
-    if ((copies & kCopySelected) && pnuminfoslt && pnuminfotop)
-        p.selected = static_cast<int16_t>(pnuminfoslt - pnuminfotop);
-    return p;
-}
-
-void ReportParams::restore() const {
-    if (copies & kCopyNumsyuksu)
-        ::numsyuksu = numsyuksu;
-    if (copies & kCopyDlg13useslt)
-        ::dlg13useslt = dlg13useslt;
-    if (copies & kCopyDlg11kijun)
-        std::memcpy(::dlg11kijun, dlg11kijun, sizeof dlg11kijun);
-    if (copies & kCopyYouselnum)
-        std::memcpy(::youselnum, youselnum, sizeof youselnum);
-    if (copies & kCopyDlg7) {
-        ::dlg7useslt = dlg7useslt;
-        ::dlg7useslt2 = dlg7useslt2;
-        ::dlg7sltfrm = dlg7sltfrm;
-        ::dlg7sltto = dlg7sltto;
-    }
-    if (copies & kCopyDlg8useslt)
-        ::dlg8useslt = dlg8useslt;
-    if (copies & kCopyDlg8torf)
-        ::dlg8torf = dlg8torf;
-    if (copies & kCopyDlg15kijun)
-        ::dlg15kijun = dlg15kijun;
-    if (copies & kCopyDlg15useslt)
-        ::dlg15useslt = dlg15useslt;
-    if (copies & kCopyBtplay)
-        ::btplay = btplay;
-    if ((copies & kCopySelected) && selected >= 0 && selected < tkaisu && pnuminfotop)
-        pnuminfoslt = pnuminfotop + selected;
-}
-
 namespace {
 
-// A text global: its array and the array's size, the NUL included.
-struct TextGlobal {
-    char* text;
-    size_t size;
-};
+using P = ReportParams;
 
-// A global by its name, with the copy that holds it and where it lives.
-struct ParamGlobal {
-    std::string_view name;
-    uint16_t copy;
-    std::variant<uint16_t*, char*, TextGlobal> where; // a number, a flag byte or a text
-};
+template <typename T>
+constexpr ParamRow row(std::string_view name, uint16_t copy, T* global, T P::*member = nullptr,
+                       std::type_identity_t<std::array<T*, kBatchSlots>> batch = {}) {
+    return ParamGlobal<T>{name, copy, global, member, batch};
+}
 
-const ParamGlobal kParamGlobals[] = {
-    {"numsyuksu", kCopyNumsyuksu, &numsyuksu},
-    {"dlg13useslt", kCopyDlg13useslt, &dlg13useslt},
-    {"dlg11kijun", kCopyDlg11kijun, TextGlobal{dlg11kijun, sizeof dlg11kijun}},
-    {"youselnum", kCopyYouselnum, TextGlobal{youselnum, sizeof youselnum}},
-    {"dlg7useslt", kCopyDlg7, &dlg7useslt},
-    {"dlg7useslt2", kCopyDlg7, &dlg7useslt2},
-    {"dlg7sltfrm", kCopyDlg7, &dlg7sltfrm},
-    {"dlg7sltto", kCopyDlg7, &dlg7sltto},
-    {"dlg8useslt", kCopyDlg8useslt, &dlg8useslt},
-    {"dlg8torf", kCopyDlg8torf, &dlg8torf},
-    {"dlg14kakkai", kCopySlide, &dlg14kakkai},
-    {"dlg14selmax", kCopySlide, &dlg14selmax},
-    {"dlg15kijun", kCopyDlg15kijun, &dlg15kijun},
-    {"dlg15useslt", kCopyDlg15useslt, &dlg15useslt},
-    {"btplay", kCopyBtplay, &btplay},
+// The slots of a global whose four copies are one array.
+template <typename T> constexpr std::array<T*, kBatchSlots> slotsOf(T (&copies)[kBatchSlots]) {
+    return {&copies[0], &copies[1], &copies[2], &copies[3]};
+}
+
+constexpr ParamRow kParamGlobals[] = {
+    row("numsyuksu", kCopyNumsyuksu, &numsyuksu, &P::numsyuksu, slotsOf(ikinumsyuksu)),
+    row("dlg13useslt", kCopyDlg13useslt, &dlg13useslt, &P::dlg13useslt, slotsOf(ikidlg13useslt)),
+    row("dlg11kijun", kCopyDlg11kijun, &dlg11kijun, &P::dlg11kijun,
+        {&ikidlg11kijun0, &ikidlg11kijun1, &ikidlg11kijun2, &ikidlg11kijun3}),
+    row("youselnum", kCopyYouselnum, &youselnum, &P::youselnum,
+        {&ikiyouselnum0, &ikiyouselnum1, &ikiyouselnum2, &ikiyouselnum3}),
+    row("dlg7useslt", kCopyDlg7, &dlg7useslt, &P::dlg7useslt, slotsOf(ikidlg7useslt)),
+    row("dlg7useslt2", kCopyDlg7, &dlg7useslt2, &P::dlg7useslt2, slotsOf(ikidlg7useslt2)),
+    row("dlg7sltfrm", kCopyDlg7, &dlg7sltfrm, &P::dlg7sltfrm, slotsOf(ikidlg7sltfrm)),
+    row("dlg7sltto", kCopyDlg7, &dlg7sltto, &P::dlg7sltto, slotsOf(ikidlg7sltto)),
+    row("dlg8useslt", kCopyDlg8useslt, &dlg8useslt, &P::dlg8useslt, slotsOf(ikidlg8useslt)),
+    row("dlg8torf", kCopyDlg8torf, &dlg8torf, &P::dlg8torf, slotsOf(ikidlg8torf)),
+    row("dlg14kakkai", kCopySlide, &dlg14kakkai),
+    row("dlg14selmax", kCopySlide, &dlg14selmax),
+    row("dlg15kijun", kCopyDlg15kijun, &dlg15kijun, &P::dlg15kijun, slotsOf(ikidlg15kijun)),
+    row("dlg15useslt", kCopyDlg15useslt, &dlg15useslt, &P::dlg15useslt, slotsOf(ikidlg15useslt)),
+    row("btplay", kCopyBtplay, &btplay, &P::btplay, slotsOf(ikibtplay)),
 };
 
 std::optional<unsigned> decimal(std::string_view value, unsigned max) {
@@ -126,30 +68,55 @@ std::optional<unsigned> decimal(std::string_view value, unsigned max) {
     return n;
 }
 
+// Sets a number or a flag byte from its decimal value, a text from its characters.
+template <typename T> bool setFromText(T& global, std::string_view value) {
+    if constexpr (std::is_array_v<T>) {
+        if (value.size() >= sizeof global || value.find('\0') != std::string_view::npos)
+            return false;
+        std::memset(global, 0, sizeof global);
+        std::memcpy(global, value.data(), value.size());
+        return true;
+    } else {
+        const std::optional<unsigned> n =
+            decimal(value, std::numeric_limits<std::make_unsigned_t<T>>::max());
+        if (n)
+            global = static_cast<T>(*n);
+        return n.has_value();
+    }
+}
+
 } // namespace
 
+std::span<const ParamRow> paramGlobals() {
+    return kParamGlobals;
+}
+
+ReportParams ReportParams::fromGlobals(uint16_t copies) {
+    ReportParams p;
+    p.copies = copies;
+    forEachParamGlobal([&](const auto& g) {
+        if ((copies & g.copy) && g.member)
+            copyParam(p.*g.member, *g.global);
+    });
+    if ((copies & kCopySelected) && pnuminfoslt && pnuminfotop)
+        p.selected = static_cast<int16_t>(pnuminfoslt - pnuminfotop);
+    return p;
+}
+
+void ReportParams::restore() const {
+    forEachParamGlobal([this](const auto& g) {
+        if ((copies & g.copy) && g.member)
+            copyParam(*g.global, this->*g.member);
+    });
+    if ((copies & kCopySelected) && selected >= 0 && selected < tkaisu && pnuminfotop)
+        pnuminfoslt = pnuminfotop + selected;
+}
+
 bool setParamGlobal(std::string_view name, std::string_view value, uint16_t copies) {
-    for (const ParamGlobal& g : kParamGlobals) {
-        if (g.name != name || !(copies & g.copy))
-            continue;
-        if (const auto* number = std::get_if<uint16_t*>(&g.where)) {
-            const std::optional<unsigned> n = decimal(value, UINT16_MAX);
-            if (n)
-                **number = static_cast<uint16_t>(*n);
-            return n.has_value();
-        }
-        if (const auto* flag = std::get_if<char*>(&g.where)) {
-            const std::optional<unsigned> n = decimal(value, UINT8_MAX);
-            if (n)
-                **flag = static_cast<char>(*n);
-            return n.has_value();
-        }
-        const TextGlobal text = std::get<TextGlobal>(g.where);
-        if (value.size() >= text.size || value.find('\0') != std::string_view::npos)
-            return false;
-        std::memset(text.text, 0, text.size);
-        std::memcpy(text.text, value.data(), value.size());
-        return true;
-    }
-    return false;
+    bool taken = false;
+    forEachParamGlobal([&](const auto& g) {
+        if (g.name == name && (copies & g.copy))
+            taken = setFromText(*g.global, value);
+    });
+    return taken;
 }

@@ -1,9 +1,17 @@
 #pragma once
-// The parameter globals the report methods read, and the copies of them that each
-// report window keeps so that it repaints with its own parameters.
+// The parameter globals the report methods read, the copies of them that each report
+// window keeps so that it repaints with its own parameters, and the one table of them
+// that the copies, the restore, the batch slots and the command line's --set go by.
 
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string_view>
+#include <variant>
+
+// The batch buffer's slots, one per collected screen (reports/batch_print.h).
+inline constexpr int kBatchSlots = 4;
 
 extern uint16_t numsyuksu;   // latest draws a report covers (range dialog)
 extern char dlg13useslt;     // order of the appearance rates: 1 by rate, 2 by digit
@@ -54,6 +62,7 @@ struct ReportParams {
     uint16_t dlg15kijun = 0;
     char dlg15useslt = 0;
     char btplay = 0;
+    // Not a global: the position of the record pnuminfoslt pointed at, -1 for none.
     int16_t selected = -1;
 
     // Copies the globals named by copies.
@@ -61,6 +70,36 @@ struct ReportParams {
     // Writes the held copies back into their globals, and nothing else.
     void restore() const;
 };
+
+// One parameter global: its name on the command line, the copy bit of the kinds that read
+// it, the global, the window's copy of it and the batch slots that hold that copy. The
+// slide's two have no copy and no slots: its window keeps them as its running state
+// (sldkakkai, sldselmax), which the window and the batch handle themselves.
+template <typename T> struct ParamGlobal {
+    std::string_view name;
+    uint16_t copy;
+    T* global;
+    T ReportParams::*member;
+    std::array<T*, kBatchSlots> batch;
+};
+
+// A number, a flag byte, or a text of one of the two lengths.
+using ParamRow = std::variant<ParamGlobal<uint16_t>, ParamGlobal<char>, ParamGlobal<char[5]>,
+                              ParamGlobal<char[6]>>;
+
+// The table: every parameter global, one row each.
+std::span<const ParamRow> paramGlobals();
+
+// Calls f with every row of the table as its ParamGlobal<T>.
+template <typename F> void forEachParamGlobal(F&& f) {
+    for (const ParamRow& row : paramGlobals())
+        std::visit(f, row);
+}
+
+// Copies one value of a parameter, a number or a text, whole.
+template <typename T> void copyParam(T& to, const T& from) {
+    std::memcpy(&to, &from, sizeof(T));
+}
 
 // Sets the parameter global of that name from text, as a command line gives it: a decimal
 // integer for the numbers and the flags (a flag's byte by its unsigned value, 0 to 255),

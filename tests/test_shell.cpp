@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "data/numinfo.h"
 #include "platform/headless/headless_mdi.h"
+#include "reports/batch_print.h"
 #include "reports/display_kinds.h"
 #include "reports/fortune/mnu_ura_dlg.h"
 #include "reports/report_params.h"
@@ -478,6 +480,42 @@ TEST_F(ShellTest, ARepaintRestoresEveryCopiedParameter) {
     EXPECT_EQ(dlg15kijun, 304);
     EXPECT_EQ(dlg15useslt, 'e');
     EXPECT_EQ(pnuminfoslt, pnuminfotop + 3);
+}
+
+// A value of the parameter that no other row's matches: row n's number, flag or text.
+template <typename T> void rowValue(T& value, int n) {
+    if constexpr (std::is_array_v<T>) {
+        std::memset(value, '0' + n, sizeof value - 1);
+        value[sizeof value - 1] = '\0';
+    } else {
+        value = static_cast<T>(100 + n);
+    }
+}
+
+// Each global a window copies comes back from its own copy and is collected into its own
+// batch slot; the slide's are the slide window's state and are not written back.
+TEST_F(ShellTest, EveryParameterHasItsOwnCopyAndBatchSlot) {
+    int n = 0;
+    forEachParamGlobal([&n](const auto& g) { rowValue(*g.global, ++n); });
+    HeadlessReportWindow report;
+    report.child.params = ReportParams::fromGlobals(0xffff);
+    collectScreen(report.child);
+    forEachParamGlobal([](const auto& g) { std::memset(g.global, 0, sizeof *g.global); });
+    report.child.params.restore();
+
+    n = 0;
+    forEachParamGlobal([&n](const auto& g) {
+        SCOPED_TRACE(g.name);
+        std::remove_pointer_t<decltype(g.global)> expected{};
+        ++n;
+        if (g.member)
+            rowValue(expected, n);
+        else
+            EXPECT_EQ(g.copy, kCopySlide);
+        EXPECT_EQ(std::memcmp(g.global, &expected, sizeof expected), 0);
+        if (g.member)
+            EXPECT_EQ(std::memcmp(g.batch[0], &expected, sizeof expected), 0);
+    });
 }
 
 TEST_F(ShellTest, WindowCommandsAndExit) {

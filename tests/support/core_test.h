@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "platform/headless/scripted_message_box.h"
-
-// Frees the draw array and puts every global of the core back to its start value, the
-// writers' lock wait too.
-void resetGlobals();
+#include "tests/support/reset_globals.h"
 
 // One draw of a fixture file: the two winning numbers and their straight prizes.
 struct FixtureDraw {
