@@ -16,6 +16,7 @@
 #include "resources/dialogs.h"
 #include "surface/cp932.h"
 #include "surface/msgbox.h"
+#include "surface/utf8.h"
 
 namespace {
 
@@ -44,30 +45,13 @@ constexpr HeaderName kHeaderNames[] = {
     {"ミニ", Mini},
 };
 
-bool validUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80         ? 1
-                              : (c >> 5) == 6  ? 2
-                              : (c >> 4) == 14 ? 3
-                              : (c >> 3) == 30 ? 4
-                                               : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2)
-                return false;
-        i += length;
-    }
-    return true;
-}
-
-// UTF-8 with or without its BOM, else CP932.
+// UTF-8 when the file says so with its BOM, its broken sequences shown as U+FFFD (the
+// lines that hold them are refused); else UTF-8 when all of it is, else CP932.
 std::optional<std::string> decode(std::string_view bytes) {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (bytes.starts_with(kBom))
-        bytes.remove_prefix(kBom.size());
-    if (validUtf8(bytes))
+        return toValidUtf8(bytes.substr(kBom.size()));
+    if (isValidUtf8(bytes))
         return std::string(bytes);
     return fromCp932(bytes);
 }

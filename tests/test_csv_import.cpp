@@ -327,6 +327,36 @@ TEST_F(CsvImportTest, TheCommandFailsWithoutALoadableHistory) {
     EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
 }
 
+// "\uFFFD" in UTF-8.
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+TEST_F(CsvImportTest, BrokenUtf8IsNeverPassedOn) {
+    writeFile("NUMBERS.DAT", "E1,\r\nV0,\r\n");
+    ASSERT_EQ(InitRtn(), 1);
+    writeFile("n4.csv", kHeader4 + "1,,1234,1,2,3,4,9000,0,0,0\n");
+    // With its BOM the file is UTF-8: each broken sequence shows as U+FFFD and only its
+    // line is refused.
+    writeFile("n3.csv", "\xEF\xBB\xBF" + kHeader3 +
+                            "1,,123,1,2,3,900,0,0,0,0\n"
+                            "\xC0\xAF,,123,1,2,3,900,0,0,0,0\n"     // overlong '/'
+                            "\xED\xA0\x80,,123,1,2,3,900,0,0,0,0\n" // a surrogate
+                            "2,,1\xF4\x90\x80\x80,1,2,3,900,0,0,0,0\n");
+    ImportPreview p = previewImport({"n3.csv", "n4.csv"});
+    ASSERT_EQ(p.fresh.size(), 1u);
+    ASSERT_EQ(p.refused.size(), 3u);
+    EXPECT_EQ(p.refused[0].draw, kReplacement + kReplacement);
+    EXPECT_EQ(p.refused[0].reason, Refusal::DrawNumber);
+    EXPECT_EQ(p.refused[1].draw, kReplacement + kReplacement + kReplacement);
+    EXPECT_EQ(p.refused[2].reason, Refusal::WinningNumber);
+
+    // Without it, bytes that are not all UTF-8 are CP932: C0 AF are ﾀｯ there.
+    writeFile("n3.csv", kHeader3 + "1,,123,1,2,3,900,0,0,0,0\n\xC0\xAF,,123,1,2,3,900,0,0,0,0\n");
+    p = previewImport({"n3.csv", "n4.csv"});
+    ASSERT_EQ(p.fresh.size(), 1u);
+    ASSERT_EQ(p.refused.size(), 1u);
+    EXPECT_EQ(p.refused[0].draw, "ﾀｯ");
+}
+
 class CsvCommandTest : public ShellFixture {
   protected:
     void SetUp() override {
