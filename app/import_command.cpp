@@ -7,6 +7,7 @@
 #include "data/numinfo.h"
 #include "entry/csv_import.h"
 #include "surface/msgbox.h"
+#include "surface/utf8.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -62,9 +63,10 @@ Json previewJson(const ImportPreview& p) {
     for (const auto& [first, last] : p.missing)
         missing.push_back({first, last});
     for (const RefusedLine& r : p.refused)
-        refused.push_back({{"file", r.file},
+        // A file name need not be UTF-8 (a CP932 name, say): its broken bytes show as U+FFFD.
+        refused.push_back({{"file", toValidUtf8(r.file)},
                            {"line", r.record},
-                           {"draw", r.draw},
+                           {"draw", toValidUtf8(r.draw)},
                            {"reason", reasonName(r.reason)}});
     return {{"new", fresh}, {"differing", differing}, {"missing", missing}, {"refused", refused}};
 }

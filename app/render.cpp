@@ -32,6 +32,7 @@
 #include "shell/range_dialog.h"
 #include "shell/report_dialogs.h"
 #include "surface/msgbox.h"
+#include "surface/utf8.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -91,7 +92,11 @@ std::string opsText(const std::vector<Op>& ops) {
     for (const Op& op : ops) {
         Json j;
         if (const auto* t = std::get_if<TextOp>(&op.what))
-            j = {{"op", "text"}, {"x", t->x}, {"y", t->y}, {"text", t->text}, {"rgb", rgb(t->rgb)}};
+            j = {{"op", "text"},
+                 {"x", t->x},
+                 {"y", t->y},
+                 {"text", toValidUtf8(t->text)},
+                 {"rgb", rgb(t->rgb)}};
         else if (const auto* l = std::get_if<LineOp>(&op.what))
             j = {{"op", "line"},      {"x1", l->x1},
                  {"y1", l->y1},       {"x2", l->x2},

@@ -357,6 +357,46 @@ TEST_F(CsvImportTest, BrokenUtf8IsNeverPassedOn) {
     EXPECT_EQ(p.refused[0].draw, "ﾀｯ");
 }
 
+TEST_F(CsvImportTest, TheCommandPrintsJsonForNamesAndLinesThatAreNoUtf8) {
+    storeThree();
+    const std::string stored = readFile("NUMBERS.DAT");
+    // "テスト.csv" in CP932, as a file copied from the old system may be named.
+    const std::string cp932Name = "\x83\x65\x83\x58\x83\x67.csv";
+    writeFile(cp932Name, "\xEF\xBB\xBF" + kHeader3 +
+                             "4,,555,5,5,5,1000,0,0,0,100\n"
+                             "\xC0\xAF,,123,1,2,3,900,0,0,0,0\n"
+                             "\xED\xA0\x80,,123,1,2,3,900,0,0,0,0\n");
+    writeFile("n4.csv", kHeader4 + "4,,0011,0,0,1,1,5000,,,\n");
+    const std::string shownName = kReplacement + "e" + kReplacement + "X" + kReplacement + "g.csv";
+
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "--apply" : "preview");
+        const ReportRun run =
+            runReport(std::string("import ") + (apply ? "--apply " : "") + cp932Name + " n4.csv");
+        EXPECT_EQ(run.status, 1) << "two lines refused";
+        const Json preview = Json::parse(run.out);
+        ASSERT_EQ(preview["refused"].size(), 2u);
+        EXPECT_EQ(preview["refused"][0]["file"], shownName);
+        EXPECT_EQ(preview["refused"][0]["draw"], kReplacement + kReplacement);
+        EXPECT_EQ(preview["refused"][1]["draw"], kReplacement + kReplacement + kReplacement);
+        EXPECT_EQ(preview["new"].size(), 1u);
+        if (apply) {
+            // Status 1 with lines refused: the others are merged.
+            EXPECT_EQ(preview["applied"], true);
+            EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV4,\r\nD1,1234,900,123,900,\r\n"
+                                               "D2,1234,900,123,900,\r\nD3,1234,900,123,900,\r\n"
+                                               "D4,0011,5000,555,1000,\r\n");
+        } else {
+            EXPECT_EQ(readFile("NUMBERS.DAT"), stored);
+        }
+    }
+
+    // A name that is no file is refused as a whole, shown the same way.
+    const ReportRun run = runReport("import \x83\x65.csv");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Json::parse(run.out)["refused"][0]["file"], kReplacement + "e.csv");
+}
+
 class CsvCommandTest : public ShellFixture {
   protected:
     void SetUp() override {
