@@ -76,12 +76,20 @@ std::optional<uint16_t> drawNumber(std::string_view text) {
     return n == 0 ? std::nullopt : std::optional(n);
 }
 
-// An empty amount is 0; "1,234,500" is written with separators.
+// An empty amount is 0. Commas are thousands separators, each before a group of three
+// digits: "1,234,500" and "1234500" are read, "1,2" and "12,34" are not.
 std::optional<uint32_t> amount(std::string_view text) {
-    std::string digits;
-    std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c != ','; });
-    if (digits.empty())
-        return text.empty() ? std::optional<uint32_t>(0) : std::nullopt;
+    if (text.empty())
+        return 0;
+    const size_t lead = std::min(text.find(','), text.size()); // the digits before a separator
+    if (lead == 0 || (lead > 3 && lead < text.size()))
+        return std::nullopt;
+    std::string digits(text.substr(0, lead));
+    for (size_t at = lead; at < text.size(); at += 4) {
+        if (text[at] != ',' || text.size() - at < 4)
+            return std::nullopt;
+        digits += text.substr(at + 1, 3);
+    }
     if (!allDigits(digits) || digits.size() > 10)
         return std::nullopt;
     const unsigned long long value = std::stoull(digits);

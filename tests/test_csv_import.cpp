@@ -327,6 +327,47 @@ TEST_F(CsvImportTest, TheCommandFailsWithoutALoadableHistory) {
     EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
 }
 
+TEST_F(CsvImportTest, AmountsTakeThousandsSeparatorsOnlyInTheirPlaces) {
+    writeFile("NUMBERS.DAT", "E1,\r\nV0,\r\n");
+    ASSERT_EQ(InitRtn(), 1);
+    writeFile("n4.csv", kHeader4 + "1,,1234,1,2,3,4,9000,0,0,0\n");
+    struct Case {
+        const char* amount;
+        bool read;
+        uint32_t value;
+    } cases[] = {
+        {"1200", true, 1200},
+        {"1,200", true, 1200},
+        {"12,345,678", true, 12345678},
+        {"4,294,967,295", true, 4294967295u},
+        {"", true, 0},
+        {"1,2", false, 0}, // not 12
+        {",100", false, 0},
+        {"1,20", false, 0},
+        {"1,2000", false, 0},
+        {"1234,567", false, 0},
+        {"1,,200", false, 0},
+        {"1,200,", false, 0},
+        {",", false, 0},
+        {"4,294,967,296", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        writeFile("n3.csv", kHeader3 + "1,,123,1,2,3,\"" + c.amount + "\",0,0,0,0\n");
+        const ImportPreview p = previewImport({"n3.csv", "n4.csv"});
+        if (c.read) {
+            ASSERT_EQ(p.fresh.size(), 1u);
+            EXPECT_EQ(p.fresh[0].kgk3[0], c.value);
+            EXPECT_TRUE(p.refused.empty());
+        } else {
+            EXPECT_TRUE(p.fresh.empty());
+            ASSERT_FALSE(p.refused.empty());
+            EXPECT_EQ(p.refused[0].file, "n3.csv");
+            EXPECT_EQ(p.refused[0].reason, Refusal::Amount);
+        }
+    }
+}
+
 // "\uFFFD" in UTF-8.
 const std::string kReplacement = "\xEF\xBF\xBD";
 
