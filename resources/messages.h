@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 16> kMessages{{
+inline constexpr std::array<MessageText, 17> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -44,6 +44,8 @@ inline constexpr std::array<MessageText, 16> kMessages{{
          "を指定してください。"},
     // A typed draw number that is neither stored nor the next draw: {} is the next draw.
     {19, "回数が最新回から続いていません。第{}回を入力してください。"},
+    // An output file of kazuyomi-report that could not be written: {} is its path.
+    {20, "「{}」の書き込みに失敗しました。原因を調査して再実行してください。"},
 }};
 
 // The text of a message number; empty for a number not in the table.
