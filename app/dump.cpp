@@ -12,6 +12,7 @@
 #include "fortune/auto_groups.h"
 #include "fortune/fortune.h"
 #include "surface/msgbox.h"
+#include "surface/utf8.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -27,8 +28,9 @@ class DumpMessages : public StderrMessageBox {
     std::vector<int> numbers;
 };
 
+// A record's text field, as valid UTF-8 for the JSON.
 std::string text(const char* field, size_t size) {
-    return {field, strnlen(field, size)};
+    return toValidUtf8({field, strnlen(field, size)});
 }
 
 template <size_t N, size_t S> Json predictions(const char (&ura)[N][S]) {

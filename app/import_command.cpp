@@ -10,6 +10,7 @@
 #include "entry/file_lock.h"
 #include "entry/replace_file.h"
 #include "surface/msgbox.h"
+#include "surface/utf8.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -37,20 +38,28 @@ const char* reasonName(Refusal reason) {
     return "";
 }
 
+// Member by member: a braced list would build each member twice, and a preview may hold
+// thousands of draws.
 Json draw(const PublishedDraw& d) {
-    return {{"draw", d.number},
-            {"num4", d.num4},
-            {"num4kgk", d.kgk4},
-            {"num3", d.num3},
-            {"num3kgk", d.kgk3}};
+    Json object(Json::value_t::object);
+    object["draw"] = d.number;
+    object["num4"] = d.num4;
+    object["num4kgk"] = d.kgk4;
+    object["num3"] = d.num3;
+    object["num3kgk"] = d.kgk3;
+    return object;
 }
 
 Json stored(const NumInfo& r) {
-    return {{"num4", std::string(r.num4)},
-            {"num4kgk", std::vector<uint32_t>(r.num4kgk, r.num4kgk + 4)},
-            {"num3", std::string(r.num3)},
-            {"num3kgk", std::vector<uint32_t>(r.num3kgk, r.num3kgk + 5)}};
+    Json object(Json::value_t::object);
+    object["num4"] = std::string(r.num4);
+    object["num4kgk"] = std::vector<uint32_t>(r.num4kgk, r.num4kgk + 4);
+    object["num3"] = std::string(r.num3);
+    object["num3kgk"] = std::vector<uint32_t>(r.num3kgk, r.num3kgk + 5);
+    return object;
 }
+
+} // namespace
 
 Json previewJson(const ImportPreview& p) {
     Json fresh = Json::array(), differing = Json::array(), missing = Json::array(),
@@ -64,15 +73,20 @@ Json previewJson(const ImportPreview& p) {
     }
     for (const auto& [first, last] : p.missing)
         missing.push_back({first, last});
-    for (const RefusedLine& r : p.refused)
-        refused.push_back({{"file", r.file},
-                           {"line", r.record},
-                           {"draw", r.draw},
-                           {"reason", reasonName(r.reason)}});
-    return {{"new", fresh}, {"differing", differing}, {"missing", missing}, {"refused", refused}};
+    for (const RefusedLine& r : p.refused) {
+        Json line(Json::value_t::object);
+        // A file name need not be UTF-8 (a CP932 name, say): its broken bytes show as U+FFFD.
+        line["file"] = toValidUtf8(r.file);
+        line["line"] = r.record;
+        line["draw"] = toValidUtf8(r.draw);
+        line["reason"] = reasonName(r.reason);
+        refused.push_back(std::move(line));
+    }
+    return {{"new", std::move(fresh)},
+            {"differing", std::move(differing)},
+            {"missing", std::move(missing)},
+            {"refused", std::move(refused)}};
 }
-
-} // namespace
 
 int runImport(const std::vector<std::string>& args) {
     bool apply = false, replace = false;

@@ -1,8 +1,11 @@
 #pragma once
 // kazuyomi-report import: the published result files into NUMBERS.DAT, for scripts.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "entry/csv_import.h"
 
 // [--apply] [--replace] FILE...: prints the preview as JSON; --apply merges the new draws
 // (and with --replace the stored draws the files give differently), holding the writers'
@@ -10,3 +13,7 @@
 // 1 when lines were refused or the load or the write failed (also when another program kept
 // the lock all the wait: message 6, nothing printed), 2 on invalid arguments (message 4).
 int runImport(const std::vector<std::string>& args);
+
+// The preview as the command prints it: new, differing (each with the stored draw),
+// missing and refused, every text valid UTF-8.
+nlohmann::ordered_json previewJson(const ImportPreview& preview);

@@ -7,14 +7,21 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
@@ -33,6 +40,7 @@
 #include "shell/range_dialog.h"
 #include "shell/report_dialogs.h"
 #include "surface/msgbox.h"
+#include "surface/utf8.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -92,7 +100,11 @@ std::string opsText(const std::vector<Op>& ops) {
     for (const Op& op : ops) {
         Json j;
         if (const auto* t = std::get_if<TextOp>(&op.what))
-            j = {{"op", "text"}, {"x", t->x}, {"y", t->y}, {"text", t->text}, {"rgb", rgb(t->rgb)}};
+            j = {{"op", "text"},
+                 {"x", t->x},
+                 {"y", t->y},
+                 {"text", toValidUtf8(t->text)},
+                 {"rgb", rgb(t->rgb)}};
         else if (const auto* l = std::get_if<LineOp>(&op.what))
             j = {{"op", "line"},      {"x1", l->x1},
                  {"y1", l->y1},       {"x2", l->x2},
@@ -108,16 +120,109 @@ std::string opsText(const std::vector<Op>& ops) {
     return out;
 }
 
+// Output files that appear whole or not at all: each is written to a new temporary file
+// beside it (so that the rename stays on its file system) and flushed to disk, and only
+// commit renames them over the outputs. Whatever fails, a full disk say, the outputs stay
+// as they were, and no temporary file is left behind.
+class OutputFiles {
+  public:
+    OutputFiles() = default;
+    OutputFiles(const OutputFiles&) = delete;
+    OutputFiles& operator=(const OutputFiles&) = delete;
+    ~OutputFiles() {
+        for (const Pending& p : m_pending)
+            unlink(p.temp.c_str());
+    }
+
+    // False, with message 26 naming the file, when it could not be written.
+    bool add(const std::string& path, std::string_view bytes) {
+        struct stat info {};
+        const bool exists = stat(path.c_str(), &info) == 0;
+        if (exists && S_ISDIR(info.st_mode))
+            return failed(path);
+        // A device or a pipe (/dev/null, /dev/stdout) takes the bytes as they come: there
+        // is no file to keep whole, and nothing may take its place.
+        if (exists && !S_ISREG(info.st_mode))
+            return writeInto(path, bytes) || failed(path);
+        std::string target = path;
+        // A link stays a link: the file it points at is the one replaced.
+        struct stat link {};
+        if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            std::error_code error;
+            target = std::filesystem::weakly_canonical(path, error).string();
+            if (error)
+                return failed(path);
+        }
+        std::string temp = target + ".XXXXXX";
+        const int fd = mkostemp(temp.data(), O_CLOEXEC); // always a new file (O_EXCL)
+        if (fd < 0)
+            return failed(path);
+        m_pending.push_back({temp, target});
+        // The output keeps its permissions; a new one gets those of a new file, not
+        // mkostemp's 0600.
+        const mode_t mode = exists ? info.st_mode & 07777 : 0666 & ~currentUmask();
+        bool ok = fchmod(fd, mode) == 0 && writeAll(fd, bytes) && fsync(fd) == 0;
+        ok = close(fd) == 0 && ok;
+        return ok || failed(path);
+    }
+
+    // Renames every file written over its output. False, with message 26, when a rename
+    // failed.
+    bool commit() {
+        while (!m_pending.empty()) {
+            const Pending& p = m_pending.front();
+            if (std::rename(p.temp.c_str(), p.target.c_str()) != 0)
+                return failed(p.target);
+            m_pending.erase(m_pending.begin());
+        }
+        return true;
+    }
+
+  private:
+    struct Pending {
+        std::string temp, target;
+    };
+
+    static bool failed(const std::string& path) {
+        SubMsgBox(26, 0, path);
+        return false;
+    }
+    static mode_t currentUmask() {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return mask;
+    }
+    static bool writeInto(const std::string& path, std::string_view bytes) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool ok = writeAll(fd, bytes);
+        return close(fd) == 0 && ok;
+    }
+    static bool writeAll(int fd, std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t put = write(fd, bytes.data(), bytes.size());
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            bytes.remove_prefix(static_cast<size_t>(put));
+        }
+        return true;
+    }
+
+    std::vector<Pending> m_pending;
+};
+
+// Standard output for an empty path.
 bool writeOutput(const std::string& path, const std::string& bytes) {
     if (path.empty()) {
         std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         std::cout.flush();
         return bool(std::cout);
     }
-    std::ofstream file(path, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return bool(file);
+    OutputFiles file;
+    return file.add(path, bytes) && file.commit();
 }
 
 // Qt's font database needs an application; the renderer never opens a window. Qt's
@@ -162,18 +267,21 @@ class PngPages : public QtSurface {
     void nextPage() override {
         ++m_done;
         if (!m_output.empty())
-            m_ok = m_ok && writeOutput(pagePath(m_output, m_done), pngBytes(m_page));
+            m_ok = m_ok && m_files.add(pagePath(m_output, m_done), pngBytes(m_page));
         m_painter.fillRect(m_page.rect(), Qt::white);
     }
 
     // The pages drawn, the one being drawn included.
     int pages() const { return m_done + 1; }
 
-    // Writes the last page: under the output name itself when it is the only one. False
-    // when a page could not be written.
+    // Writes the last page: under the output name itself when it is the only one. The
+    // pages are renamed over the files of their names only once all are written. False
+    // when a page could not be written: then no file is replaced.
     bool finish() {
+        if (m_output.empty())
+            return writeOutput(m_output, pngBytes(m_page));
         const std::string path = m_done == 0 ? m_output : pagePath(m_output, pages());
-        return m_ok && writeOutput(path, pngBytes(m_page));
+        return m_ok && m_files.add(path, pngBytes(m_page)) && m_files.commit();
     }
 
   private:
@@ -182,6 +290,7 @@ class PngPages : public QtSurface {
     const std::string m_output;
     int m_done = 0; // pages finished
     bool m_ok = true;
+    OutputFiles m_files;
 };
 
 // Pages of A4 at 96 dpi in the report window's font, turned as its kind prints. Returns

@@ -2,6 +2,8 @@
 // as the program does and writes what was asked for; messages go to standard error.
 
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "app/dump.h"
 #include "app/import_command.h"
 #include "app/render.h"
+#include "surface/msgbox.h"
 
 namespace {
 
@@ -45,10 +48,8 @@ constexpr char kUsage[] =
     "Exit status: 0 done, 1 the data files did not load or could not be written,\n"
     "2 a wrong command line or input value.\n";
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+// The command the words name, with its exit status.
+int run(const std::vector<std::string>& args) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -69,4 +70,21 @@ int main(int argc, char** argv) {
         return runRender(args[0], {args.begin() + 1, args.end()});
     std::fputs(kUsage, stderr);
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A fault that escapes a command ends it with a message and status 1, never with an
+    // abort: out of memory is message 5, anything else is told as it is.
+    try {
+        return run({argv + 1, argv + argc});
+    } catch (const std::bad_alloc&) {
+        // The command's own message backend may have gone with its frame.
+        setMessageBoxBackend(nullptr);
+        SubMsgBox(5, 0);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kazuyomi-report: %s\n", e.what());
+    }
+    return 1;
 }

@@ -18,6 +18,7 @@
 #include "surface/cp932.h"
 #include "surface/helpers.h"
 #include "surface/msgbox.h"
+#include "surface/utf8.h"
 
 namespace {
 
@@ -46,30 +47,13 @@ constexpr HeaderName kHeaderNames[] = {
     {"ミニ", Mini},
 };
 
-bool validUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80         ? 1
-                              : (c >> 5) == 6  ? 2
-                              : (c >> 4) == 14 ? 3
-                              : (c >> 3) == 30 ? 4
-                                               : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2)
-                return false;
-        i += length;
-    }
-    return true;
-}
-
-// UTF-8 with or without its BOM, else CP932.
+// UTF-8 when the file says so with its BOM, its broken sequences shown as U+FFFD (the
+// lines that hold them are refused); else UTF-8 when all of it is, else CP932.
 std::optional<std::string> decode(std::string_view bytes) {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (bytes.starts_with(kBom))
-        bytes.remove_prefix(kBom.size());
-    if (validUtf8(bytes))
+        return toValidUtf8(bytes.substr(kBom.size()));
+    if (isValidUtf8(bytes))
         return std::string(bytes);
     return fromCp932(bytes);
 }
@@ -94,12 +78,20 @@ std::optional<uint16_t> drawNumber(std::string_view text) {
     return n == 0 ? std::nullopt : std::optional(n);
 }
 
-// An empty amount is 0; "1,234,500" is written with separators.
+// An empty amount is 0. Commas are thousands separators, each before a group of three
+// digits: "1,234,500" and "1234500" are read, "1,2" and "12,34" are not.
 std::optional<uint32_t> amount(std::string_view text) {
-    std::string digits;
-    std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c != ','; });
-    if (digits.empty())
-        return text.empty() ? std::optional<uint32_t>(0) : std::nullopt;
+    if (text.empty())
+        return 0;
+    const size_t lead = std::min(text.find(','), text.size()); // the digits before a separator
+    if (lead == 0 || (lead > 3 && lead < text.size()))
+        return std::nullopt;
+    std::string digits(text.substr(0, lead));
+    for (size_t at = lead; at < text.size(); at += 4) {
+        if (text[at] != ',' || text.size() - at < 4)
+            return std::nullopt;
+        digits += text.substr(at + 1, 3);
+    }
     if (!allDigits(digits) || digits.size() > 10)
         return std::nullopt;
     const unsigned long long value = std::stoull(digits);

@@ -1,6 +1,8 @@
 // libFuzzer target: any bytes as published result files (the input up to its first NUL
-// and the rest, when there is one) must parse or be refused cleanly, and merging every
-// draw the preview offers must leave a NUMBERS.DAT that loads with the new draws added.
+// and the rest, when there is one, under a CP932 name) must parse or be refused cleanly,
+// the preview must make the import command's JSON (every text valid UTF-8, or the dump
+// throws), and merging every draw the preview offers must leave a NUMBERS.DAT that loads
+// with the new draws added.
 // The merge goes into an empty, a compact or a full-form history, by the input's length,
 // so that mutations try each.
 
@@ -10,10 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/import_command.h"
 #include "entry/csv_import.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
+
+// "テスト.CSV": a file name that is no UTF-8.
+const std::string kCp932Name = "\x83\x65\x83\x58\x83\x67.CSV";
 
 const std::string kHistories[] = {
     "E1,\r\nV0,\r\n",
@@ -30,12 +36,15 @@ void importInto(const std::string& history, std::string_view input) {
     std::vector<std::string> paths{"A.CSV"};
     folder.files["A.CSV"] = input.substr(0, nul);
     if (nul != std::string_view::npos) {
-        paths.push_back("B.CSV");
-        folder.files["B.CSV"] = input.substr(nul + 1);
+        paths.push_back(kCp932Name);
+        folder.files[kCp932Name] = input.substr(nul + 1);
     }
     fuzz::check(InitRtn() == 1);
     const uint16_t before = tkaisu;
     const ImportPreview preview = previewImport(paths);
+    // The command's JSON: the dump throws, which ends the run as a finding, on any text
+    // that is no UTF-8.
+    (void)previewJson(preview).dump();
     const ImportApply applied =
         applyImport(preview, std::vector<bool>(preview.differing.size(), true));
     fuzz::check(applied != ImportApply::Failed);

@@ -12,7 +12,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 22> kMessages{{
+inline constexpr std::array<MessageText, 23> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -58,6 +58,8 @@ inline constexpr std::array<MessageText, 22> kMessages{{
     // A name a rewrite needs is taken by a folder or the like: {} is that name.
     {25, "「{}」があるため、データファイルを更新できませんでした。この名前のフォルダなどを取り除"
          "いてから再実行してください。"},
+    // An output file of kazuyomi-report that could not be written: {} is its path.
+    {26, "「{}」の書き込みに失敗しました。原因を調査して再実行してください。"},
 }};
 
 // The text of a message number; empty for a number not in the table.

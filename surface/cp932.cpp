@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <iconv.h>
+
+#include "surface/utf8.h"
 
 namespace {
 
@@ -15,31 +16,12 @@ struct Char {
 // The character at the front of a non-empty text. A byte that does not start a valid
 // UTF-8 sequence stands alone as one cell, so a broken text still lays out.
 Char frontChar(std::string_view s) {
-    const auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
-    const uint8_t lead = byte(0);
-    if (lead < 0x80)
+    const Utf8Sequence c = utf8Front(s);
+    if (!c.valid)
         return {1, 1};
-    size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    if (length == 0 || s.size() < length)
-        return {1, 1};
-    uint32_t cp = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return {1, 1};
-        cp = cp << 6 | (byte(i) & 0x3F);
-    }
-    // Overlong forms and surrogates are as broken as a stray byte.
-    constexpr uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return {1, 1};
-    // Half-width katakana are single bytes in CP932.
-    return {length, cp >= 0xFF61 && cp <= 0xFF9F ? 1 : 2};
+    // ASCII and half-width katakana are single bytes in CP932.
+    const bool single = c.length == 1 || (c.codePoint >= 0xFF61 && c.codePoint <= 0xFF9F);
+    return {c.length, single ? 1 : 2};
 }
 
 std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
@@ -106,6 +88,9 @@ std::string_view cp932BytePrefix(std::string_view bytes, size_t length) {
 }
 
 std::optional<std::string> toCp932(std::string_view utf8) {
+    // The text is checked here, not left to iconv, whose UTF-8 is not the program's.
+    if (!isValidUtf8(utf8))
+        return std::nullopt;
     return convert("CP932", "UTF-8", utf8);
 }
 

@@ -73,6 +73,10 @@ TEST(Cp932Conversion, RoundTripsFileBytes) {
 TEST(Cp932Conversion, FailsOnWhatHasNoCounterpart) {
     EXPECT_EQ(toCp932("第한回"), std::nullopt);
     EXPECT_EQ(toCp932("\xFF"), std::nullopt);
+    // UTF-8 that RFC 3629 rules out: overlong, a surrogate, above U+10FFFF.
+    EXPECT_EQ(toCp932("\xC0\xAF"), std::nullopt);
+    EXPECT_EQ(toCp932("\xED\xA0\x80"), std::nullopt);
+    EXPECT_EQ(toCp932("\xF4\x90\x80\x80"), std::nullopt);
     EXPECT_EQ(fromCp932("\x91"), std::nullopt); // lead byte at the end
     EXPECT_EQ(fromCp932("7\x91\xE6\x85"), std::nullopt);
     EXPECT_EQ(fromCp932("\xFF\xFF"), std::nullopt);

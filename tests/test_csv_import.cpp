@@ -332,6 +332,117 @@ TEST_F(CsvImportTest, TheCommandFailsWithoutALoadableHistory) {
     EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
 }
 
+TEST_F(CsvImportTest, AmountsTakeThousandsSeparatorsOnlyInTheirPlaces) {
+    writeFile("NUMBERS.DAT", "E1,\r\nV0,\r\n");
+    ASSERT_EQ(InitRtn(), 1);
+    writeFile("n4.csv", kHeader4 + "1,,1234,1,2,3,4,9000,0,0,0\n");
+    struct Case {
+        const char* amount;
+        bool read;
+        uint32_t value;
+    } cases[] = {
+        {"1200", true, 1200},
+        {"1,200", true, 1200},
+        {"12,345,678", true, 12345678},
+        {"4,294,967,295", true, 4294967295u},
+        {"", true, 0},
+        {"1,2", false, 0}, // not 12
+        {",100", false, 0},
+        {"1,20", false, 0},
+        {"1,2000", false, 0},
+        {"1234,567", false, 0},
+        {"1,,200", false, 0},
+        {"1,200,", false, 0},
+        {",", false, 0},
+        {"4,294,967,296", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        writeFile("n3.csv", kHeader3 + "1,,123,1,2,3,\"" + c.amount + "\",0,0,0,0\n");
+        const ImportPreview p = previewImport({"n3.csv", "n4.csv"});
+        if (c.read) {
+            ASSERT_EQ(p.fresh.size(), 1u);
+            EXPECT_EQ(p.fresh[0].kgk3[0], c.value);
+            EXPECT_TRUE(p.refused.empty());
+        } else {
+            EXPECT_TRUE(p.fresh.empty());
+            ASSERT_FALSE(p.refused.empty());
+            EXPECT_EQ(p.refused[0].file, "n3.csv");
+            EXPECT_EQ(p.refused[0].reason, Refusal::Amount);
+        }
+    }
+}
+
+// "\uFFFD" in UTF-8.
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+TEST_F(CsvImportTest, BrokenUtf8IsNeverPassedOn) {
+    writeFile("NUMBERS.DAT", "E1,\r\nV0,\r\n");
+    ASSERT_EQ(InitRtn(), 1);
+    writeFile("n4.csv", kHeader4 + "1,,1234,1,2,3,4,9000,0,0,0\n");
+    // With its BOM the file is UTF-8: each broken sequence shows as U+FFFD and only its
+    // line is refused.
+    writeFile("n3.csv", "\xEF\xBB\xBF" + kHeader3 +
+                            "1,,123,1,2,3,900,0,0,0,0\n"
+                            "\xC0\xAF,,123,1,2,3,900,0,0,0,0\n"     // overlong '/'
+                            "\xED\xA0\x80,,123,1,2,3,900,0,0,0,0\n" // a surrogate
+                            "2,,1\xF4\x90\x80\x80,1,2,3,900,0,0,0,0\n");
+    ImportPreview p = previewImport({"n3.csv", "n4.csv"});
+    ASSERT_EQ(p.fresh.size(), 1u);
+    ASSERT_EQ(p.refused.size(), 3u);
+    EXPECT_EQ(p.refused[0].draw, kReplacement + kReplacement);
+    EXPECT_EQ(p.refused[0].reason, Refusal::DrawNumber);
+    EXPECT_EQ(p.refused[1].draw, kReplacement + kReplacement + kReplacement);
+    EXPECT_EQ(p.refused[2].reason, Refusal::WinningNumber);
+
+    // Without it, bytes that are not all UTF-8 are CP932: C0 AF are ﾀｯ there.
+    writeFile("n3.csv", kHeader3 + "1,,123,1,2,3,900,0,0,0,0\n\xC0\xAF,,123,1,2,3,900,0,0,0,0\n");
+    p = previewImport({"n3.csv", "n4.csv"});
+    ASSERT_EQ(p.fresh.size(), 1u);
+    ASSERT_EQ(p.refused.size(), 1u);
+    EXPECT_EQ(p.refused[0].draw, "ﾀｯ");
+}
+
+TEST_F(CsvImportTest, TheCommandPrintsJsonForNamesAndLinesThatAreNoUtf8) {
+    storeThree();
+    const std::string stored = readFile("NUMBERS.DAT");
+    // "テスト.csv" in CP932, as a file copied from the old system may be named.
+    const std::string cp932Name = "\x83\x65\x83\x58\x83\x67.csv";
+    writeFile(cp932Name, "\xEF\xBB\xBF" + kHeader3 +
+                             "4,,555,5,5,5,1000,0,0,0,100\n"
+                             "\xC0\xAF,,123,1,2,3,900,0,0,0,0\n"
+                             "\xED\xA0\x80,,123,1,2,3,900,0,0,0,0\n");
+    writeFile("n4.csv", kHeader4 + "4,,0011,0,0,1,1,5000,,,\n");
+    const std::string shownName = kReplacement + "e" + kReplacement + "X" + kReplacement + "g.csv";
+
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "--apply" : "preview");
+        const ReportRun run =
+            runReport(std::string("import ") + (apply ? "--apply " : "") + cp932Name + " n4.csv");
+        EXPECT_EQ(run.status, 1) << "two lines refused";
+        const Json preview = Json::parse(run.out);
+        ASSERT_EQ(preview["refused"].size(), 2u);
+        EXPECT_EQ(preview["refused"][0]["file"], shownName);
+        EXPECT_EQ(preview["refused"][0]["draw"], kReplacement + kReplacement);
+        EXPECT_EQ(preview["refused"][1]["draw"], kReplacement + kReplacement + kReplacement);
+        EXPECT_EQ(preview["new"].size(), 1u);
+        if (apply) {
+            // Status 1 with lines refused: the others are merged.
+            EXPECT_EQ(preview["applied"], true);
+            EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV4,\r\nD1,1234,900,123,900,\r\n"
+                                               "D2,1234,900,123,900,\r\nD3,1234,900,123,900,\r\n"
+                                               "D4,0011,5000,555,1000,\r\n");
+        } else {
+            EXPECT_EQ(readFile("NUMBERS.DAT"), stored);
+        }
+    }
+
+    // A name that is no file is refused as a whole, shown the same way.
+    const ReportRun run = runReport("import \x83\x65.csv");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Json::parse(run.out)["refused"][0]["file"], kReplacement + "e.csv");
+}
+
 class CsvCommandTest : public ShellFixture {
   protected:
     void SetUp() override {

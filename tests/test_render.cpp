@@ -1,8 +1,12 @@
 // kazuyomi-report KIND: a report as a new window draws it, as ops, PNG or PDF.
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -156,6 +160,81 @@ TEST_F(RenderTest, WideTablesPrintOnLandscapeA4) {
     const ReportRun turned = runReport("batch --format pdf 5 18");
     ASSERT_EQ(turned.status, 0) << turned.err;
     EXPECT_NE(turned.out.find(kLandscapeBox), std::string::npos);
+}
+
+// A full disk for the programs the test starts: a file they write stops growing at 4 KiB,
+// and the write fails (the signal that the limit raises is ignored).
+class FullDisk {
+  public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit small = m_old;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+  private:
+    rlimit m_old{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
+TEST_F(RenderTest, AnOutputThatCannotBeWrittenIsLeftAsItWas) {
+    const auto failed = [](const std::string& path) {
+        return "「" + path + "」の書き込みに失敗しました。原因を調査して再実行してください。\n";
+    };
+    struct Case {
+        const char* args;
+        const char* output;
+    } cases[] = {
+        {"10 --format pdf -o list.pdf", "list.pdf"},
+        {"6 --format png -o auto.png", "auto.png"},
+        {"batch --format pdf -o page.pdf 6 10", "page.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        writeFile(c.output, "the old output");
+        ReportRun run;
+        {
+            FullDisk full;
+            run = runReport(c.args);
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, failed(c.output));
+        EXPECT_EQ(readFile(c.output), "the old output");
+    }
+    // A folder in the output's place cannot be replaced.
+    std::filesystem::create_directory("folder.pdf");
+    const ReportRun run = runReport("10 --format pdf -o folder.pdf");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, failed("folder.pdf"));
+    EXPECT_TRUE(std::filesystem::is_directory("folder.pdf"));
+
+    // No temporary file is left behind.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"NUMBERS.DAT", "auto.png", "folder.pdf", "list.pdf",
+                                            "page.pdf", "stderr.txt"}));
+
+    // A device takes the bytes as they come, and stays.
+    ASSERT_EQ(runReport("10 --format pdf -o /dev/null").status, 0);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+    // Written whole, an output keeps the permissions it had; a new one gets the umask's.
+    std::filesystem::permissions("list.pdf", std::filesystem::perms(0640));
+    ASSERT_EQ(runReport("10 --format pdf -o list.pdf").status, 0);
+    EXPECT_EQ(readFile("list.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(std::filesystem::status("list.pdf").permissions(), std::filesystem::perms(0640));
+    ASSERT_EQ(runReport("10 --format pdf -o new.pdf").status, 0);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(std::filesystem::status("new.pdf").permissions(),
+              std::filesystem::perms(0666 & ~mask));
 }
 
 TEST_F(RenderTest, SetGivesAGlobalItsValueAtTheWindowsCreation) {
