@@ -90,10 +90,3 @@ void drawGraphHeader(const ReportLayout& layout, std::string_view title, int gam
     surface.textOut(1, layout.line(2),
                     SubStrcat3(game == 3 ? kGraphNumbers3 : kGraphNumbers4, kGraphGameTail));
 }
-
-uint16_t graphRate(uint32_t count, uint32_t total) {
-    if (count == 0 || total == 0)
-        return 0;
-    const uint32_t p = count * 1000 / total;
-    return static_cast<uint16_t>(p / 10 + (p % 10 >= 5 ? 1 : 0));
-}

@@ -21,8 +21,7 @@ constexpr int kFirstPredicted = 7;
 // One data row: draw number, the winning numbers and, where made, the predictions.
 void drawListRow(const ReportLayout& layout, const NumInfo& draw, int position, int y) {
     ReportSurface& surface = layout.surface;
-    const std::string number = std::string(draw.kaisu) + "回";
-    surface.textOut(SubDspsei2(number, 6, surface), y, number);
+    drawRight(surface, 0, y, std::string(draw.kaisu) + "回", 6);
     surface.textOut(layout.x(5), y, SubAtoja(std::string_view(draw.num3, 3)));
     if (position >= kFirstPredicted) {
         for (int m = 0; m < 6; ++m) {

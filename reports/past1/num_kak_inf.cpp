@@ -39,7 +39,7 @@ void TNumbersMDIChild::DspNumKakInf(ReportSurface& surface, int mode) {
     surface.setTextColor(Colour::Black);
     Subclrset(num4strkgkave, draw.num4kgk[0], surface);
     surface.textOut(1, layout.line(12), kPastWinning);
-    textRight(surface, column, layout.line(12), SubAtoja(std::string_view(draw.num4, 4)), 11);
+    drawRight(surface, column, layout.line(12), SubAtoja(std::string_view(draw.num4, 4)), 11);
     drawPrizeRows(layout, 13, {draw.num4kgk[0], draw.num4kgk[1], draw.num4kgk[2], draw.num4kgk[3]},
                   column);
 

@@ -39,7 +39,7 @@ Win winOf(const NumInfo& draw, std::string_view chosen) {
 void drawWinRow(const ReportLayout& layout, int y, const NumInfo& draw, std::string_view kind,
                 uint32_t yen) {
     ReportSurface& surface = layout.surface;
-    textRight(surface, 1, y, std::string(draw.kaisu) + "回", 6);
+    drawRight(surface, 1, y, std::string(draw.kaisu) + "回", 6);
     surface.textOut(layout.x(7) + 1, y, kind);
     const std::string digits = SubLtoa(yen);
     surface.textOut(layout.x(12) + 1 + SubDspsei2(digits, 14, surface), y,
@@ -67,7 +67,7 @@ void TNumbersMDIChild::DspNumYouSel(ReportSurface& surface, int32_t pageHeight, 
             const NumUra& digit = table[chosen[i] & 0x0F];
             const std::string place =
                 SubAtoja(std::to_string(digit.*rank + 1)) + std::string(kYouSelPlace);
-            textRight(surface, layout.x(4) * static_cast<int>(i), layout.line(row + 1), place, 8);
+            drawRight(surface, layout.x(4) * static_cast<int>(i), layout.line(row + 1), place, 8);
         }
     };
     drawPlaces(2, kYouSelByAmount, &NumUra::junkgk);

@@ -60,9 +60,9 @@ void TNumbersMDIChild::DspNumkit(ReportSurface& surface, int mode) {
         surface.textOut(0, y, label);
         const int c3 = SubTxtyok(surface, label, 6);
         Subclrset(num3strkgkave, prizes3.expected(d), surface);
-        textRight(surface, c3, y, amountText(prizes3.expected(d)), 11);
+        drawRight(surface, c3, y, amountText(prizes3.expected(d)), 11);
         Subclrset(num4strkgkave, prizes4.expected(d), surface);
-        textRight(surface, c3 + layout.x(7), y, amountText(prizes4.expected(d)), 11);
+        drawRight(surface, c3 + layout.x(7), y, amountText(prizes4.expected(d)), 11);
     }
 
     layout.endBatch();

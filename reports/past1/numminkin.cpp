@@ -38,7 +38,7 @@ void TNumbersMDIChild::DspNumminkin(ReportSurface& surface, int mode) {
             surface.setTextColor(Colour::Black);
         const MiniCell cell = miniCell(layout, j, 9);
         surface.textOut(cell.x, cell.y, miniLabel(j));
-        textRight(surface, cell.x, cell.y, amountText(a), 11);
+        drawRight(surface, cell.x, cell.y, amountText(a), 11);
     }
 
     layout.endBatch();

@@ -61,7 +61,7 @@ void drawDigitCounts(const ReportLayout& layout, int32_t pageWidth, DigitCount r
         game,
         {std::string(common ? kContinuityNoneRow : kOddNoneRow)},
         top - 1,
-        {3, top, bottom, {150, 180, 0}, 3, {{top, std::string(kCountNone)}}, {}, {}}};
+        {3, top, bottom, Colour::Olive, 3, {{top, std::string(kCountNone)}}, {}, {}}};
     for (int m = 1; m <= game; ++m) {
         report.rowLabels.push_back(std::string(common ? kContinuityRowHead : kOddRowHead) +
                                    pieces(m) + std::string(kCountRowTail));

@@ -40,11 +40,7 @@ void TNumbersMDIChild::Dsp1Otoshi(ReportSurface& surface, int mode) {
         ++column.total;
     }
     const uint32_t m = column.total;
-    uint32_t percent = 0;
-    if (m != 0) {
-        const uint64_t p = uint64_t{m} * 1000 / n;
-        percent = static_cast<uint32_t>(p / 10 + (p % 10 >= 5 ? 1 : 0));
-    }
+    const auto percent = static_cast<uint32_t>(wholePercent(m, n));
 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0),
