@@ -5,16 +5,9 @@
 #include <array>
 #include <string_view>
 
-// Lines 1 and 2: "第" + tkaisu + kGraphSinceTail + N + kGraphRangeTail, then the game.
-inline constexpr std::string_view kGraphSinceTail = "回から過去";
-inline constexpr std::string_view kGraphRangeTail = "回分の情報です。";
-inline constexpr std::string_view kGraphNumbers3 = "ナンバーズ３";
-inline constexpr std::string_view kGraphNumbers4 = "ナンバーズ４";
-inline constexpr std::string_view kGraphGameTail = "の情報です。";
 inline constexpr std::string_view kGraphSummary = "合計表示";
 inline constexpr std::string_view kGraphShown = "グラフ表示";
 inline constexpr std::string_view kGraphDrawCounts = "回数";
-inline constexpr std::string_view kGraphDrawUnit = "回";
 
 // Continuity and odd digits: the row of m > 0 is the prefix, m in full width, "個" and
 // kCountRowTail; the graph labels are kCountNone and m in full width with "個".

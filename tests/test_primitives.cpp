@@ -1,18 +1,41 @@
-// The pieces every report draws alike, as tables: the right-aligned fields and their
-// widening, the whole per cent and the named colours. The recording surface measures a
+// The pieces every report draws alike, as tables: the range heading and the game line,
+// the right-aligned fields and their widening, a draw count written downwards, the whole
+// per cent, full-width numbers and the named colours. The recording surface measures a
 // one-cell character 8 wide.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/headless/recording_surface.h"
+#include "reports/primitives.h"
 #include "surface/helpers.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+TEST(Primitives, RangeHeadingAndGameLine) {
+    struct Case {
+        uint32_t latest, n;
+        const char* heading;
+    } cases[] = {
+        {7, 2, "第7回から過去2回分の情報です。"},
+        {999, 999, "第999回から過去999回分の情報です。"},
+        {1007, 1000, "第1,007回から過去1,000回分の情報です。"},
+        {7054, 0, "第7,054回から過去0回分の情報です。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        EXPECT_EQ(rangeHeading(c.latest, c.n), c.heading);
+    }
+    EXPECT_EQ(rangeLead(9999, 1234), "第9,999回から過去1,234");
+    EXPECT_EQ(gameLine(3), "ナンバーズ３の情報です。");
+    EXPECT_EQ(gameLine(4), "ナンバーズ４の情報です。");
+    EXPECT_EQ(gameName(4), "ナンバーズ４");
+}
 
 TEST(Primitives, RightAlignedFieldsWidenFromAThousand) {
     struct Case {
@@ -57,6 +80,24 @@ TEST(Primitives, RightAlignedFieldsWidenFromAThousand) {
     EXPECT_EQ(fieldWidth(surface, 0), 0);
 }
 
+TEST(Primitives, DrawCountsGoDownwardsWithTheThousandsAboveTheHundreds) {
+    struct Case {
+        int k;
+        std::array<const char*, 5> lines; // lines 0 to 4 under the axis's line
+    } cases[] = {
+        {7, {"", "", "", "７", "回"}},          {10, {"", "", "１", "０", "回"}},
+        {999, {"", "９", "９", "９", "回"}},    {1000, {"１", "０", "０", "０", "回"}},
+        {2345, {"２", "３", "４", "５", "回"}}, {9999, {"９", "９", "９", "９", "回"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        for (int line = 0; line < 5; ++line)
+            EXPECT_EQ(drawCountText(c.k, line), c.lines[line]) << "line " << line;
+        EXPECT_EQ(drawCountText(c.k, 5), "");
+        EXPECT_EQ(drawCountText(c.k, -1), "");
+    }
+}
+
 TEST(Primitives, WholePercentRoundsThePerMilleHalfUp) {
     struct Case {
         int64_t count, total, percent;
@@ -76,6 +117,15 @@ TEST(Primitives, WholePercentRoundsThePerMilleHalfUp) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(wholePercent(c.count, c.total), c.percent) << c.count << " of " << c.total;
+}
+
+TEST(Primitives, FullWidthNumbers) {
+    struct Case {
+        uint32_t value;
+        const char* text;
+    } cases[] = {{0, "０"}, {7, "７"}, {12, "１２"}, {1000, "１０００"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(fullWidth(c.value), c.text) << c.value;
 }
 
 TEST(Primitives, NamedColours) {

@@ -9,6 +9,7 @@
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
 #include "reports/layout.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/fortune_texts.h"
 #include "surface/helpers.h"
@@ -50,8 +51,8 @@ void TNumbersMDIChild::DspNumchuysu(ReportSurface& surface, int32_t pageHeight, 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), kListTitle);
     surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(10) + 1, layout.line(2), kListNumbers3);
-    surface.textOut(layout.x(28) + 1, layout.line(2), kListNumbers4);
+    surface.textOut(layout.x(10) + 1, layout.line(2), gameName(3));
+    surface.textOut(layout.x(28) + 1, layout.line(2), gameName(4));
     surface.setTextColor(Colour::Black);
     const int y3 = layout.line(3);
     surface.textOut(layout.x(1), y3, kListDraw);

@@ -12,6 +12,7 @@
 #include "fortune/backtest.h"
 #include "reports/graph.h"
 #include "reports/layout.h"
+#include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "resources/fortune_texts.h"
@@ -100,10 +101,8 @@ void TNumbersMDIChild::DspNumsoneki(ReportSurface& surface, int32_t pageWidth, i
 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), kSonekiTitle);
-    surface.textOut(1, layout.line(1),
-                    SubStrcat3("第", SubLtoa(tkaisu), kJixFrom) +
-                        SubStrcat3(SubLtoa(bt.count), kJixRangeTail));
-    surface.textOut(1, layout.line(2), kJixGames[game - 3]);
+    surface.textOut(1, layout.line(1), rangeHeading(tkaisu, static_cast<uint32_t>(bt.count)));
+    surface.textOut(1, layout.line(2), gameLine(game));
     surface.textOut(1, layout.line(3),
                     SubStrcat3(kSonekiPlayHead, kSonekiPlays[btplay - 1], kSonekiPlayTail));
     if (bt.count == 0) {

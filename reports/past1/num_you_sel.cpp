@@ -13,6 +13,7 @@
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
 #include "reports/past1/past1.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
 #include "surface/helpers.h"
@@ -65,8 +66,7 @@ void TNumbersMDIChild::DspNumYouSel(ReportSurface& surface, int32_t pageHeight, 
         surface.setTextColor(Colour::Magenta);
         for (size_t i = 0; i < n; ++i) {
             const NumUra& digit = table[chosen[i] & 0x0F];
-            const std::string place =
-                SubAtoja(std::to_string(digit.*rank + 1)) + std::string(kYouSelPlace);
+            const std::string place = fullWidth(digit.*rank + 1u) + std::string(kYouSelPlace);
             drawRight(surface, layout.x(4) * static_cast<int>(i), layout.line(row + 1), place, 8);
         }
     };

@@ -9,6 +9,7 @@
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
 #include "reports/past1/past1.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
 #include "surface/helpers.h"
@@ -36,8 +37,8 @@ void TNumbersMDIChild::DspNumchuich(ReportSurface& surface, int32_t pageHeight, 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), kChuichTitle);
     surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(6) + 1, layout.line(2), kPastNumbers3);
-    surface.textOut(layout.x(20) + 1, layout.line(2), kPastNumbers4);
+    surface.textOut(layout.x(6) + 1, layout.line(2), gameName(3));
+    surface.textOut(layout.x(20) + 1, layout.line(2), gameName(4));
     surface.setTextColor(Colour::Black);
     const int y3 = layout.line(3);
     surface.textOut(layout.x(1), y3, kChuichDraw);

@@ -6,6 +6,7 @@
 
 #include "data/numinfo.h"
 #include "reports/past1/past1.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
 #include "surface/helpers.h"

@@ -7,11 +7,6 @@ std::string amountText(uint32_t yen) {
     return SubLtoa(yen) + std::string(kPastYen);
 }
 
-std::string rangeHeading(uint32_t latest, uint32_t range) {
-    return "第" + SubLtoa(latest) + std::string(kPastFrom) + std::string(kPastPast) +
-           SubLtoa(range) + std::string(kPastRangeTail);
-}
-
 void drawAmountRow(const ReportLayout& layout, int row, std::string_view label, uint32_t yen,
                    int columnX) {
     ReportSurface& surface = layout.surface;

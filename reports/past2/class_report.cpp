@@ -5,6 +5,7 @@
 #include "data/numinfo.h"
 #include "reports/report_params.h"
 #include "resources/graph_texts.h"
+#include "resources/report_texts.h"
 #include "surface/helpers.h"
 
 void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassReport& report,
@@ -25,7 +26,7 @@ void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassR
         surface.textOut(1, y, label);
         // A count wider than its field keeps the field's right end and reaches left.
         const int rateLeft = drawRight(surface, SubTxtyok(surface, label, 1), y,
-                                       SubLtoa(counts[c]) + std::string(kGraphDrawUnit), 6);
+                                       SubLtoa(counts[c]) + std::string(kDrawUnit), 6);
         std::string rate = SubLtoa(static_cast<uint32_t>(wholePercent(counts[c], compared))) + "％";
         SubDspsei(rate, 5, surface);
         surface.textOut(rateLeft, y, rate);

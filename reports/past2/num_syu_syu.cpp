@@ -5,6 +5,7 @@
 
 #include "data/numinfo.h"
 #include "reports/past2/rate_columns.h"
+#include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "surface/helpers.h"

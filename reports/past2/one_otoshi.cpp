@@ -6,6 +6,7 @@
 
 #include "data/numinfo.h"
 #include "reports/past2/rate_columns.h"
+#include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "surface/helpers.h"
@@ -47,9 +48,9 @@ void TNumbersMDIChild::Dsp1Otoshi(ReportSurface& surface, int mode) {
                     "当選番号に" + SubAtoja(base) +
                         "が含まれていた場合の他の１桁の出現率を表示します。");
     surface.textOut(1, layout.line(1),
-                    "第" + SubLtoa(tkaisu) + "回から" + "過去" + SubLtoa(n) + "回で" + SubLtoa(m) +
-                        "回出現し、全体に対する出現率は" + SubLtoa(percent) + "％です。");
-    surface.textOut(1, layout.line(2), gameText(game));
+                    rangeLead(tkaisu, n) + "回で" + SubLtoa(m) + "回出現し、全体に対する出現率は" +
+                        SubLtoa(percent) + "％です。");
+    surface.textOut(1, layout.line(2), gameLine(game));
     const Heading heading[] = {{layout.w + 1, "残りの１桁の出現率"}};
     drawHeadings(layout, 4, heading);
     drawRateRows(layout, std::span(&column, 1), 5, 0);

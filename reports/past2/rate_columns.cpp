@@ -5,6 +5,7 @@
 
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
+#include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "surface/helpers.h"
@@ -94,18 +95,6 @@ void drawRateRows(const ReportLayout& layout, std::span<const RateColumn> column
     }
 }
 
-std::string rangeText(uint32_t latest, uint32_t n) {
-    return "第" + SubLtoa(latest) + "回から" + "過去" + SubLtoa(n) + "回分の情報です。";
-}
-
-std::string_view gameName(int game) {
-    return game == 3 ? "ナンバーズ３" : "ナンバーズ４";
-}
-
-std::string gameText(int game) {
-    return std::string(gameName(game)) + "の情報です。";
-}
-
 namespace {
 
 // Lines 0 to 2, then one column a position of the game from line 4 on.
@@ -114,8 +103,8 @@ void drawColumnsOfPositions(const ReportLayout& layout, std::span<const RateColu
     ReportSurface& surface = layout.surface;
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), title);
-    surface.textOut(1, layout.line(1), rangeText(tkaisu, n));
-    surface.textOut(1, layout.line(2), gameText(game));
+    surface.textOut(1, layout.line(1), rangeHeading(tkaisu, n));
+    surface.textOut(1, layout.line(2), gameLine(game));
     const int positions[] = {0, 1, 2, 3};
     drawHeadings(layout, 4,
                  positionHeadings(layout, columns, std::span(positions, columns.size()), game, 0));
@@ -194,11 +183,11 @@ void drawOtherPositionRates(TNumbersMDIChild& window, ReportSurface& surface, in
 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0),
-                    SubAtoja(std::string(1, static_cast<char>('1' + base))) + "桁目に" +
-                        SubAtoja(std::string(1, static_cast<char>('0' + v))) +
+                    fullWidth(static_cast<uint32_t>(base + 1)) + "桁目に" +
+                        fullWidth(static_cast<uint32_t>(v)) +
                         "が出た場合の他の桁の出現率を表示します。");
-    surface.textOut(1, layout.line(1), rangeText(tkaisu, n));
-    surface.textOut(1, layout.line(2), gameText(game));
+    surface.textOut(1, layout.line(1), rangeHeading(tkaisu, n));
+    surface.textOut(1, layout.line(2), gameLine(game));
     drawHeadings(layout, 4, positionHeadings(layout, columns, positions, game, 1));
     drawRateRows(layout, columns, 5, 0);
     layout.endBatch();
@@ -217,7 +206,7 @@ void drawBothGamesRates(const ReportLayout& layout, uint32_t latest, uint32_t n,
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0),
                     "各数字の出現回数および出現率（数値および棒グラフ）を表示します。");
-    surface.textOut(1, layout.line(1), rangeText(latest, n));
+    surface.textOut(1, layout.line(1), rangeHeading(latest, n));
     const Heading headings[] = {
         {1, gameName(3)}, {columnStep(layout) + wideningBefore(layout, columns, 1), gameName(4)}};
     drawHeadings(layout, 3, headings);
