@@ -6,7 +6,7 @@
 #include "surface/helpers.h"
 
 std::string rangeLead(uint32_t latest, uint32_t n) {
-    return SubStrcat3("第", SubLtoa(latest), kRangeFrom) + SubLtoa(n);
+    return SubStrcat3(kDrawPrefix, SubLtoa(latest), kRangeFrom) + SubLtoa(n);
 }
 
 std::string rangeHeading(uint32_t latest, uint32_t n) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <string_view>
 
-// The range a report covers: "第" + the latest draw + kRangeFrom + N + kRangeTail.
+// Before a draw's number.
+inline constexpr std::string_view kDrawPrefix = "第";
+// The range a report covers: kDrawPrefix + the latest draw + kRangeFrom + N + kRangeTail.
 inline constexpr std::string_view kRangeFrom = "回から過去";
 inline constexpr std::string_view kRangeTail = "回分の情報です。";
 

@@ -27,7 +27,8 @@ void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassR
         // A count wider than its field keeps the field's right end and reaches left.
         const int rateLeft = drawRight(surface, SubTxtyok(surface, label, 1), y,
                                        SubLtoa(counts[c]) + std::string(kDrawUnit), 6);
-        std::string rate = SubLtoa(static_cast<uint32_t>(wholePercent(counts[c], compared))) + "％";
+        std::string rate = SubLtoa(static_cast<uint32_t>(wholePercent(counts[c], compared))) +
+                           std::string(kGraphPercent);
         SubDspsei(rate, 5, surface);
         surface.textOut(rateLeft, y, rate);
     }

@@ -39,7 +39,7 @@ void drawLineGraph(const ReportLayout& layout, int32_t pageWidth, int game) {
 
     GraphPlan graph{3, 4, 14, Colour::DarkOlive, 4, {}, {}, {}};
     for (int v = 0; v <= 9; ++v)
-        graph.labels.push_back({4 + v, fullWidth(v) + "："});
+        graph.labels.push_back({4 + v, fullWidth(v) + std::string(kLineGraphDigitTail)});
     graph.labels.push_back({18, std::string(kGraphDrawCounts)});
     for (int p = 0; p < game; ++p)
         graph.series.push_back(valueSeries(layout, graph.topLine, kPositionColours[p], digits[p]));

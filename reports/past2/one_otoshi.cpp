@@ -9,6 +9,7 @@
 #include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
+#include "resources/past2_texts.h"
 #include "surface/helpers.h"
 
 void TNumbersMDIChild::Dsp1Otoshi(ReportSurface& surface, int mode) {
@@ -44,14 +45,12 @@ void TNumbersMDIChild::Dsp1Otoshi(ReportSurface& surface, int mode) {
     const auto percent = static_cast<uint32_t>(wholePercent(m, n));
 
     surface.setTextColor(Colour::Black);
-    surface.textOut(1, layout.line(0),
-                    "当選番号に" + SubAtoja(base) +
-                        "が含まれていた場合の他の１桁の出現率を表示します。");
+    surface.textOut(1, layout.line(0), SubStrcat3(kOneOffHead, SubAtoja(base), kOneOffTitleTail));
     surface.textOut(1, layout.line(1),
-                    rangeLead(tkaisu, n) + "回で" + SubLtoa(m) + "回出現し、全体に対する出現率は" +
-                        SubLtoa(percent) + "％です。");
+                    SubStrcat3(rangeLead(tkaisu, n), kOneOffIn, SubLtoa(m)) +
+                        SubStrcat3(kOneOffRate, SubLtoa(percent), kOneOffRateTail));
     surface.textOut(1, layout.line(2), gameLine(game));
-    const Heading heading[] = {{layout.w + 1, "残りの１桁の出現率"}};
+    const Heading heading[] = {{layout.w + 1, kOneOffColumn}};
     drawHeadings(layout, 4, heading);
     drawRateRows(layout, std::span(&column, 1), 5, 0);
     layout.endBatch();

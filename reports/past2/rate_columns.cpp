@@ -8,17 +8,13 @@
 #include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
+#include "resources/past2_texts.h"
 #include "surface/helpers.h"
 
 namespace {
 
-constexpr std::string_view kPositions3[] = {"１桁目（１００の位）", "２桁目（１０の位）",
-                                            "３桁目（１の位）"};
-constexpr std::string_view kPositions4[] = {"１桁目（１０００の位）", "２桁目（１００の位）",
-                                            "３桁目（１０の位）", "４桁目（１の位）"};
-
 std::string_view positionHeading(int game, int position) {
-    return game == 3 ? kPositions3[position] : kPositions4[position];
+    return game == 3 ? kRatePositions3[position] : kRatePositions4[position];
 }
 
 // The records of the latest n draws start here.
@@ -129,8 +125,7 @@ void drawPositionRates(TNumbersMDIChild& window, ReportSurface& surface, int mod
         for (RateColumn& column : columns)
             sortByRate(column, game);
 
-    drawColumnsOfPositions(layout, columns, game, n,
-                           "各数字の出現回数および出現率（数値および棒グラフ）を表示します。");
+    drawColumnsOfPositions(layout, columns, game, n, kRatesTitle);
 }
 
 void drawNextRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, int game) {
@@ -156,8 +151,7 @@ void drawNextRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, i
     }
 
     drawColumnsOfPositions(layout, columns, game, n,
-                           "過去に出た前回の当選番号（" + SubAtoja(latest) +
-                               "）を桁別に次の抽選の出現率を表示します。");
+                           SubStrcat3(kNextRatesHead, SubAtoja(latest), kNextRatesTail));
 }
 
 void drawOtherPositionRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, int game) {
@@ -183,9 +177,9 @@ void drawOtherPositionRates(TNumbersMDIChild& window, ReportSurface& surface, in
 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0),
-                    fullWidth(static_cast<uint32_t>(base + 1)) + "桁目に" +
-                        fullWidth(static_cast<uint32_t>(v)) +
-                        "が出た場合の他の桁の出現率を表示します。");
+                    SubStrcat3(fullWidth(static_cast<uint32_t>(base + 1)), kOtherRatesPosition,
+                               fullWidth(static_cast<uint32_t>(v))) +
+                        std::string(kOtherRatesTail));
     surface.textOut(1, layout.line(1), rangeHeading(tkaisu, n));
     surface.textOut(1, layout.line(2), gameLine(game));
     drawHeadings(layout, 4, positionHeadings(layout, columns, positions, game, 1));
@@ -204,8 +198,7 @@ void drawBothGamesRates(const ReportLayout& layout, uint32_t latest, uint32_t n,
     }
     ReportSurface& surface = layout.surface;
     surface.setTextColor(Colour::Black);
-    surface.textOut(1, layout.line(0),
-                    "各数字の出現回数および出現率（数値および棒グラフ）を表示します。");
+    surface.textOut(1, layout.line(0), kRatesTitle);
     surface.textOut(1, layout.line(1), rangeHeading(latest, n));
     const Heading headings[] = {
         {1, gameName(3)}, {columnStep(layout) + wideningBefore(layout, columns, 1), gameName(4)}};
