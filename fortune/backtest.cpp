@@ -5,6 +5,7 @@
 #include <random>
 
 #include "data/numinfo.h"
+#include "surface/helpers.h"
 
 namespace {
 
@@ -47,13 +48,6 @@ int valueOf(const char* text, int digits) {
     return v;
 }
 
-int64_t ratePct(int64_t won, int64_t paid) {
-    if (won == 0 || paid == 0)
-        return 0;
-    const int64_t v = won * 1000 / paid;
-    return v / 10 + (v % 10 >= 5 ? 1 : 0);
-}
-
 // sum / n rounded to the nearest integer, halves upwards, negatives included.
 int64_t roundedMean(int64_t sum, int64_t n) {
     const int64_t twice = 2 * sum + n;
@@ -91,7 +85,7 @@ struct Buyer {
         f.paid = tickets * kTicketYen;
         f.won = won;
         f.net = won - f.paid;
-        f.returnPct = ratePct(won, f.paid);
+        f.returnPct = wholePercent(won, f.paid);
         f.winningDraws = winningDraws;
         f.longestDry = longestDry;
         return f;

@@ -1,36 +1,23 @@
 #include "reports/graph.h"
 
 #include "data/numinfo.h"
-#include "resources/graph_texts.h"
-#include "surface/helpers.h"
+#include "reports/primitives.h"
 
 namespace {
-
-// A full-width digit of k (0 to 9).
-std::string digitOf(int k) {
-    return SubAtoja(std::to_string(k % 10));
-}
-
-// Draw k's count downwards from the line below the axis: the thousands digit there (the
-// line is otherwise empty), then hundreds, tens and units, then "回".
-void drawDrawCount(const ReportLayout& layout, int bottomLine, int k, int x) {
-    ReportSurface& surface = layout.surface;
-    if (k >= 100)
-        surface.textOut(x, layout.line(bottomLine + 1), digitOf(k / 100));
-    if (k >= 10)
-        surface.textOut(x, layout.line(bottomLine + 2), digitOf(k / 10));
-    surface.textOut(x, layout.line(bottomLine + 3), digitOf(k));
-    surface.textOut(x, layout.line(bottomLine + 4), kGraphDrawUnit);
-}
 
 void drawColumn(const ReportLayout& layout, const GraphPlan& graph, int k, int left, bool joined) {
     ReportSurface& surface = layout.surface;
     const int right = left + layout.w;
     if (graph.beforeColumn)
         graph.beforeColumn(k, left);
-    // Before the axis: the text's white cell would cover the axis along its top.
-    if (k >= 1000)
-        surface.textOut(left, layout.line(graph.bottomLine), digitOf(k / 1000));
+    // Draw k's count downwards from the axis's line, which is otherwise empty.
+    const auto countLine = [&](int line) {
+        const std::string text = drawCountText(k, line);
+        if (!text.empty())
+            surface.textOut(left, layout.line(graph.bottomLine + line), text);
+    };
+    // The thousands before the axis: the text's white cell would cover the axis's top.
+    countLine(0);
 
     surface.selectPen(PenStyle::Solid, Colour::Black);
     surface.moveTo(left, layout.line(graph.bottomLine));
@@ -47,7 +34,8 @@ void drawColumn(const ReportLayout& layout, const GraphPlan& graph, int k, int l
             surface.lineTo(left + layout.hw, series.pointY(k) + series.offset);
         }
     }
-    drawDrawCount(layout, graph.bottomLine, k, left);
+    for (int line = 1; line <= 4; ++line)
+        countLine(line);
 }
 
 } // namespace
@@ -84,16 +72,6 @@ void drawGraphHeader(const ReportLayout& layout, std::string_view title, int gam
     ReportSurface& surface = layout.surface;
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), title);
-    surface.textOut(1, layout.line(1),
-                    "第" + SubLtoa(tkaisu) + std::string(kGraphSinceTail) + SubLtoa(draws) +
-                        std::string(kGraphRangeTail));
-    surface.textOut(1, layout.line(2),
-                    SubStrcat3(game == 3 ? kGraphNumbers3 : kGraphNumbers4, kGraphGameTail));
-}
-
-uint16_t graphRate(uint32_t count, uint32_t total) {
-    if (count == 0 || total == 0)
-        return 0;
-    const uint32_t p = count * 1000 / total;
-    return static_cast<uint16_t>(p / 10 + (p % 10 >= 5 ? 1 : 0));
+    surface.textOut(1, layout.line(1), rangeHeading(tkaisu, draws));
+    surface.textOut(1, layout.line(2), gameLine(game));
 }

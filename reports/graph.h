@@ -53,6 +53,3 @@ void drawGraph(const ReportLayout& layout, int32_t pageWidth, const GraphPlan& g
 // Lines 0 to 2 in black: the title, the latest draw and the number of draws the report
 // covers, the game (3 or 4).
 void drawGraphHeader(const ReportLayout& layout, std::string_view title, int game, uint32_t draws);
-
-// Whole per cent of count in total, rounded half up on the first decimal; 0 for a total of 0.
-uint16_t graphRate(uint32_t count, uint32_t total);

@@ -25,8 +25,6 @@ inline constexpr std::string_view kFortuneNoDraws =
 
 // Winning numbers and fortune results list.
 inline constexpr std::string_view kListTitle = "過去の当選番号および占いの結果を表示します。";
-inline constexpr std::string_view kListNumbers3 = "ナンバーズ３";
-inline constexpr std::string_view kListNumbers4 = "ナンバーズ４";
 inline constexpr std::string_view kListDraw = "回数";
 inline constexpr std::string_view kListWinning = "当選番号";
 inline constexpr std::array<std::string_view, 6> kListMethods{"占1", "占2", "占3",
@@ -45,10 +43,6 @@ inline constexpr std::array<std::string_view, 7> kJixMethodLabels{
     "占い１ ", "占い２ ", "占い３ ", "占い４ ", "占い５ ", "占い６ ", "占い７ "};
 inline constexpr std::string_view kJixTitleTail =
     "の当選番号に対する的中率および的中の推移を表示します。";
-inline constexpr std::string_view kJixFrom = "回から過去";
-inline constexpr std::string_view kJixRangeTail = "回分の情報です。";
-inline constexpr std::array<std::string_view, 2> kJixGames{"ナンバーズ３の情報です。",
-                                                           "ナンバーズ４の情報です。"};
 // The grade labels by grade code 0 to 3.
 inline constexpr std::array<std::string_view, 4> kJixGrades{"２桁以上違い", "１桁違い　　",
                                                             "１桁１違い　", "的中　　　　"};

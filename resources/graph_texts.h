@@ -5,16 +5,10 @@
 #include <array>
 #include <string_view>
 
-// Lines 1 and 2: "第" + tkaisu + kGraphSinceTail + N + kGraphRangeTail, then the game.
-inline constexpr std::string_view kGraphSinceTail = "回から過去";
-inline constexpr std::string_view kGraphRangeTail = "回分の情報です。";
-inline constexpr std::string_view kGraphNumbers3 = "ナンバーズ３";
-inline constexpr std::string_view kGraphNumbers4 = "ナンバーズ４";
-inline constexpr std::string_view kGraphGameTail = "の情報です。";
 inline constexpr std::string_view kGraphSummary = "合計表示";
 inline constexpr std::string_view kGraphShown = "グラフ表示";
 inline constexpr std::string_view kGraphDrawCounts = "回数";
-inline constexpr std::string_view kGraphDrawUnit = "回";
+inline constexpr std::string_view kGraphPercent = "％";
 
 // Continuity and odd digits: the row of m > 0 is the prefix, m in full width, "個" and
 // kCountRowTail; the graph labels are kCountNone and m in full width with "個".
@@ -39,7 +33,9 @@ inline constexpr std::array<std::string_view, 5> kSameLabels{"なし", "２個",
                                                              "４個"};
 inline constexpr std::string_view kSameDigitLabel = "出目";
 
-// Line graphs: the title and the legend names of positions 1 to 4.
+// Line graphs: the title, the legend names of positions 1 to 4, and what follows each
+// digit of the vertical axis.
 inline constexpr std::string_view kLineGraphTitle = "当選番号の推移を折れ線グラフで表示します。";
 inline constexpr std::array<std::string_view, 4> kLineGraphPositions{"１桁目", "２桁目", "３桁目",
                                                                      "４桁目"};
+inline constexpr std::string_view kLineGraphDigitTail = "：";

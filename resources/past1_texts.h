@@ -3,8 +3,6 @@
 
 #include <string_view>
 
-inline constexpr std::string_view kPastNumbers3 = "ナンバーズ３";
-inline constexpr std::string_view kPastNumbers4 = "ナンバーズ４";
 inline constexpr std::string_view kPastYen = "円";
 
 // The rows of a game's prize amounts.
@@ -13,11 +11,6 @@ inline constexpr std::string_view kPastStraight = "ストレート　：";
 inline constexpr std::string_view kPastBox = "ボックス　　：";
 inline constexpr std::string_view kPastSet = "セット";
 inline constexpr std::string_view kPastMini = "ミニ　　　　：";
-
-// "第" + latest + kPastFrom + kPastPast + range + kPastRangeTail.
-inline constexpr std::string_view kPastFrom = "回から";
-inline constexpr std::string_view kPastPast = "過去";
-inline constexpr std::string_view kPastRangeTail = "回分の情報です。";
 
 // Draw result by draw number: row 0 is "第" + the draw number + kKakInfHeadTail.
 inline constexpr std::string_view kKakInfHeadTail = "回  数字選択式全国自治宝くじ（ナンバーズ）";

@@ -8,11 +8,6 @@ int32_t juninashif = 0;
 
 namespace {
 
-// Width of a column of n digit cells.
-int columnWidth(ReportSurface& surface, int n) {
-    return surface.textExtent(std::string(static_cast<size_t>(std::max(n, 0)), '8')).cx;
-}
-
 // Both sorts are ten passes of a bubble sort that swaps neighbours only when the first
 // key is smaller: a stable sort, larger keys first. The place of entry i is then the
 // number of keys that beat it, counted without a branch.
@@ -83,18 +78,38 @@ void MoveTo(ReportSurface& surface, int x, int y) {
 }
 
 int SubDspsei2(std::string_view text, int n, ReportSurface& surface) {
-    return columnWidth(surface, n) - surface.textExtent(text).cx;
+    return fieldWidth(surface, n) - surface.textExtent(text).cx;
 }
 
 int SubDspsei(std::string& text, int n, ReportSurface& surface) {
     const int cells = cp932Cells(text);
     if (cells < n)
         text.insert(0, static_cast<size_t>(n - cells), ' ');
-    return columnWidth(surface, n);
+    return fieldWidth(surface, n);
 }
 
 int SubTxtyok(ReportSurface& surface, std::string_view text, int x) {
-    return x + columnWidth(surface, cp932Cells(text));
+    return x + fieldWidth(surface, cp932Cells(text));
+}
+
+int fieldWidth(ReportSurface& surface, int cells) {
+    return surface.textExtent(std::string(static_cast<size_t>(std::max(cells, 0)), '8')).cx;
+}
+
+int drawRight(ReportSurface& surface, int x, int y, std::string_view text, int cells) {
+    surface.textOut(x + SubDspsei2(text, cells, surface), y, text);
+    return x + fieldWidth(surface, cells);
+}
+
+int countFieldCells(int cells, uint32_t largest, int margin) {
+    return std::max(cells, cp932Cells(SubLtoa(largest) + "回") + margin);
+}
+
+int64_t wholePercent(int64_t count, int64_t total) {
+    if (count == 0 || total == 0)
+        return 0;
+    const int64_t perMille = count * 1000 / total;
+    return perMille / 10 + (perMille % 10 >= 5 ? 1 : 0);
 }
 
 void Subclrset(uint32_t expected, uint32_t value, ReportSurface& surface) {
@@ -119,15 +134,15 @@ void Subclrset(uint32_t expected, uint32_t value, ReportSurface& surface) {
 namespace {
 
 // A count of four digits ("2,218回") would fill the whole 7-cell column and cover the
-// label, so the column grows by the cells that the total's count text needs beyond 5.
-int wideningCells(uint32_t total) {
-    return std::max(cp932Cells(SubLtoa(total) + "回") - 5, 0);
+// label, so the column keeps two blank cells before the total's count text.
+int countCells(uint32_t total) {
+    return countFieldCells(7, total, 2);
 }
 
 } // namespace
 
 int SubDspGrpWidening(ReportSurface& surface, uint32_t total) {
-    return columnWidth(surface, 7 + wideningCells(total)) - columnWidth(surface, 7);
+    return fieldWidth(surface, countCells(total)) - fieldWidth(surface, 7);
 }
 
 int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int y, int number,
@@ -137,11 +152,7 @@ int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int
     const int h1 = place.cy;
     const int w10 = surface.textExtent("10").cx;
 
-    uint64_t rate = 0;
-    if (count != 0 && total != 0) {
-        const uint64_t p = uint64_t{count} * 1000 / total;
-        rate = p / 10 + (p % 10 >= 5 ? 1 : 0);
-    }
+    const int64_t rate = wholePercent(count, total);
 
     int countLeft = x;
     if (placeFlag == 0) {
@@ -156,16 +167,10 @@ int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int
         }
     }
 
-    const int countCells = 7 + wideningCells(total);
-    const std::string countText = SubLtoa(count) + "回";
-    surface.textOut(countLeft + SubDspsei2(countText, countCells, surface), y, countText);
-
-    const int rateLeft = countLeft + columnWidth(surface, countCells);
-    const std::string rateText = SubLtoa(static_cast<uint32_t>(rate)) + "％";
-    surface.textOut(rateLeft + SubDspsei2(rateText, 5, surface), y, rateText);
-
-    const int barLeft = rateLeft + columnWidth(surface, 5);
-    const int capped = static_cast<int>(std::min<uint64_t>(rate, 30));
+    const int rateLeft = drawRight(surface, countLeft, y, SubLtoa(count) + "回", countCells(total));
+    const int barLeft =
+        drawRight(surface, rateLeft, y, SubLtoa(static_cast<uint32_t>(rate)) + "％", 5);
+    const int capped = static_cast<int>(std::min<int64_t>(rate, 30));
     if (capped > 0) {
         const Rgb colour = capped > 20   ? Colour::Blue
                            : capped > 10 ? Colour::BrightGreen

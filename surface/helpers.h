@@ -31,6 +31,20 @@ int SubDspsei(std::string& text, int n, ReportSurface& surface);
 // x plus the width of as many "8" as text has cells.
 int SubTxtyok(ReportSurface& surface, std::string_view text, int x);
 
+// The width of a field of cells digit cells ("8").
+int fieldWidth(ReportSurface& surface, int cells);
+// Draws text right-aligned in the field of cells digit cells that starts at x (a wider
+// text keeps the field's right end and reaches left); returns the x behind the field.
+int drawRight(ReportSurface& surface, int x, int y, std::string_view text, int cells);
+// The cells of a field of at least cells that holds every count up to largest with its
+// "回" ("4,815回") and margin blank cells before it: a count field widens once the
+// counts it holds reach 1,000.
+int countFieldCells(int cells, uint32_t largest, int margin);
+
+// count in total as a whole per cent: the per mille rounded half up on its last digit
+// (1 in 8 is 125 per mille, 13 %); 0 when count or total is 0.
+int64_t wholePercent(int64_t count, int64_t total);
+
 // Text colour from value against its expectation: blue well above, green above, black
 // near, red below, grey well below; black when nothing is expected.
 void Subclrset(uint32_t expected, uint32_t value, ReportSurface& surface);
@@ -45,7 +59,7 @@ int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int
 // 150), the 150 in screen pixels like the bar it holds.
 int SubDspGrpBarReach(const ReportSurface& surface, int w);
 // How much wider than its 7 cells SubDspGrp draws the count column for that total, in
-// device units: 0 below a total of 1,000.
+// device units: 0 below a total of 1,000 (countFieldCells with a margin of 2).
 int SubDspGrpWidening(ReportSurface& surface, uint32_t total);
 
 // Ten-element tables, one element per digit, for the sorts below.

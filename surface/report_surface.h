@@ -25,6 +25,17 @@ inline constexpr Rgb Red{255, 0, 0};
 inline constexpr Rgb Magenta{255, 0, 255};
 inline constexpr Rgb Grey{120, 120, 120};
 inline constexpr Rgb White{255, 255, 255};
+// The graphs' grids, the line graph's positions, the money simulation's methods and
+// band, the Mini room's rates.
+inline constexpr Rgb Olive{150, 180, 0};
+inline constexpr Rgb YellowGreen{150, 200, 0};
+inline constexpr Rgb DarkOlive{140, 140, 0};
+inline constexpr Rgb LightBlue{120, 120, 255};
+inline constexpr Rgb Salmon{255, 100, 100};
+inline constexpr Rgb Teal{0, 160, 160};
+inline constexpr Rgb Orange{255, 128, 0};
+inline constexpr Rgb LightGrey{220, 220, 220};
+inline constexpr Rgb DarkGreen{0, 128, 0};
 } // namespace Colour
 
 enum class PenStyle { Solid, Dot };

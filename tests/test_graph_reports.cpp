@@ -93,15 +93,6 @@ TEST(GraphCounts, SameDigitClasses) {
     }
 }
 
-TEST(GraphCounts, RatesRoundHalfUpOnTheFirstDecimal) {
-    struct Case {
-        uint32_t count, total;
-        uint16_t rate;
-    } cases[] = {{2, 7, 29}, {1, 7, 14}, {1, 8, 13}, {1, 3, 33}, {7, 7, 100}, {0, 7, 0}, {0, 0, 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(graphRate(c.count, c.total), c.rate) << c.count << " of " << c.total;
-}
-
 // Common digits with the draw before: 2 3 2 1 0 3 0 for draws 2 to 8.
 const std::vector<std::string> kEightDraws{"123", "121", "112", "111", "123", "456", "465", "789"};
 

@@ -9,6 +9,7 @@
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
 #include "reports/layout.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/fortune_texts.h"
 #include "surface/helpers.h"
@@ -21,8 +22,7 @@ constexpr int kFirstPredicted = 7;
 // One data row: draw number, the winning numbers and, where made, the predictions.
 void drawListRow(const ReportLayout& layout, const NumInfo& draw, int position, int y) {
     ReportSurface& surface = layout.surface;
-    const std::string number = std::string(draw.kaisu) + "回";
-    surface.textOut(SubDspsei2(number, 6, surface), y, number);
+    drawRight(surface, 0, y, std::string(draw.kaisu) + "回", 6);
     surface.textOut(layout.x(5), y, SubAtoja(std::string_view(draw.num3, 3)));
     if (position >= kFirstPredicted) {
         for (int m = 0; m < 6; ++m) {
@@ -51,8 +51,8 @@ void TNumbersMDIChild::DspNumchuysu(ReportSurface& surface, int32_t pageHeight, 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), kListTitle);
     surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(10) + 1, layout.line(2), kListNumbers3);
-    surface.textOut(layout.x(28) + 1, layout.line(2), kListNumbers4);
+    surface.textOut(layout.x(10) + 1, layout.line(2), gameName(3));
+    surface.textOut(layout.x(28) + 1, layout.line(2), gameName(4));
     surface.setTextColor(Colour::Black);
     const int y3 = layout.line(3);
     surface.textOut(layout.x(1), y3, kListDraw);

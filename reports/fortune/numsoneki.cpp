@@ -12,6 +12,7 @@
 #include "fortune/backtest.h"
 #include "reports/graph.h"
 #include "reports/layout.h"
+#include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "resources/fortune_texts.h"
@@ -19,11 +20,9 @@
 
 namespace {
 
-constexpr std::array<Rgb, 7> kMethodColours{Colour::Blue,    Colour::Green,    Colour::Red,
-                                            Colour::Magenta, Rgb{0, 160, 160}, Rgb{255, 128, 0},
+constexpr std::array<Rgb, 7> kMethodColours{Colour::Blue,    Colour::Green, Colour::Red,
+                                            Colour::Magenta, Colour::Teal,  Colour::Orange,
                                             Colour::Black};
-constexpr Rgb kOlive{150, 180, 0};
-constexpr Rgb kBand{220, 220, 220};
 
 // The lines of the page.
 constexpr int kHeadingLine = 4;
@@ -64,9 +63,7 @@ void drawFields(ReportSurface& surface, int x, int y, const std::array<std::stri
                 int red) {
     for (size_t i = 0; i < texts.size(); ++i) {
         surface.setTextColor(static_cast<int>(i) == red ? Colour::Red : Colour::Black);
-        surface.textOut(x + SubDspsei2(texts[i], kFieldCells[i], surface), y, texts[i]);
-        std::string padded = texts[i];
-        x += SubDspsei(padded, kFieldCells[i], surface);
+        x = drawRight(surface, x, y, texts[i], kFieldCells[i]);
     }
 }
 
@@ -104,10 +101,8 @@ void TNumbersMDIChild::DspNumsoneki(ReportSurface& surface, int32_t pageWidth, i
 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), kSonekiTitle);
-    surface.textOut(1, layout.line(1),
-                    SubStrcat3("第", SubLtoa(tkaisu), kJixFrom) +
-                        SubStrcat3(SubLtoa(bt.count), kJixRangeTail));
-    surface.textOut(1, layout.line(2), kJixGames[game - 3]);
+    surface.textOut(1, layout.line(1), rangeHeading(tkaisu, static_cast<uint32_t>(bt.count)));
+    surface.textOut(1, layout.line(2), gameLine(game));
     surface.textOut(1, layout.line(3),
                     SubStrcat3(kSonekiPlayHead, kSonekiPlays[btplay - 1], kSonekiPlayTail));
     if (bt.count == 0) {
@@ -151,7 +146,7 @@ void TNumbersMDIChild::DspNumsoneki(ReportSurface& surface, int32_t pageWidth, i
     // Draw k is the played draw k - first - 1 of the running figures.
     const auto played = [&](int k) { return static_cast<size_t>(k - bt.first - 1); };
 
-    GraphPlan graph{6, kGraphTop, kGraphBottom, kOlive, 7, {}, {}, {}};
+    GraphPlan graph{6, kGraphTop, kGraphBottom, Colour::Olive, 7, {}, {}, {}};
     for (int line = kGraphTop; line <= kGraphTop + 2 * kSteps; ++line)
         graph.labels.push_back({line, amountText((kZeroLine - line) * step)});
     graph.labels.push_back({kGraphBottom + 4, std::string(kJixDraws)});
@@ -161,7 +156,7 @@ void TNumbersMDIChild::DspNumsoneki(ReportSurface& surface, int32_t pageWidth, i
     graph.beforeColumn = [&](int k, int left) {
         const size_t i = played(k);
         surface.fillRect(left, yOf(bt.p95.running[i]), left + layout.w, yOf(bt.p5.running[i]) + 1,
-                         kBand);
+                         Colour::LightGrey);
     };
     drawGraph(layout, pageWidth, graph, bt.first + 1, tkaisu);
     layout.endBatch();

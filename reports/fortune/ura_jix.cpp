@@ -10,7 +10,6 @@
 #include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "resources/fortune_texts.h"
-#include "surface/cp932.h"
 #include "surface/helpers.h"
 
 namespace {
@@ -18,7 +17,6 @@ namespace {
 // Draws before this position carry no grades.
 constexpr int kFirstGraded = 7;
 
-constexpr Rgb kOlive{150, 180, 0};
 constexpr std::array<Rgb, 3> kMethodColours{Colour::Blue, Colour::Green, Colour::Red};
 // The second method's line runs a pixel below the first's, the third's a pixel above.
 constexpr std::array<int, 3> kLineOffsets{0, 1, -1};
@@ -61,26 +59,24 @@ void drawUraJix(TNumbersMDIChild& window, ReportSurface& surface, int32_t pageWi
 
     // Counts reach N, which passes 999 on a real history: the count fields widen so that
     // "4,815回" stays inside its own field.
-    const int countCells = 6 + std::max(cp932Cells(SubLtoa(n) + "回") - 6, 0);
+    const int countCells = countFieldCells(6, n, 0);
     for (int g = 0; g < 4; ++g) {
         const int y = layout.line(4 + g);
         const std::string label = SubStrcat3(kJixGrades[g], kJixCountTail);
         surface.textOut(1, y, label);
         int x = SubTxtyok(surface, label, 1);
         for (size_t m = 0; m < methods.size(); ++m) {
-            std::string count = SubLtoa(counts[m][g]) + "回";
-            surface.textOut(x + SubDspsei2(count, countCells, surface), y, count);
-            x += SubDspsei(count, countCells, surface);
+            x = drawRight(surface, x, y, SubLtoa(counts[m][g]) + "回", countCells);
             // The rate ends at the fifth cell of its six-cell field.
-            std::string percent = SubLtoa(graphRate(counts[m][g], n)) + "％";
-            surface.textOut(x + SubDspsei2(percent, 5, surface), y, percent);
-            x += SubDspsei(percent, 6, surface);
+            drawRight(surface, x, y,
+                      SubLtoa(static_cast<uint32_t>(wholePercent(counts[m][g], n))) + "％", 5);
+            x += fieldWidth(surface, 6);
         }
     }
     surface.setTextColor(Colour::Magenta);
     surface.textOut(layout.x(graphCells) + 1, layout.line(8), kJixGraph);
 
-    GraphPlan graph{6, kGraphTop, kGraphBottom, kOlive, 7, {}, {}, {}};
+    GraphPlan graph{6, kGraphTop, kGraphBottom, Colour::Olive, 7, {}, {}, {}};
     for (int g = 0; g < 4; ++g)
         graph.labels.push_back({kGraphTop + g, std::string(kJixGrades[g])});
     graph.labels.push_back({kGraphBottom + 4, std::string(kJixDraws)});

@@ -7,6 +7,7 @@
 
 #include "data/numinfo.h"
 #include "reports/past1/past1.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
 #include "surface/helpers.h"
@@ -56,11 +57,11 @@ void TNumbersMDIChild::DspNumave(ReportSurface& surface, int mode) {
     surface.textOut(1, layout.line(0), kAveTitle);
     surface.textOut(1, layout.line(1), rangeHeading(tkaisu, tkaisu));
     surface.setTextColor(Colour::Magenta);
-    surface.textOut(1, layout.line(3), std::string(kAveGameLead) + std::string(kPastNumbers4));
+    surface.textOut(1, layout.line(3), SubStrcat3(kAveGameLead, gameName(4)));
     surface.setTextColor(Colour::Black);
     drawPrizeRows(layout, 4, ave4, -1);
     surface.setTextColor(Colour::Magenta);
-    surface.textOut(1, layout.line(9), std::string(kAveGameLead) + std::string(kPastNumbers3));
+    surface.textOut(1, layout.line(9), SubStrcat3(kAveGameLead, gameName(3)));
     surface.setTextColor(Colour::Black);
     drawPrizeRows(layout, 10, ave3, -1);
     drawAmountRow(layout, 16, kPastMini, average(sum3[4], draws), -1);

@@ -8,6 +8,7 @@
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
 #include "reports/past1/past1.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
 #include "surface/helpers.h"
@@ -24,7 +25,7 @@ void TNumbersMDIChild::DspNumKakInf(ReportSurface& surface, int mode) {
     surface.textOut(1, layout.line(1), kKakInfLead);
 
     surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(3) + 1, layout.line(3), kPastNumbers3);
+    surface.textOut(layout.x(3) + 1, layout.line(3), gameName(3));
     surface.setTextColor(Colour::Black);
     // The colour holds for the whole block, labels included.
     Subclrset(num3strkgkave, draw.num3kgk[0], surface);
@@ -35,11 +36,11 @@ void TNumbersMDIChild::DspNumKakInf(ReportSurface& surface, int mode) {
     drawAmountRow(layout, 10, kPastMini, draw.num3kgk[4], column);
 
     surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(3) + 1, layout.line(11), kPastNumbers4);
+    surface.textOut(layout.x(3) + 1, layout.line(11), gameName(4));
     surface.setTextColor(Colour::Black);
     Subclrset(num4strkgkave, draw.num4kgk[0], surface);
     surface.textOut(1, layout.line(12), kPastWinning);
-    textRight(surface, column, layout.line(12), SubAtoja(std::string_view(draw.num4, 4)), 11);
+    drawRight(surface, column, layout.line(12), SubAtoja(std::string_view(draw.num4, 4)), 11);
     drawPrizeRows(layout, 13, {draw.num4kgk[0], draw.num4kgk[1], draw.num4kgk[2], draw.num4kgk[3]},
                   column);
 

@@ -13,6 +13,7 @@
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
 #include "reports/past1/past1.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
 #include "surface/helpers.h"
@@ -39,7 +40,7 @@ Win winOf(const NumInfo& draw, std::string_view chosen) {
 void drawWinRow(const ReportLayout& layout, int y, const NumInfo& draw, std::string_view kind,
                 uint32_t yen) {
     ReportSurface& surface = layout.surface;
-    textRight(surface, 1, y, std::string(draw.kaisu) + "回", 6);
+    drawRight(surface, 1, y, std::string(draw.kaisu) + "回", 6);
     surface.textOut(layout.x(7) + 1, y, kind);
     const std::string digits = SubLtoa(yen);
     surface.textOut(layout.x(12) + 1 + SubDspsei2(digits, 14, surface), y,
@@ -65,9 +66,8 @@ void TNumbersMDIChild::DspNumYouSel(ReportSurface& surface, int32_t pageHeight, 
         surface.setTextColor(Colour::Magenta);
         for (size_t i = 0; i < n; ++i) {
             const NumUra& digit = table[chosen[i] & 0x0F];
-            const std::string place =
-                SubAtoja(std::to_string(digit.*rank + 1)) + std::string(kYouSelPlace);
-            textRight(surface, layout.x(4) * static_cast<int>(i), layout.line(row + 1), place, 8);
+            const std::string place = fullWidth(digit.*rank + 1u) + std::string(kYouSelPlace);
+            drawRight(surface, layout.x(4) * static_cast<int>(i), layout.line(row + 1), place, 8);
         }
     };
     drawPlaces(2, kYouSelByAmount, &NumUra::junkgk);

@@ -9,6 +9,7 @@
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
 #include "reports/past1/past1.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
 #include "surface/helpers.h"
@@ -18,13 +19,13 @@ namespace {
 void drawChuichRow(const ReportLayout& layout, const NumInfo& draw, int y) {
     ReportSurface& surface = layout.surface;
     surface.setTextColor(Colour::Black);
-    textRight(surface, 0, y, std::string(draw.kaisu) + "回", 6);
+    drawRight(surface, 0, y, std::string(draw.kaisu) + "回", 6);
     Subclrset(num3strkgkave, draw.num3kgk[0], surface);
     surface.textOut(layout.x(5), y, SubAtoja(std::string_view(draw.num3, 3)));
-    textRight(surface, layout.x(10), y, amountText(draw.num3kgk[0]), 10);
+    drawRight(surface, layout.x(10), y, amountText(draw.num3kgk[0]), 10);
     Subclrset(num4strkgkave, draw.num4kgk[0], surface);
     surface.textOut(layout.x(18), y, SubAtoja(std::string_view(draw.num4, 4)));
-    textRight(surface, layout.x(22), y, amountText(draw.num4kgk[0]), 14);
+    drawRight(surface, layout.x(22), y, amountText(draw.num4kgk[0]), 14);
 }
 
 } // namespace
@@ -36,8 +37,8 @@ void TNumbersMDIChild::DspNumchuich(ReportSurface& surface, int32_t pageHeight, 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), kChuichTitle);
     surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(6) + 1, layout.line(2), kPastNumbers3);
-    surface.textOut(layout.x(20) + 1, layout.line(2), kPastNumbers4);
+    surface.textOut(layout.x(6) + 1, layout.line(2), gameName(3));
+    surface.textOut(layout.x(20) + 1, layout.line(2), gameName(4));
     surface.setTextColor(Colour::Black);
     const int y3 = layout.line(3);
     surface.textOut(layout.x(1), y3, kChuichDraw);

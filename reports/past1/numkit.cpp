@@ -10,6 +10,7 @@
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
 #include "reports/past1/past1.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
 #include "surface/helpers.h"
@@ -51,8 +52,8 @@ void TNumbersMDIChild::DspNumkit(ReportSurface& surface, int mode) {
     surface.textOut(1, layout.line(1), kKitNote);
     surface.textOut(1, layout.line(2), rangeHeading(tkaisu, numsyuksu));
     surface.setTextColor(Colour::Magenta);
-    surface.textOut(layout.x(1) + 1, layout.line(4), kPastNumbers3);
-    surface.textOut(layout.x(8), layout.line(4), kPastNumbers4);
+    surface.textOut(layout.x(1) + 1, layout.line(4), gameName(3));
+    surface.textOut(layout.x(8), layout.line(4), gameName(4));
     for (int d = 0; d < 10; ++d) {
         const int y = layout.line(5 + d);
         const std::string label = std::to_string(d) + ":";
@@ -60,9 +61,9 @@ void TNumbersMDIChild::DspNumkit(ReportSurface& surface, int mode) {
         surface.textOut(0, y, label);
         const int c3 = SubTxtyok(surface, label, 6);
         Subclrset(num3strkgkave, prizes3.expected(d), surface);
-        textRight(surface, c3, y, amountText(prizes3.expected(d)), 11);
+        drawRight(surface, c3, y, amountText(prizes3.expected(d)), 11);
         Subclrset(num4strkgkave, prizes4.expected(d), surface);
-        textRight(surface, c3 + layout.x(7), y, amountText(prizes4.expected(d)), 11);
+        drawRight(surface, c3 + layout.x(7), y, amountText(prizes4.expected(d)), 11);
     }
 
     layout.endBatch();

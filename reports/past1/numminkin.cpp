@@ -6,6 +6,7 @@
 
 #include "data/numinfo.h"
 #include "reports/past1/past1.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
 #include "surface/helpers.h"
@@ -38,7 +39,7 @@ void TNumbersMDIChild::DspNumminkin(ReportSurface& surface, int mode) {
             surface.setTextColor(Colour::Black);
         const MiniCell cell = miniCell(layout, j, 9);
         surface.textOut(cell.x, cell.y, miniLabel(j));
-        textRight(surface, cell.x, cell.y, amountText(a), 11);
+        drawRight(surface, cell.x, cell.y, amountText(a), 11);
     }
 
     layout.endBatch();

@@ -7,13 +7,12 @@
 
 #include "data/numinfo.h"
 #include "reports/past1/past1.h"
+#include "reports/primitives.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
 #include "surface/helpers.h"
 
 namespace {
-
-constexpr Rgb kRateTwo{0, 128, 0};
 
 // Whole per cent of all draws, rounded up when the remainder is above half of them.
 uint32_t mintouRate(uint32_t count) {
@@ -38,7 +37,9 @@ void TNumbersMDIChild::DspNummintou(ReportSurface& surface, int mode) {
     surface.textOut(1, layout.line(1), rangeHeading(tkaisu, tkaisu));
     for (int j = 0; j < 100; ++j) {
         const uint32_t rate = mintouRate(count[j]);
-        surface.setTextColor(rate >= 3 ? Colour::Blue : rate == 2 ? kRateTwo : Colour::Black);
+        surface.setTextColor(rate >= 3   ? Colour::Blue
+                             : rate == 2 ? Colour::DarkGreen
+                                         : Colour::Black);
         const MiniCell cell = miniCell(layout, j, 7);
         surface.textOut(cell.x, cell.y, miniLabel(j));
         std::string digits = std::to_string(count[j]);

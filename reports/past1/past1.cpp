@@ -7,21 +7,12 @@ std::string amountText(uint32_t yen) {
     return SubLtoa(yen) + std::string(kPastYen);
 }
 
-void textRight(ReportSurface& surface, int x, int y, std::string_view text, int cells) {
-    surface.textOut(x + SubDspsei2(text, cells, surface), y, text);
-}
-
-std::string rangeHeading(uint32_t latest, uint32_t range) {
-    return "第" + SubLtoa(latest) + std::string(kPastFrom) + std::string(kPastPast) +
-           SubLtoa(range) + std::string(kPastRangeTail);
-}
-
 void drawAmountRow(const ReportLayout& layout, int row, std::string_view label, uint32_t yen,
                    int columnX) {
     ReportSurface& surface = layout.surface;
     const int y = layout.line(row);
     surface.textOut(1, y, label);
-    textRight(surface, columnX >= 0 ? columnX : surface.textExtent(label).cx, y, amountText(yen),
+    drawRight(surface, columnX >= 0 ? columnX : surface.textExtent(label).cx, y, amountText(yen),
               11);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the reports of 過去の情報１ share: amount texts, right-aligned columns, the
-// labelled rows of a game's prizes, the range heading and the Mini room's grid.
+// What the reports of 過去の情報１ share: amount texts, the labelled rows of a game's
+// prizes and the Mini room's grid.
 
 #include <array>
 #include <cstdint>
@@ -12,10 +12,6 @@
 
 // SubLtoa of the amount followed by "円".
 std::string amountText(uint32_t yen);
-// Draws text right-aligned in a column of cells digit cells that starts at x.
-void textRight(ReportSurface& surface, int x, int y, std::string_view text, int cells);
-// "第" + latest + "回から" + "過去" + range + "回分の情報です。".
-std::string rangeHeading(uint32_t latest, uint32_t range);
 
 // Where a labelled amount's 11-cell column starts: at columnX, or where its label ends
 // when columnX is negative.

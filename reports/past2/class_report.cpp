@@ -5,6 +5,7 @@
 #include "data/numinfo.h"
 #include "reports/report_params.h"
 #include "resources/graph_texts.h"
+#include "resources/report_texts.h"
 #include "surface/helpers.h"
 
 void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassReport& report,
@@ -19,18 +20,17 @@ void drawClassReport(const ReportLayout& layout, int32_t pageWidth, const ClassR
     for (int k = first; k <= tkaisu; ++k)
         ++counts[classes[k]];
     const uint32_t compared = first <= tkaisu ? tkaisu - first + 1 : 0;
-    const int countCells = surface.textExtent("888888").cx;
     for (size_t c = 0; c < counts.size(); ++c) {
         const int y = layout.line(4 + static_cast<int>(c));
         const std::string& label = report.rowLabels[c];
         surface.textOut(1, y, label);
         // A count wider than its field keeps the field's right end and reaches left.
-        const int countLeft = SubTxtyok(surface, label, 1);
-        const std::string count = SubLtoa(counts[c]) + std::string(kGraphDrawUnit);
-        surface.textOut(countLeft + SubDspsei2(count, 6, surface), y, count);
-        std::string rate = SubLtoa(graphRate(counts[c], compared)) + "％";
+        const int rateLeft = drawRight(surface, SubTxtyok(surface, label, 1), y,
+                                       SubLtoa(counts[c]) + std::string(kDrawUnit), 6);
+        std::string rate = SubLtoa(static_cast<uint32_t>(wholePercent(counts[c], compared))) +
+                           std::string(kGraphPercent);
         SubDspsei(rate, 5, surface);
-        surface.textOut(countLeft + countCells, y, rate);
+        surface.textOut(rateLeft, y, rate);
     }
 
     surface.setTextColor(Colour::Magenta);

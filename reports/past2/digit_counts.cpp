@@ -6,9 +6,9 @@
 
 #include "data/numinfo.h"
 #include "reports/past2/class_report.h"
+#include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "resources/graph_texts.h"
-#include "surface/helpers.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ const char* number(int k, int game) {
 
 // "１個" for 1.
 std::string pieces(int m) {
-    return SubAtoja(std::to_string(m)) + std::string(kCountPieces);
+    return fullWidth(static_cast<uint32_t>(m)) + std::string(kCountPieces);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void drawDigitCounts(const ReportLayout& layout, int32_t pageWidth, DigitCount r
         game,
         {std::string(common ? kContinuityNoneRow : kOddNoneRow)},
         top - 1,
-        {3, top, bottom, {150, 180, 0}, 3, {{top, std::string(kCountNone)}}, {}, {}}};
+        {3, top, bottom, Colour::Olive, 3, {{top, std::string(kCountNone)}}, {}, {}}};
     for (int m = 1; m <= game; ++m) {
         report.rowLabels.push_back(std::string(common ? kContinuityRowHead : kOddRowHead) +
                                    pieces(m) + std::string(kCountRowTail));

@@ -6,14 +6,14 @@
 
 #include "data/numinfo.h"
 #include "reports/graph.h"
+#include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "resources/graph_texts.h"
-#include "surface/helpers.h"
 
 namespace {
 
-constexpr std::array<Rgb, 4> kPositionColours{Rgb{0, 0, 255}, Rgb{0, 180, 0}, Rgb{120, 120, 255},
-                                              Rgb{255, 100, 100}};
+constexpr std::array<Rgb, 4> kPositionColours{Colour::Blue, Colour::Green, Colour::LightBlue,
+                                              Colour::Salmon};
 
 } // namespace
 
@@ -37,9 +37,9 @@ void drawLineGraph(const ReportLayout& layout, int32_t pageWidth, int game) {
         surface.textOut(layout.x(6 * p + 3) + 1, layout.line(3), kLineGraphPositions[p]);
     }
 
-    GraphPlan graph{3, 4, 14, {140, 140, 0}, 4, {}, {}, {}};
+    GraphPlan graph{3, 4, 14, Colour::DarkOlive, 4, {}, {}, {}};
     for (int v = 0; v <= 9; ++v)
-        graph.labels.push_back({4 + v, SubAtoja(std::to_string(v)) + "："});
+        graph.labels.push_back({4 + v, fullWidth(v) + std::string(kLineGraphDigitTail)});
     graph.labels.push_back({18, std::string(kGraphDrawCounts)});
     for (int p = 0; p < game; ++p)
         graph.series.push_back(valueSeries(layout, graph.topLine, kPositionColours[p], digits[p]));

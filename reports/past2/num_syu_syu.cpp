@@ -5,8 +5,11 @@
 
 #include "data/numinfo.h"
 #include "reports/past2/rate_columns.h"
+#include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
+#include "resources/past2_texts.h"
+#include "resources/report_texts.h"
 #include "surface/helpers.h"
 
 void TNumbersMDIChild::DspNumsyusyu(ReportSurface& surface, int mode) {
@@ -42,11 +45,10 @@ void TNumbersMDIChild::DspNumsyusyu(ReportSurface& surface, int mode) {
 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0),
-                    "過去" + SubLtoa(static_cast<uint32_t>(k)) +
-                        "回分の出現率で何位の数字が何回でているか及び出現率を表示します。");
+                    SubStrcat3(kRankTitleHead, SubLtoa(static_cast<uint32_t>(k)), kRankTitleTail));
     surface.textOut(1, layout.line(1),
-                    "第" + SubLtoa(static_cast<uint32_t>(first + 1)) + "回から" + "第" +
-                        SubLtoa(tkaisu) + "回までの情報です。");
+                    SubStrcat3(kDrawPrefix, SubLtoa(static_cast<uint32_t>(first + 1)), kRankFrom) +
+                        SubStrcat3(SubLtoa(tkaisu), kRankTail));
     const Heading headings[] = {
         {1, gameName(3)},
         {8 * layout.w + SubDspGrpBarReach(surface, layout.w) + 1 + wideningBefore(layout, ranks, 1),

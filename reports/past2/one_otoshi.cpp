@@ -6,8 +6,10 @@
 
 #include "data/numinfo.h"
 #include "reports/past2/rate_columns.h"
+#include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
+#include "resources/past2_texts.h"
 #include "surface/helpers.h"
 
 void TNumbersMDIChild::Dsp1Otoshi(ReportSurface& surface, int mode) {
@@ -40,21 +42,15 @@ void TNumbersMDIChild::Dsp1Otoshi(ReportSurface& surface, int mode) {
         ++column.total;
     }
     const uint32_t m = column.total;
-    uint32_t percent = 0;
-    if (m != 0) {
-        const uint64_t p = uint64_t{m} * 1000 / n;
-        percent = static_cast<uint32_t>(p / 10 + (p % 10 >= 5 ? 1 : 0));
-    }
+    const auto percent = static_cast<uint32_t>(wholePercent(m, n));
 
     surface.setTextColor(Colour::Black);
-    surface.textOut(1, layout.line(0),
-                    "当選番号に" + SubAtoja(base) +
-                        "が含まれていた場合の他の１桁の出現率を表示します。");
+    surface.textOut(1, layout.line(0), SubStrcat3(kOneOffHead, SubAtoja(base), kOneOffTitleTail));
     surface.textOut(1, layout.line(1),
-                    "第" + SubLtoa(tkaisu) + "回から" + "過去" + SubLtoa(n) + "回で" + SubLtoa(m) +
-                        "回出現し、全体に対する出現率は" + SubLtoa(percent) + "％です。");
-    surface.textOut(1, layout.line(2), gameText(game));
-    const Heading heading[] = {{layout.w + 1, "残りの１桁の出現率"}};
+                    SubStrcat3(rangeLead(tkaisu, n), kOneOffIn, SubLtoa(m)) +
+                        SubStrcat3(kOneOffRate, SubLtoa(percent), kOneOffRateTail));
+    surface.textOut(1, layout.line(2), gameLine(game));
+    const Heading heading[] = {{layout.w + 1, kOneOffColumn}};
     drawHeadings(layout, 4, heading);
     drawRateRows(layout, std::span(&column, 1), 5, 0);
     layout.endBatch();

@@ -5,19 +5,16 @@
 
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
+#include "reports/primitives.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
+#include "resources/past2_texts.h"
 #include "surface/helpers.h"
 
 namespace {
 
-constexpr std::string_view kPositions3[] = {"１桁目（１００の位）", "２桁目（１０の位）",
-                                            "３桁目（１の位）"};
-constexpr std::string_view kPositions4[] = {"１桁目（１０００の位）", "２桁目（１００の位）",
-                                            "３桁目（１０の位）", "４桁目（１の位）"};
-
 std::string_view positionHeading(int game, int position) {
-    return game == 3 ? kPositions3[position] : kPositions4[position];
+    return game == 3 ? kRatePositions3[position] : kRatePositions4[position];
 }
 
 // The records of the latest n draws start here.
@@ -94,18 +91,6 @@ void drawRateRows(const ReportLayout& layout, std::span<const RateColumn> column
     }
 }
 
-std::string rangeText(uint32_t latest, uint32_t n) {
-    return "第" + SubLtoa(latest) + "回から" + "過去" + SubLtoa(n) + "回分の情報です。";
-}
-
-std::string_view gameName(int game) {
-    return game == 3 ? "ナンバーズ３" : "ナンバーズ４";
-}
-
-std::string gameText(int game) {
-    return std::string(gameName(game)) + "の情報です。";
-}
-
 namespace {
 
 // Lines 0 to 2, then one column a position of the game from line 4 on.
@@ -114,8 +99,8 @@ void drawColumnsOfPositions(const ReportLayout& layout, std::span<const RateColu
     ReportSurface& surface = layout.surface;
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0), title);
-    surface.textOut(1, layout.line(1), rangeText(tkaisu, n));
-    surface.textOut(1, layout.line(2), gameText(game));
+    surface.textOut(1, layout.line(1), rangeHeading(tkaisu, n));
+    surface.textOut(1, layout.line(2), gameLine(game));
     const int positions[] = {0, 1, 2, 3};
     drawHeadings(layout, 4,
                  positionHeadings(layout, columns, std::span(positions, columns.size()), game, 0));
@@ -140,8 +125,7 @@ void drawPositionRates(TNumbersMDIChild& window, ReportSurface& surface, int mod
         for (RateColumn& column : columns)
             sortByRate(column, game);
 
-    drawColumnsOfPositions(layout, columns, game, n,
-                           "各数字の出現回数および出現率（数値および棒グラフ）を表示します。");
+    drawColumnsOfPositions(layout, columns, game, n, kRatesTitle);
 }
 
 void drawNextRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, int game) {
@@ -167,8 +151,7 @@ void drawNextRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, i
     }
 
     drawColumnsOfPositions(layout, columns, game, n,
-                           "過去に出た前回の当選番号（" + SubAtoja(latest) +
-                               "）を桁別に次の抽選の出現率を表示します。");
+                           SubStrcat3(kNextRatesHead, SubAtoja(latest), kNextRatesTail));
 }
 
 void drawOtherPositionRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, int game) {
@@ -194,11 +177,11 @@ void drawOtherPositionRates(TNumbersMDIChild& window, ReportSurface& surface, in
 
     surface.setTextColor(Colour::Black);
     surface.textOut(1, layout.line(0),
-                    SubAtoja(std::string(1, static_cast<char>('1' + base))) + "桁目に" +
-                        SubAtoja(std::string(1, static_cast<char>('0' + v))) +
-                        "が出た場合の他の桁の出現率を表示します。");
-    surface.textOut(1, layout.line(1), rangeText(tkaisu, n));
-    surface.textOut(1, layout.line(2), gameText(game));
+                    SubStrcat3(fullWidth(static_cast<uint32_t>(base + 1)), kOtherRatesPosition,
+                               fullWidth(static_cast<uint32_t>(v))) +
+                        std::string(kOtherRatesTail));
+    surface.textOut(1, layout.line(1), rangeHeading(tkaisu, n));
+    surface.textOut(1, layout.line(2), gameLine(game));
     drawHeadings(layout, 4, positionHeadings(layout, columns, positions, game, 1));
     drawRateRows(layout, columns, 5, 0);
     layout.endBatch();
@@ -215,9 +198,8 @@ void drawBothGamesRates(const ReportLayout& layout, uint32_t latest, uint32_t n,
     }
     ReportSurface& surface = layout.surface;
     surface.setTextColor(Colour::Black);
-    surface.textOut(1, layout.line(0),
-                    "各数字の出現回数および出現率（数値および棒グラフ）を表示します。");
-    surface.textOut(1, layout.line(1), rangeText(latest, n));
+    surface.textOut(1, layout.line(0), kRatesTitle);
+    surface.textOut(1, layout.line(1), rangeHeading(latest, n));
     const Heading headings[] = {
         {1, gameName(3)}, {columnStep(layout) + wideningBefore(layout, columns, 1), gameName(4)}};
     drawHeadings(layout, 3, headings);

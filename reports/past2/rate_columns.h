@@ -54,13 +54,6 @@ void drawHeadings(const ReportLayout& layout, int k, std::span<const Heading> he
 void drawRateRows(const ReportLayout& layout, std::span<const RateColumn> columns, int firstLine,
                   int placeFlag);
 
-// "第" + latest + "回から" + "過去" + n + "回分の情報です。"
-std::string rangeText(uint32_t latest, uint32_t n);
-// "ナンバーズ３" or "ナンバーズ４" + "の情報です。"
-std::string gameText(int game);
-// The game's name, "ナンバーズ３" or "ナンバーズ４".
-std::string_view gameName(int game);
-
 // The per-position tables of one game (kinds 17 to 20 and 15, 16), told by game.
 // Counts of each position over the latest numsyuksu draws, ordered by dlg13useslt.
 void drawPositionRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, int game);

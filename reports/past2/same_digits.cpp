@@ -77,7 +77,7 @@ void drawSameDigits(const ReportLayout& layout, int32_t pageWidth, int game) {
                        {3 + shift,
                         top,
                         bottom,
-                        game == 3 ? Rgb{150, 180, 0} : Rgb{150, 200, 0},
+                        game == 3 ? Colour::Olive : Colour::YellowGreen,
                         3 + shift,
                         {{top - 1, std::string(kSameDigitLabel)}},
                         {valueSeries(layout, top, Colour::Blue, values)},
