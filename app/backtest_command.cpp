@@ -1,8 +1,11 @@
 #include "app/backtest_command.h"
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
@@ -15,7 +18,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr const char* kPlayNames[] = {"straight", "box", "set", "mini"};
+// By way of play, from kPlayStraight.
+constexpr std::string_view kPlayNames[] = {"straight", "box", "set", "mini"};
+constexpr std::string_view kGames[] = {"3", "4"};
 
 Json figures(const PlayFigures& f) {
     return {{"tickets", f.tickets},
@@ -33,34 +38,12 @@ int invalid() {
     return 2;
 }
 
-} // namespace
-
-int runBacktestCommand(const std::vector<std::string>& args) {
-    std::optional<std::string> range;
-    int play = 0;
-    int game = 0;
-    for (size_t i = 0; i < args.size(); i += 2) {
-        if (i + 1 >= args.size())
-            return invalid();
-        const std::string& value = args[i + 1];
-        if (args[i] == "--range" && !range) {
-            range = value;
-        } else if (args[i] == "--play" && play == 0) {
-            for (int p = 0; p < 4; ++p)
-                if (value == kPlayNames[p])
-                    play = p + 1;
-            if (play == 0)
-                return invalid();
-        } else if (args[i] == "--game" && game == 0 && (value == "3" || value == "4")) {
-            game = value[0] - '0';
-        } else {
-            return invalid();
-        }
-    }
-    if (play == 0)
-        play = kPlayBox;
-    if (game == 0)
-        game = 3;
+int runBacktestCommand(const Arguments& arguments) {
+    const std::optional<std::string> range = arguments.last("--range");
+    const std::optional<std::string> playName = arguments.last("--play");
+    const int play =
+        playName ? int(std::ranges::find(kPlayNames, *playName) - kPlayNames) + 1 : kPlayBox;
+    const int game = arguments.last("--game") == "4" ? 4 : 3;
     if (play == kPlayMini && game == 4)
         return invalid();
 
@@ -95,3 +78,16 @@ int runBacktestCommand(const std::vector<std::string>& args) {
     std::cout << document.dump() << '\n';
     return 0;
 }
+
+constexpr OptionRow kOptions[] = {
+    kRangeOption,
+    {"--play", "", "PLAY", kPlayNames, Repeat::Once,
+     "backtest: straight, box (the default), set or mini"},
+    {"--game", "", "GAME", kGames, Repeat::Once, "backtest: Numbers 3 (the default) or Numbers 4"},
+};
+
+} // namespace
+
+const Subcommand kBacktestCommand{"backtest", "", kOptions,
+                                  "each method's yen won or lost, against random tickets, as JSON",
+                                  runBacktestCommand};

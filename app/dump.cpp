@@ -5,7 +5,9 @@
 #include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
@@ -119,18 +121,10 @@ bool parseBase(const std::string& arg, uint16_t& base) {
     return true;
 }
 
-} // namespace
-
-int runDump(const std::vector<std::string>& args) {
-    bool hasBase = false;
+int runDump(const Arguments& arguments) {
+    const bool hasBase = arguments.has("--base");
     uint16_t base = 0;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--base" && i + 1 < args.size() && !hasBase &&
-            parseBase(args[i + 1], base)) {
-            hasBase = true;
-            ++i;
-            continue;
-        }
+    if (hasBase && !parseBase(*arguments.last("--base"), base)) {
         SubMsgBox(4, 0);
         return 2;
     }
@@ -194,3 +188,12 @@ int runDump(const std::vector<std::string>& args) {
     freeNumInfo();
     return ok ? 0 : 1;
 }
+
+constexpr OptionRow kOptions[] = {
+    {"--base", "", "L", {}, Repeat::Once, "only draws 1 to L, as the base draw change does"},
+};
+
+} // namespace
+
+const Subcommand kDumpCommand{"dump", "", kOptions,
+                              "the history and its evaluation as one JSON object", runDump};

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
@@ -88,25 +90,12 @@ Json previewJson(const ImportPreview& p) {
             {"refused", std::move(refused)}};
 }
 
-int runImport(const std::vector<std::string>& args) {
-    bool apply = false, replace = false;
-    std::vector<std::string> files;
-    for (const std::string& arg : args) {
-        if (arg == "--apply" && !apply) {
-            apply = true;
-        } else if (arg == "--replace" && !replace) {
-            replace = true;
-        } else if (!arg.empty() && arg[0] != '-') {
-            files.push_back(arg);
-        } else {
-            SubMsgBox(4, 0);
-            return 2;
-        }
-    }
-    if (files.empty()) {
-        SubMsgBox(4, 0);
-        return 2;
-    }
+namespace {
+
+int runImport(const Arguments& arguments) {
+    const bool apply = arguments.has("--apply");
+    const bool replace = arguments.has("--replace");
+    const std::vector<std::string>& files = arguments.operands;
     // Held from the load to the merge, so that what is merged is decided on the file as it
     // is: another writer waits, and so does this one for it, at most the lock wait.
     std::optional<FileLock> lock;
@@ -138,3 +127,13 @@ int runImport(const std::vector<std::string>& args) {
     freeNumInfo();
     return preview.refused.empty() && !failed ? 0 : 1;
 }
+
+constexpr OptionRow kOptions[] = {
+    {"--apply", "", "", {}, Repeat::Once, "and the merge into NUMBERS.DAT"},
+    {"--replace", "", "", {}, Repeat::Once, "with --apply: also replace draws that differ"},
+};
+
+} // namespace
+
+const Subcommand kImportCommand{"import", "FILE...", kOptions,
+                                "a preview of merging published CSV files, as JSON", runImport};

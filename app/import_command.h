@@ -2,17 +2,16 @@
 // kazuyomi-report import: the published result files into NUMBERS.DAT, for scripts.
 
 #include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
 
+#include "app/command_line.h"
 #include "entry/csv_import.h"
 
-// [--apply] [--replace] FILE...: prints the preview as JSON; --apply merges the new draws
+// import [--apply] [--replace] FILE...: prints the preview as JSON; --apply merges the new draws
 // (and with --replace the stored draws the files give differently), holding the writers'
 // lock from the load to the merge. 0 when every line was merged or there was nothing to do,
 // 1 when lines were refused or the load or the write failed (also when another program kept
 // the lock all the wait: message 6, nothing printed), 2 on invalid arguments (message 4).
-int runImport(const std::vector<std::string>& args);
+extern const Subcommand kImportCommand;
 
 // The preview as the command prints it: new, differing (each with the stored draw),
 // missing and refused, every text valid UTF-8.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +49,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 enum class Format { Ops, Png, Pdf };
+constexpr std::string_view kFormats[] = {"ops", "png", "pdf"}; // by Format
+constexpr std::string_view kBatchFormats[] = {"ops", "pdf"};
 
 struct Request {
     const DisplayKind* kind = nullptr;
@@ -57,37 +61,43 @@ struct Request {
     std::string output; // "" for standard output
 };
 
-std::optional<Request> parse(const std::string& kindText, const std::vector<std::string>& args) {
+// --format and -o, as a report and the batch take them; false when -o names no file.
+bool takeOutput(const Arguments& arguments, Format& format, std::string& output) {
+    if (const std::optional<std::string> name = arguments.last("--format"))
+        format = Format(std::ranges::find(kFormats, *name) - kFormats);
+    for (const std::string& file : arguments.values("-o"))
+        if (file.empty())
+            return false;
+    output = arguments.last("-o").value_or("");
+    return true;
+}
+
+// The report the command's word and options ask for; nullopt when its kind is no report,
+// or it is given an option its kind does not take.
+std::optional<Request> requestOf(const Arguments& arguments) {
     Request r;
     int kind = 0;
+    const std::string& kindText = arguments.command;
     const char* end = kindText.data() + kindText.size();
     if (std::from_chars(kindText.data(), end, kind).ptr != end)
         return std::nullopt;
     r.kind = displayKind(static_cast<uint16_t>(kind));
     if (!r.kind || !r.kind->built())
         return std::nullopt;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (i + 1 >= args.size())
+    r.range = arguments.last("--range");
+    if (r.range && r.kind->dialog != ReportDialog::Range)
+        return std::nullopt;
+    for (const std::string& set : arguments.values("--set")) {
+        const size_t equals = set.find('=');
+        if (equals == std::string::npos)
             return std::nullopt;
-        const std::string& value = args[++i];
-        if (args[i - 1] == "--range" && r.kind->dialog == ReportDialog::Range && !r.range)
-            r.range = value;
-        else if (args[i - 1] == "--set" && value.find('=') != std::string::npos)
-            r.sets.emplace_back(value.substr(0, value.find('=')),
-                                value.substr(value.find('=') + 1));
-        else if (args[i - 1] == "--record" && (r.kind->copies & kCopySelected) && !r.record)
-            r.record = value;
-        else if (args[i - 1] == "--format" && value == "ops")
-            r.format = Format::Ops;
-        else if (args[i - 1] == "--format" && value == "png")
-            r.format = Format::Png;
-        else if (args[i - 1] == "--format" && value == "pdf")
-            r.format = Format::Pdf;
-        else if (args[i - 1] == "-o" && !value.empty())
-            r.output = value;
-        else
-            return std::nullopt;
+        r.sets.emplace_back(set.substr(0, equals), set.substr(equals + 1));
     }
+    r.record = arguments.last("--record");
+    if (r.record && !(r.kind->copies & kCopySelected))
+        return std::nullopt;
+    if (!takeOutput(arguments, r.format, r.output))
+        return std::nullopt;
     return r;
 }
 
@@ -419,7 +429,8 @@ std::optional<BatchScreen> parseScreen(std::string text) {
         }
         text.resize(colon);
     }
-    std::optional<Request> request = parse(text, args);
+    const std::optional<Arguments> arguments = parseArguments(kReportCommand, text, args);
+    std::optional<Request> request = arguments ? requestOf(*arguments) : std::nullopt;
     if (!request)
         return std::nullopt;
     screen.request = std::move(*request);
@@ -436,35 +447,16 @@ bool useBase(uint16_t base) {
     return true;
 }
 
-} // namespace
-
-int runBatch(const std::vector<std::string>& args) {
+int runBatch(const Arguments& arguments) {
     Format format = Format::Ops;
     std::string output;
-    std::vector<std::string> screens;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const bool option = args[i] == "--format" || args[i] == "-o";
-        if (option && i + 1 >= args.size()) {
-            SubMsgBox(4, 0);
-            return 2;
-        }
-        if (args[i] == "--format" && (args[i + 1] == "ops" || args[i + 1] == "pdf"))
-            format = args[++i] == "ops" ? Format::Ops : Format::Pdf;
-        else if (args[i] == "-o" && !args[i + 1].empty())
-            output = args[++i];
-        else if (!option && !args[i].empty() && args[i][0] != '-')
-            screens.push_back(args[i]);
-        else {
-            SubMsgBox(4, 0);
-            return 2;
-        }
-    }
-    if (screens.size() > kBatchSlots) {
-        SubMsgBox(12, 0);
+    if (!takeOutput(arguments, format, output)) {
+        SubMsgBox(4, 0);
         return 2;
     }
-    if (screens.empty()) {
-        SubMsgBox(4, 0);
+    const std::vector<std::string>& screens = arguments.operands;
+    if (screens.size() > kBatchSlots) {
+        SubMsgBox(12, 0);
         return 2;
     }
     std::unique_ptr<QGuiApplication> app;
@@ -508,8 +500,8 @@ int runBatch(const std::vector<std::string>& args) {
     return writeOutput(output, bytes) ? 0 : 1;
 }
 
-int runRender(const std::string& kindText, const std::vector<std::string>& args) {
-    std::optional<Request> request = parse(kindText, args);
+int runRender(const Arguments& arguments) {
+    std::optional<Request> request = requestOf(arguments);
     if (!request) {
         SubMsgBox(4, 0);
         return 2;
@@ -537,3 +529,28 @@ int runRender(const std::string& kindText, const std::vector<std::string>& args)
                                   : printPdf([&window] { window.child.IDMPrint(); });
     return writeOutput(request->output, bytes) ? 0 : 1;
 }
+
+constexpr OptionRow kOutputOption{
+    "-o", "", "FILE", {}, Repeat::LastHolds, "the output file; standard output without it"};
+
+constexpr OptionRow kReportOptions[] = {
+    kRangeOption,
+    {"--record", "", "N", {}, Repeat::Once, "the chosen draw, counted from 0"},
+    {"--set", "", "NAME=VALUE", {}, Repeat::Every, "a setting as a dialog would leave it"},
+    {"--format", "", "FORMAT", kFormats, Repeat::LastHolds,
+     "ops (JSON lines, the default), png or pdf"},
+    kOutputOption,
+};
+
+constexpr OptionRow kBatchOptions[] = {
+    {"--format", "", "FORMAT", kBatchFormats, Repeat::LastHolds, "ops (the default) or pdf"},
+    kOutputOption,
+};
+
+} // namespace
+
+const Subcommand kReportCommand{"KIND", "", kReportOptions, "a report by its display kind number",
+                                runRender};
+const Subcommand kBatchCommand{
+    "batch", "SCREEN...", kBatchOptions,
+    "several reports on one page, SCREEN being KIND[:NAME=VALUE,...][@L]", runBatch};

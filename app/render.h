@@ -3,17 +3,16 @@
 // its recorded operations (JSON lines), or printed as a single print on A4: a PDF, or
 // PNGs of one page each in the screen font.
 
-#include <string>
-#include <vector>
+#include "app/command_line.h"
 
-// args are the words after the kind. Returns 0 when drawn, 1 when the load failed or
-// the output could not be written, 2 on invalid arguments or a PNG of several pages for
-// standard output (message 4).
-int runRender(const std::string& kind, const std::vector<std::string>& args);
+// KIND [--range N] [--record N] [--set NAME=VALUE]... [--format ops|png|pdf] [-o FILE].
+// Returns 0 when drawn, 1 when the load failed or the output could not be written, 2 on
+// invalid arguments or a PNG of several pages for standard output (message 4).
+extern const Subcommand kReportCommand;
 
 // kazuyomi-report batch: up to four screens printed on one page as 一気印刷 prints them,
 // each SCREEN KIND[:NAME=VALUE[,NAME=VALUE…]][@BASE], the base as the base change sets
 // it. Returns 0 when printed, 1 when a load failed or the output could not be written, 2
 // on invalid arguments (message 4) or more than four screens (message 12, nothing
 // written).
-int runBatch(const std::vector<std::string>& args);
+extern const Subcommand kBatchCommand;

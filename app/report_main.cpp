@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/backtest_command.h"
+#include "app/command_line.h"
 #include "app/dump.h"
 #include "app/import_command.h"
 #include "app/render.h"
@@ -15,61 +17,58 @@
 
 namespace {
 
-// Kept in step with docs/kazuyomi-report.1, which a test compares option by option.
-constexpr char kUsage[] =
-    "usage: kazuyomi-report dump [--base L]\n"
-    "       kazuyomi-report KIND [--range N] [--record N] [--set NAME=VALUE]...\n"
-    "                            [--format ops|png|pdf] [-o FILE]\n"
-    "       kazuyomi-report batch [--format ops|pdf] [-o FILE] SCREEN...\n"
-    "       kazuyomi-report backtest [--range N] [--play straight|box|set|mini] [--game 3|4]\n"
-    "       kazuyomi-report import [--apply] [--replace] FILE...\n"
-    "       kazuyomi-report --help | -h | --version\n"
-    "\n"
-    "Reads NUMBERS.DAT (and NUMBERS.ENV) in the current directory.\n"
-    "\n"
-    "  dump              the history and its evaluation as one JSON object\n"
-    "  --base L          only draws 1 to L, as the base draw change does\n"
-    "  KIND              a report by its display kind number\n"
-    "  --range N         the last N draws, as the range dialog takes them\n"
-    "  --record N        the chosen draw, counted from 0\n"
-    "  --set NAME=VALUE  a setting as a dialog would leave it\n"
-    "  --format FORMAT   ops (JSON lines, the default), png or pdf\n"
-    "  -o FILE           the output file; standard output without it\n"
-    "  batch SCREEN...   several reports on one page, SCREEN being KIND[:NAME=VALUE,...][@L]\n"
-    "  backtest          each method's yen won or lost, against random tickets, as JSON\n"
-    "  --play PLAY       backtest: straight, box (the default), set or mini\n"
-    "  --game 3|4        backtest: Numbers 3 (the default) or Numbers 4\n"
-    "  import FILE...    a preview of merging published CSV files, as JSON\n"
-    "  --apply           and the merge into NUMBERS.DAT\n"
-    "  --replace         with --apply: also replace draws that differ\n"
-    "  --help, -h        this text\n"
-    "  --version         the version\n"
-    "\n"
-    "Exit status: 0 done, 1 the data files did not load or could not be written,\n"
-    "2 a wrong command line or input value.\n";
+// In the order of the usage text.
+const Subcommand* const kCommands[] = {&kDumpCommand, &kReportCommand, &kBatchCommand,
+                                       &kBacktestCommand, &kImportCommand};
+
+// The program's own options, each given alone.
+constexpr OptionRow kHelp{"--help", "-h", "", {}, Repeat::Once, "this text"};
+constexpr OptionRow kVersion{"--version", "", "", {}, Repeat::Once, "the version"};
+constexpr OptionRow kProgramOptions[] = {kHelp, kVersion};
+
+// Kept in step with docs/kazuyomi-report.1, which the tests compare with it command by
+// command, option by option.
+std::string usage() {
+    return usageLines(kCommands, kProgramOptions) +
+           "\n"
+           "Reads NUMBERS.DAT (and NUMBERS.ENV) in the current directory.\n"
+           "\n" +
+           descriptionLines(kCommands, kProgramOptions) +
+           "\n"
+           "Exit status: 0 done, 1 the data files did not load or could not be written,\n"
+           "2 a wrong command line or input value.\n";
+}
+
+// The command a word calls: the one of that name, else a report of that kind.
+const Subcommand& commandCalled(const std::string& word) {
+    for (const Subcommand* command : kCommands)
+        if (command->name == word)
+            return *command;
+    return kReportCommand;
+}
 
 // The command the words name, with its exit status.
-int run(const std::vector<std::string>& args) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(kUsage, stdout);
+int run(const std::vector<std::string>& words) {
+    if (words.size() == 1 && (words[0] == kHelp.name || words[0] == kHelp.alias)) {
+        std::fputs(usage().c_str(), stdout);
         return 0;
     }
-    if (args.size() == 1 && args[0] == "--version") {
+    if (words.size() == 1 && words[0] == kVersion.name) {
         std::puts("kazuyomi-report " KAZUYOMI_VERSION);
         return 0;
     }
-    if (!args.empty() && args[0] == "dump")
-        return runDump({args.begin() + 1, args.end()});
-    if (!args.empty() && args[0] == "backtest")
-        return runBacktestCommand({args.begin() + 1, args.end()});
-    if (!args.empty() && args[0] == "import")
-        return runImport({args.begin() + 1, args.end()});
-    if (!args.empty() && args[0] == "batch")
-        return runBatch({args.begin() + 1, args.end()});
-    if (!args.empty() && args[0] != "" && args[0][0] != '-')
-        return runRender(args[0], {args.begin() + 1, args.end()});
-    std::fputs(kUsage, stderr);
-    return 2;
+    if (words.empty() || words[0].empty() || words[0][0] == '-') {
+        std::fputs(usage().c_str(), stderr);
+        return 2;
+    }
+    const Subcommand& command = commandCalled(words[0]);
+    const std::optional<Arguments> arguments =
+        parseArguments(command, words[0], {words.begin() + 1, words.end()});
+    if (!arguments) {
+        SubMsgBox(4, 0);
+        return 2;
+    }
+    return command.run(*arguments);
 }
 
 } // namespace

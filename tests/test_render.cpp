@@ -246,6 +246,31 @@ TEST_F(RenderTest, SetGivesAGlobalItsValueAtTheWindowsCreation) {
     EXPECT_EQ(runReport("10 --set numsyuksu=3 --set numsyuksu=12").out, range.out);
 }
 
+TEST_F(RenderTest, OptionsTakeTheirValuesInTheUsualForms) {
+    struct Case {
+        const char* args;
+        const char* same; // the same command line in the documented form
+    };
+    const Case cases[] = {
+        {"10 --range=12", "10 --range 12"},
+        {"10 --set=numsyuksu=12", "10 --set numsyuksu=12"},
+        {"10 --format png --format ops", "10"}, // the last format holds
+        {"batch --format=ops 6", "batch 6"},
+        {"batch -- 6", "batch 6"},
+        {"dump --base=50", "dump --base 50"},
+        {"backtest --range=30 --game=4", "backtest --range 30 --game 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ReportRun run = runReport(c.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, runReport(c.same).out);
+    }
+    // A one-letter option's value may also be joined to it.
+    ASSERT_EQ(runReport("10 --range 12 -olist.ops").status, 0);
+    EXPECT_EQ(readFile("list.ops"), runReport("10 --range 12").out);
+}
+
 TEST_F(RenderTest, FortuneKindsTakeTheirParametersByName) {
     // Not given: all draws for the hit record, N = all draws for the manual fortune.
     EXPECT_EQ(runReport("29").out, runReport("29 --range 60").out);

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "tests/support/core_test.h"
@@ -20,6 +22,30 @@ std::set<std::string> optionsIn(const std::string& text) {
          it != std::sregex_iterator(); ++it)
         options.insert((*it)[2]);
     return options;
+}
+
+// The options of each synopsis in a text, by the word after kazuyomi-report: the command,
+// KIND, or the first of the program's own options.
+std::map<std::string, std::set<std::string>> optionsByCommand(const std::string& synopsis) {
+    std::map<std::string, std::set<std::string>> commands;
+    const std::string program = "kazuyomi-report";
+    for (size_t at = synopsis.find(program); at != std::string::npos;) {
+        const size_t next = synopsis.find(program, at + program.size());
+        const std::string one = synopsis.substr(at + program.size(), next - at - program.size());
+        std::string command;
+        std::istringstream(one) >> command;
+        commands[command] = optionsIn(one);
+        at = next;
+    }
+    return commands;
+}
+
+// The manual page as plain text: its hyphens as typed, its macros' names dropped.
+std::string manualPage() {
+    std::ifstream page(KAZUYOMI_SOURCE_DIR "/docs/kazuyomi-report.1");
+    std::string roff(std::istreambuf_iterator<char>(page), {});
+    roff = std::regex_replace(roff, std::regex(R"(\\-)"), "-");
+    return std::regex_replace(roff, std::regex(R"((^|\n)\.[A-Za-z]+ ?)"), "$1");
 }
 
 TEST_F(ReportHelpTest, HelpGoesToStandardOutputAndSucceeds) {
@@ -54,6 +80,16 @@ TEST_F(ReportHelpTest, ManualPageNamesEveryOptionOfTheHelp) {
                                            "--play", "--range", "--record", "--replace", "--set",
                                            "--version", "-h", "-o"}));
     EXPECT_EQ(optionsIn(roff), help);
+}
+
+TEST_F(ReportHelpTest, ManualPageGivesEachCommandTheOptionsOfItsUsageLine) {
+    const std::string page = manualPage();
+    const size_t from = page.find("\nSYNOPSIS\n"), to = page.find("\nDESCRIPTION\n");
+    ASSERT_LT(from, to);
+    const std::string help = runReport("--help").out;
+    const auto commands = optionsByCommand(help.substr(0, help.find("\n\n")));
+    EXPECT_EQ(commands.size(), 6u); // five commands and the program's own options
+    EXPECT_EQ(optionsByCommand(page.substr(from, to - from)), commands);
 }
 
 } // namespace
