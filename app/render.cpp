@@ -54,6 +54,7 @@ struct Request {
     std::vector<std::pair<std::string, std::string>> sets; // --set NAME=VALUE, in order
     std::optional<std::string> record;                     // --record P: the chosen draw's position
     Format format = Format::Ops;
+    bool print = false; // --print: the ops of the single print, not of the first drawing
     std::string output; // "" for standard output
 };
 
@@ -67,6 +68,10 @@ std::optional<Request> parse(const std::string& kindText, const std::vector<std:
     if (!r.kind || !r.kind->built())
         return std::nullopt;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--print" && !r.print) {
+            r.print = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             return std::nullopt;
         const std::string& value = args[++i];
@@ -293,13 +298,17 @@ class PngPages : public QtSurface {
     OutputFiles m_files;
 };
 
+// A page of A4 at 96 dpi, 210 x 297 mm rounded (QPageSize's A4 in whole points gives 793
+// wide), turned as kind prints: the PNG pages and the recorded print.
+QSize a4At96Dpi(uint16_t kind) {
+    return pageOrientation(kind) == PageOrientation::Landscape ? QSize(1123, 794)
+                                                               : QSize(794, 1123);
+}
+
 // Pages of A4 at 96 dpi in the report window's font, turned as its kind prints. Returns
 // the exit status.
 int renderPng(HeadlessReportWindow& window, const std::string& output) {
-    // 210 x 297 mm at 96 dpi, rounded (QPageSize's A4 in whole points gives 793 wide).
-    const QSize a4 = pageOrientation(window.child.kind) == PageOrientation::Landscape
-                         ? QSize(1123, 794)
-                         : QSize(794, 1123);
+    const QSize a4 = a4At96Dpi(window.child.kind);
     QImage page(a4, QImage::Format_RGB32);
     const int dotsPerMeter = qRound(96 / 0.0254);
     page.setDotsPerMeterX(dotsPerMeter);
@@ -345,6 +354,21 @@ template <class PrintCommand> std::string printPdf(PrintCommand command) {
     command();
     setPrinterBackend(nullptr);
     return printer.bytes();
+}
+
+// Runs a print command of the program with the recording printer, pages of size page
+// where given, in place of the print dialog. Returns the paper's ops.
+template <class PrintCommand>
+std::vector<Op> recordPrint(PrintCommand command, std::optional<QSize> page = std::nullopt) {
+    RecordingPrinter printer;
+    if (page) {
+        printer.width = page->width();
+        printer.height = page->height();
+    }
+    setPrinterBackend(&printer);
+    command();
+    setPrinterBackend(nullptr);
+    return printer.paper.ops;
 }
 
 // The parameter globals as the command leaves them when it creates the window: its
@@ -495,16 +519,9 @@ int runBatch(const std::vector<std::string>& args) {
     }
     if (!useBase(inUse))
         return 1;
-    std::string bytes;
-    if (format == Format::Pdf) {
-        bytes = printPdf(printBatch);
-    } else {
-        RecordingPrinter printer;
-        setPrinterBackend(&printer);
-        printBatch();
-        setPrinterBackend(nullptr);
-        bytes = opsText(printer.paper.ops);
-    }
+    // The batch page takes no extent: its size is the recording printer's own.
+    const std::string bytes =
+        format == Format::Pdf ? printPdf(printBatch) : opsText(recordPrint(printBatch));
     return writeOutput(output, bytes) ? 0 : 1;
 }
 
@@ -532,8 +549,14 @@ int runRender(const std::string& kindText, const std::vector<std::string>& args)
 
     if (request->format == Format::Png)
         return renderPng(window, request->output);
-    const std::string bytes = request->format == Format::Ops
-                                  ? opsText(window.created.ops)
-                                  : printPdf([&window] { window.child.IDMPrint(); });
+    std::string bytes;
+    if (request->format == Format::Pdf) {
+        bytes = printPdf([&window] { window.child.IDMPrint(); });
+    } else if (request->print) {
+        bytes = opsText(
+            recordPrint([&window] { window.child.IDMPrint(); }, a4At96Dpi(window.child.kind)));
+    } else {
+        bytes = opsText(window.created.ops);
+    }
     return writeOutput(request->output, bytes) ? 0 : 1;
 }

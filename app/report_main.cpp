@@ -19,7 +19,7 @@ namespace {
 constexpr char kUsage[] =
     "usage: kazuyomi-report dump [--base L]\n"
     "       kazuyomi-report KIND [--range N] [--record N] [--set NAME=VALUE]...\n"
-    "                            [--format ops|png|pdf] [-o FILE]\n"
+    "                            [--format ops|png|pdf] [--print] [-o FILE]\n"
     "       kazuyomi-report batch [--format ops|pdf] [-o FILE] SCREEN...\n"
     "       kazuyomi-report backtest [--range N] [--play straight|box|set|mini] [--game 3|4]\n"
     "       kazuyomi-report import [--apply] [--replace] FILE...\n"
@@ -34,6 +34,7 @@ constexpr char kUsage[] =
     "  --record N        the chosen draw, counted from 0\n"
     "  --set NAME=VALUE  a setting as a dialog would leave it\n"
     "  --format FORMAT   ops (JSON lines, the default), png or pdf\n"
+    "  --print           ops of the single print on A4 at 96 dpi, with its page breaks\n"
     "  -o FILE           the output file; standard output without it\n"
     "  batch SCREEN...   several reports on one page, SCREEN being KIND[:NAME=VALUE,...][@L]\n"
     "  backtest          each method's yen won or lost, against random tickets, as JSON\n"
