@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -324,9 +323,8 @@ int renderPng(HeadlessReportWindow& window, const std::string& output) {
     return pages.finish() ? 0 : 1;
 }
 
-// The printer of the command line: A4 pages into a PDF in memory, turned as the print
-// command asks, the document named as it names it, in the default report font at the
-// writer's resolution.
+// The printer of the command line: a PDF in memory, the document named as the print
+// command names it, on the pages of the window program's print to a PDF file.
 class PdfPrinter : public PrinterBackend {
   public:
     void print(std::string_view docName, PageOrientation orientation,
@@ -334,12 +332,8 @@ class PdfPrinter : public PrinterBackend {
         QBuffer buffer(&m_bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(qtPageOrientation(orientation));
-        writer.setTitle(QString::fromUtf8(docName.data(), qsizetype(docName.size())));
-        QPainter painter(&writer);
-        QtSurface surface(painter, defaultReportFont());
-        job(surface, writer.width(), writer.height());
+        writer.setTitle(toQString(docName));
+        printOnPages(writer, orientation, job, PrintProgress::None);
     }
     std::string bytes() const { return m_bytes.toStdString(); }
 
