@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -58,6 +57,7 @@ struct Request {
     std::vector<std::pair<std::string, std::string>> sets; // --set NAME=VALUE, in order
     std::optional<std::string> record;                     // --record P: the chosen draw's position
     Format format = Format::Ops;
+    bool print = false; // --print: the ops of the single print, not of the first drawing
     std::string output; // "" for standard output
 };
 
@@ -96,6 +96,7 @@ std::optional<Request> requestOf(const Arguments& arguments) {
     r.record = arguments.last("--record");
     if (r.record && !(r.kind->copies & kCopySelected))
         return std::nullopt;
+    r.print = arguments.has("--print");
     if (!takeOutput(arguments, r.format, r.output))
         return std::nullopt;
     return r;
@@ -303,13 +304,17 @@ class PngPages : public QtSurface {
     OutputFiles m_files;
 };
 
+// A page of A4 at 96 dpi, 210 x 297 mm rounded (QPageSize's A4 in whole points gives 793
+// wide), turned as kind prints: the PNG pages and the recorded print.
+QSize a4At96Dpi(uint16_t kind) {
+    return pageOrientation(kind) == PageOrientation::Landscape ? QSize(1123, 794)
+                                                               : QSize(794, 1123);
+}
+
 // Pages of A4 at 96 dpi in the report window's font, turned as its kind prints. Returns
 // the exit status.
 int renderPng(HeadlessReportWindow& window, const std::string& output) {
-    // 210 x 297 mm at 96 dpi, rounded (QPageSize's A4 in whole points gives 793 wide).
-    const QSize a4 = pageOrientation(window.child.kind) == PageOrientation::Landscape
-                         ? QSize(1123, 794)
-                         : QSize(794, 1123);
+    const QSize a4 = a4At96Dpi(window.child.kind);
     QImage page(a4, QImage::Format_RGB32);
     const int dotsPerMeter = qRound(96 / 0.0254);
     page.setDotsPerMeterX(dotsPerMeter);
@@ -325,9 +330,8 @@ int renderPng(HeadlessReportWindow& window, const std::string& output) {
     return pages.finish() ? 0 : 1;
 }
 
-// The printer of the command line: A4 pages into a PDF in memory, turned as the print
-// command asks, the document named as it names it, in the default report font at the
-// writer's resolution.
+// The printer of the command line: a PDF in memory, the document named as the print
+// command names it, on the pages of the window program's print to a PDF file.
 class PdfPrinter : public PrinterBackend {
   public:
     void print(std::string_view docName, PageOrientation orientation,
@@ -335,12 +339,8 @@ class PdfPrinter : public PrinterBackend {
         QBuffer buffer(&m_bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(qtPageOrientation(orientation));
-        writer.setTitle(QString::fromUtf8(docName.data(), qsizetype(docName.size())));
-        QPainter painter(&writer);
-        QtSurface surface(painter, defaultReportFont());
-        job(surface, writer.width(), writer.height());
+        writer.setTitle(toQString(docName));
+        printOnPages(writer, orientation, job, PrintProgress::None);
     }
     std::string bytes() const { return m_bytes.toStdString(); }
 
@@ -355,6 +355,21 @@ template <class PrintCommand> std::string printPdf(PrintCommand command) {
     command();
     setPrinterBackend(nullptr);
     return printer.bytes();
+}
+
+// Runs a print command of the program with the recording printer, pages of size page
+// where given, in place of the print dialog. Returns the paper's ops.
+template <class PrintCommand>
+std::vector<Op> recordPrint(PrintCommand command, std::optional<QSize> page = std::nullopt) {
+    RecordingPrinter printer;
+    if (page) {
+        printer.width = page->width();
+        printer.height = page->height();
+    }
+    setPrinterBackend(&printer);
+    command();
+    setPrinterBackend(nullptr);
+    return printer.paper.ops;
 }
 
 // The parameter globals as the command leaves them when it creates the window: its
@@ -487,16 +502,9 @@ int runBatch(const Arguments& arguments) {
     }
     if (!useBase(inUse))
         return 1;
-    std::string bytes;
-    if (format == Format::Pdf) {
-        bytes = printPdf(printBatch);
-    } else {
-        RecordingPrinter printer;
-        setPrinterBackend(&printer);
-        printBatch();
-        setPrinterBackend(nullptr);
-        bytes = opsText(printer.paper.ops);
-    }
+    // The batch page takes no extent: its size is the recording printer's own.
+    const std::string bytes =
+        format == Format::Pdf ? printPdf(printBatch) : opsText(recordPrint(printBatch));
     return writeOutput(output, bytes) ? 0 : 1;
 }
 
@@ -524,9 +532,15 @@ int runRender(const Arguments& arguments) {
 
     if (request->format == Format::Png)
         return renderPng(window, request->output);
-    const std::string bytes = request->format == Format::Ops
-                                  ? opsText(window.created.ops)
-                                  : printPdf([&window] { window.child.IDMPrint(); });
+    std::string bytes;
+    if (request->format == Format::Pdf) {
+        bytes = printPdf([&window] { window.child.IDMPrint(); });
+    } else if (request->print) {
+        bytes = opsText(
+            recordPrint([&window] { window.child.IDMPrint(); }, a4At96Dpi(window.child.kind)));
+    } else {
+        bytes = opsText(window.created.ops);
+    }
     return writeOutput(request->output, bytes) ? 0 : 1;
 }
 
@@ -539,6 +553,8 @@ constexpr OptionRow kReportOptions[] = {
     {"--set", "", "NAME=VALUE", {}, Repeat::Every, "a setting as a dialog would leave it"},
     {"--format", "", "FORMAT", kFormats, Repeat::LastHolds,
      "ops (JSON lines, the default), png or pdf"},
+    {"--print", "", "", {}, Repeat::Once,
+     "ops of the single print on A4 at 96 dpi, with its page breaks"},
     kOutputOption,
 };
 

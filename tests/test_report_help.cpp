@@ -77,8 +77,8 @@ TEST_F(ReportHelpTest, ManualPageNamesEveryOptionOfTheHelp) {
     roff = std::regex_replace(roff, std::regex(R"(\\-)"), "-");
     const std::set<std::string> help = optionsIn(runReport("--help").out);
     EXPECT_EQ(help, (std::set<std::string>{"--apply", "--base", "--format", "--game", "--help",
-                                           "--play", "--range", "--record", "--replace", "--set",
-                                           "--version", "-h", "-o"}));
+                                           "--play", "--print", "--range", "--record", "--replace",
+                                           "--set", "--version", "-h", "-o"}));
     EXPECT_EQ(optionsIn(roff), help);
 }
 

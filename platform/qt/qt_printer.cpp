@@ -1,6 +1,8 @@
 #include "platform/qt/qt_printer.h"
 
 #include <QCoreApplication>
+#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -19,15 +21,19 @@
 
 namespace {
 
-// The printer's pages, counted in a progress dialog once a job runs past its first page.
+// The printer's pages, counted in a progress dialog once a job runs past its first page
+// where the print shows its progress.
 class PrinterPages : public QtSurface {
   public:
-    PrinterPages(QPainter& painter, QWidget* owner)
-        : QtSurface(painter, defaultReportFont()), m_owner(owner) {}
+    PrinterPages(QPainter& painter, PrintProgress progress, QWidget* owner)
+        : QtSurface(painter, defaultReportFont()),
+          m_showProgress(progress == PrintProgress::Dialog), m_owner(owner) {}
 
     void nextPage() override {
         QtSurface::nextPage();
         ++m_page;
+        if (!m_showProgress)
+            return;
         if (!m_progress) {
             m_progress = std::make_unique<QProgressDialog>(m_owner);
             m_progress->setWindowTitle(QStringLiteral("カズヨミ"));
@@ -44,6 +50,7 @@ class PrinterPages : public QtSurface {
     int pages() const { return m_page; }
 
   private:
+    const bool m_showProgress;
     QWidget* m_owner;
     std::unique_ptr<QProgressDialog> m_progress;
     int m_page = 1;
@@ -60,6 +67,24 @@ PageGeometry geometryOf(QPrinter& printer) {
     return {printer.pageLayout().paintRectPixels(printer.resolution()), printer.resolution()};
 }
 
+// The paper every print starts on; the print dialog may change it afterwards.
+void setPrintPage(QPagedPaintDevice& target, PageOrientation orientation) {
+    target.setPageSize(QPageSize(QPageSize::A4));
+    target.setPageOrientation(qtPageOrientation(orientation));
+    target.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+// Draws the job on the target's pages from its printable top-left corner, in the default
+// report font at the target's resolution, a new page at each of the job's page breaks.
+// Returns the number of pages drawn.
+int paintPrintJob(QPagedPaintDevice& target, const PrintJob& job, PrintProgress progress,
+                  QWidget* owner) {
+    QPainter painter(&target);
+    PrinterPages pages(painter, progress, owner);
+    job(pages, target.width(), target.height());
+    return pages.pages();
+}
+
 // Asks before a print of more than kPagesWithoutAsking pages; false when the player
 // cancels.
 bool pagesConfirmed(int pages) {
@@ -74,12 +99,10 @@ QString previewTitle(int pages) {
 
 } // namespace
 
-int paintPrintJob(QPrinter& printer, const PrintJob& job, QWidget* owner) {
-    const PageGeometry page = geometryOf(printer);
-    QPainter painter(&printer);
-    PrinterPages pages(painter, owner);
-    job(pages, page.rect.width(), page.rect.height());
-    return pages.pages();
+void printOnPages(QPagedPaintDevice& target, PageOrientation orientation, const PrintJob& job,
+                  PrintProgress progress) {
+    setPrintPage(target, orientation);
+    paintPrintJob(target, job, progress, nullptr);
 }
 
 void previewPrintJob(QPrintPreviewWidget& preview, PrintJob job, QWidget* owner,
@@ -94,7 +117,8 @@ void previewPrintJob(QPrintPreviewWidget& preview, PrintJob job, QWidget* owner,
                       previewed](QPrinter* target) {
                          // A preview records pictures; the print paints on the printer itself.
                          if (target->paintEngine()->type() == QPaintEngine::Picture) {
-                             previewed->pages = paintPrintJob(*target, job, owner);
+                             previewed->pages =
+                                 paintPrintJob(*target, job, PrintProgress::Dialog, owner);
                              previewed->geometry = geometryOf(*target);
                              shown(previewed->pages);
                              return;
@@ -103,7 +127,7 @@ void previewPrintJob(QPrintPreviewWidget& preview, PrintJob job, QWidget* owner,
                          if (geometryOf(*target) != previewed->geometry)
                              preview.updatePreview();
                          if (pagesConfirmed(previewed->pages))
-                             paintPrintJob(*target, job, owner);
+                             paintPrintJob(*target, job, PrintProgress::Dialog, owner);
                      });
 }
 
@@ -116,7 +140,7 @@ void QtPrinter::print(std::string_view docName, PageOrientation orientation, con
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(toQString(docName));
     // Before the preview, which shows the pages and lets the user turn them.
-    printer.setPageOrientation(qtPageOrientation(orientation));
+    setPrintPage(printer, orientation);
     QPrintPreviewDialog dialog(&printer, m_owner);
     QPrintPreviewWidget* preview = dialog.findChild<QPrintPreviewWidget*>();
     previewPrintJob(*preview, job, m_owner,
@@ -128,8 +152,7 @@ void PdfFilePrinter::print(std::string_view docName, PageOrientation orientation
                            const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(toQString(docName));
-    printer.setPageOrientation(qtPageOrientation(orientation));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(m_path));
-    paintPrintJob(printer, job, nullptr);
+    printOnPages(printer, orientation, job, PrintProgress::Dialog);
 }

@@ -2,7 +2,8 @@
 // QtPrinter: printing on Qt. A job is first shown in a print preview, titled with its
 // page count; its print button opens the print dialog (the printers of the machine, or a
 // PDF file) and prints there, after asking when the job is long. Closing the preview
-// prints nothing.
+// prints nothing. Every print, the command line's PDF too, starts on the same paper and
+// is drawn on its pages by one routine, so that it breaks pages alike wherever it goes.
 
 #include <QPageLayout>
 
@@ -12,8 +13,8 @@
 
 #include "host/printer.h"
 
+class QPagedPaintDevice;
 class QPrintPreviewWidget;
-class QPrinter;
 class QWidget;
 
 // A print of more pages asks first whether to go on.
@@ -40,10 +41,15 @@ class PdfFilePrinter : public PrinterBackend {
     std::string m_path;
 };
 
-// Draws the job on the printer's pages from its printable top-left corner, in the
-// default report font at the printer's resolution; a progress dialog shows from the
-// second page on. Returns the number of pages drawn.
-int paintPrintJob(QPrinter& printer, const PrintJob& job, QWidget* owner);
+// Whether a print counts its pages in a progress dialog from the second page on: the
+// window program's do; the command line, which has no widgets, shows none.
+enum class PrintProgress { Dialog, None };
+
+// A print straight onto target, a QPrinter or a QPdfWriter, with no preview: the paper
+// every print starts on (A4 with margins of 10 points, lying as orientation says; the
+// resolution is the target's, 1200 dpi for a PDF), then the job drawn on its pages.
+void printOnPages(QPagedPaintDevice& target, PageOrientation orientation, const PrintJob& job,
+                  PrintProgress progress);
 
 // Serves the preview's paint requests with the job. A preview draws the job and tells
 // shown how many pages it has. The print that follows draws the job on the printer; one

@@ -55,6 +55,7 @@
 #include "entry/csv_import.h"
 #include "entry/data_dialog.h"
 #include "fortune/backtest.h"
+#include "fortune/fortune.h"
 #include "host/dialog.h"
 #include "host/file_chooser.h"
 #include "host/font_chooser.h"
@@ -525,6 +526,54 @@ TEST_F(QtPrintTest, ThePreviewIsTitledWithItsPageCount) {
     QtPrinter printer;
     printer.print("カズヨミ", PageOrientation::Portrait, jobOfPages(1234));
     EXPECT_EQ(title, "印刷プレビュー（全1,234ページ）");
+}
+
+// The command line's PDF and the window program's print to a PDF file break pages alike:
+// the same pages, byte for byte but for the moment each was made, over lists and sideways
+// reports long enough for several pages.
+TEST_F(QtPrintTest, TheCommandLinesPdfIsTheWindowProgramsPrint) {
+    copyIn(std::string(KAZUYOMI_SOURCE_DIR) + "/samples/NUMBERS.DAT", "NUMBERS.DAT");
+    ASSERT_EQ(InitRtn(), 1);
+    InitTblMak();
+    gllogfont = kSystemReportFont;
+    const struct Case {
+        uint16_t kind;
+        const char* set; // --set NAME=VALUE
+        int leastPages;
+    } cases[] = {
+        {9, "numsyuksu=300", 4},  {10, "numsyuksu=300", 4}, {11, "youselnum=07", 2},
+        {21, "numsyuksu=200", 4}, {25, "numsyuksu=200", 4}, {29, "numsyuksu=200", 4},
+        {37, "numsyuksu=200", 4}, {18, "numsyuksu=500", 1},
+    };
+    const auto undated = [](std::string pdf) {
+        const size_t at = pdf.find("/CreationDate (");
+        return at == std::string::npos ? pdf : pdf.erase(at, pdf.find(')', at) - at);
+    };
+    for (const Case& c : cases) {
+        const std::string args = std::to_string(c.kind) + " --set " + c.set;
+        SCOPED_TRACE(args);
+        const ReportRun run = runReport(args + " --format pdf -o command-line.pdf");
+        ASSERT_EQ(run.status, 0) << run.err;
+
+        const DisplayKind& row = *displayKind(c.kind);
+        defaultParams(row);
+        const std::string set = c.set;
+        ASSERT_TRUE(setParamGlobal(set.substr(0, set.find('=')), set.substr(set.find('=') + 1),
+                                   row.copies));
+        dspsts = c.kind;
+        HeadlessReportWindow window;
+        window.child.EvCreate();
+        PdfFilePrinter printer(dir + "/window.pdf");
+        setPrinterBackend(&printer);
+        window.child.IDMPrint();
+        setPrinterBackend(nullptr);
+
+        const std::string commandLine = readFile("command-line.pdf");
+        const std::string windowProgram = readFile("window.pdf");
+        EXPECT_GE(pdfPages(windowProgram), c.leastPages);
+        EXPECT_EQ(pdfPages(commandLine), pdfPages(windowProgram));
+        EXPECT_TRUE(undated(commandLine) == undated(windowProgram)) << "the pages differ";
+    }
 }
 
 TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
