@@ -553,7 +553,11 @@ constexpr OptionRow kReportOptions[] = {
     {"--set", "", "NAME=VALUE", {}, Repeat::Every, "a setting as a dialog would leave it"},
     {"--format", "", "FORMAT", kFormats, Repeat::LastHolds,
      "ops (JSON lines, the default), png or pdf"},
-    {"--print", "", "", {}, Repeat::Once,
+    {"--print",
+     "",
+     "",
+     {},
+     Repeat::Once,
      "ops of the single print on A4 at 96 dpi, with its page breaks"},
     kOutputOption,
 };
