@@ -47,9 +47,9 @@ Json draw(const PublishedDraw& d) {
 
 Json stored(const NumInfo& r) {
     return {{"num4", std::string(r.num4)},
-            {"num4kgk", std::vector<uint32_t>(r.num4kgk, r.num4kgk + 4)},
+            {"num4kgk", amounts(r, 4)},
             {"num3", std::string(r.num3)},
-            {"num3kgk", std::vector<uint32_t>(r.num3kgk, r.num3kgk + 5)}};
+            {"num3kgk", amounts(r, 3)}};
 }
 
 Json previewJson(const ImportPreview& p) {

@@ -73,11 +73,13 @@ std::string fullLine(std::string_view line) {
     std::string out;
     for (size_t i = 0; i < 3; ++i)
         out.append(f[i]).append(",");
-    for (size_t k = 1; k < 4; ++k)
-        out += std::to_string(draw.num4kgk[k]) + ",";
+    const Amounts kgk4 = amounts(draw, 4);
+    for (size_t k = 1; k < kgk4.size(); ++k)
+        out += std::to_string(kgk4[k]) + ",";
     out.append(f[3]).append(",").append(f[4]).append(",");
-    for (size_t k = 1; k < 5; ++k)
-        out += std::to_string(draw.num3kgk[k]) + ",";
+    const Amounts kgk3 = amounts(draw, 3);
+    for (size_t k = 1; k < kgk3.size(); ++k)
+        out += std::to_string(kgk3[k]) + ",";
     return out;
 }
 

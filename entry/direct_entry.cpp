@@ -69,11 +69,13 @@ std::string entryLine(uint16_t number, const std::array<std::string, 4>& v, cons
     const NumInfo& four = same4 ? *stored : derived;
     const NumInfo& three = same3 ? *stored : derived;
     line += v[Num4] + "," + v[Kgk4] + ",";
-    for (size_t k = 1; k < 4; ++k)
-        line += std::to_string(uint32_t{four.num4kgk[k]}) + ",";
+    const Amounts kgk4 = amounts(four, 4);
+    for (size_t k = 1; k < kgk4.size(); ++k)
+        line += std::to_string(kgk4[k]) + ",";
     line += v[Num3] + "," + v[Kgk3] + ",";
-    for (size_t k = 1; k < 5; ++k)
-        line += std::to_string(uint32_t{three.num3kgk[k]}) + ",";
+    const Amounts kgk3 = amounts(three, 3);
+    for (size_t k = 1; k < kgk3.size(); ++k)
+        line += std::to_string(kgk3[k]) + ",";
     return line;
 }
 
