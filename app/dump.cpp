@@ -1,6 +1,5 @@
 #include "app/dump.h"
 
-#include <array>
 #include <charconv>
 #include <cstring>
 #include <iostream>
@@ -65,17 +64,12 @@ class ObjectStream {
 };
 
 void writeDraw(std::ostream& out, const NumInfo& record, bool evaluated) {
-    // Copied out first: a braced list would bind references to the packed, unaligned fields.
-    const std::array<uint32_t, 4> num4kgk{record.num4kgk[0], record.num4kgk[1], record.num4kgk[2],
-                                          record.num4kgk[3]};
-    const std::array<uint32_t, 5> num3kgk{record.num3kgk[0], record.num3kgk[1], record.num3kgk[2],
-                                          record.num3kgk[3], record.num3kgk[4]};
     ObjectStream draw(out);
     draw.member("kaisu", text(record.kaisu, sizeof record.kaisu));
     draw.member("num4", text(record.num4, sizeof record.num4));
-    draw.member("num4kgk", num4kgk);
+    draw.member("num4kgk", amounts(record, 4));
     draw.member("num3", text(record.num3, sizeof record.num3));
-    draw.member("num3kgk", num3kgk);
+    draw.member("num3kgk", amounts(record, 3));
     draw.member("num3ura", evaluated ? predictions(record.num3ura) : Json());
     draw.member("num4ura", evaluated ? predictions(record.num4ura) : Json());
     draw.member("num3atr", evaluated ? grades(record.num3atr) : Json());

@@ -55,9 +55,9 @@ Json draw(const PublishedDraw& d) {
 Json stored(const NumInfo& r) {
     Json object(Json::value_t::object);
     object["num4"] = std::string(r.num4);
-    object["num4kgk"] = std::vector<uint32_t>(r.num4kgk, r.num4kgk + 4);
+    object["num4kgk"] = amounts(r, 4);
     object["num3"] = std::string(r.num3);
-    object["num3kgk"] = std::vector<uint32_t>(r.num3kgk, r.num3kgk + 5);
+    object["num3kgk"] = amounts(r, 3);
     return object;
 }
 

@@ -163,14 +163,6 @@ struct Reader {
     }
 };
 
-// A stored draw's amounts by value: the packed record's fields are not aligned.
-std::array<uint32_t, 4> storedKgk4(const NumInfo& r) {
-    return {r.num4kgk[0], r.num4kgk[1], r.num4kgk[2], r.num4kgk[3]};
-}
-std::array<uint32_t, 5> storedKgk3(const NumInfo& r) {
-    return {r.num3kgk[0], r.num3kgk[1], r.num3kgk[2], r.num3kgk[3], r.num3kgk[4]};
-}
-
 // The amounts of a game that are compared with the stored ones: a compact NUMBERS.DAT
 // keeps only the straight amount.
 std::span<const uint32_t> compared(std::span<const uint32_t> kgk) {
@@ -183,7 +175,7 @@ bool sameAmounts(std::span<const uint32_t> a, std::span<const uint32_t> b) {
 
 bool sameAsStored(const PublishedDraw& d, const NumInfo& stored) {
     return d.num4 == stored.num4 && d.num3 == stored.num3 &&
-           sameAmounts(d.kgk4, storedKgk4(stored)) && sameAmounts(d.kgk3, storedKgk3(stored));
+           sameAmounts(d.kgk4, amounts(stored, 4)) && sameAmounts(d.kgk3, amounts(stored, 3));
 }
 
 } // namespace
@@ -269,14 +261,14 @@ ImportPreview previewOf(const std::vector<std::string>& paths) {
             std::copy_n(g4->amounts.begin(), 4, d.kgk4.begin());
         } else {
             d.num4 = stored->num4;
-            d.kgk4 = storedKgk4(*stored);
+            std::ranges::copy(amounts(*stored, 4), d.kgk4.begin());
         }
         if (g3) {
             d.num3 = g3->winning;
             d.kgk3 = g3->amounts;
         } else {
             d.num3 = stored->num3;
-            d.kgk3 = storedKgk3(*stored);
+            d.kgk3 = amounts(*stored, 3).yen;
         }
         if (!stored) {
             preview.fresh.push_back(std::move(d));
@@ -409,8 +401,8 @@ std::string drawLabel(uint32_t n) {
 
 std::string differingText(const PublishedDraw& d) {
     const NumInfo& r = *findDraw(d.number);
-    const std::array<uint32_t, 5> kgk3 = storedKgk3(r);
-    const std::array<uint32_t, 4> kgk4 = storedKgk4(r);
+    const Amounts kgk3 = amounts(r, 3);
+    const Amounts kgk4 = amounts(r, 4);
     return drawLabel(d.number) + changeText("３", {r.num3, kgk3}, {d.num3, d.kgk3}) +
            changeText("４", {r.num4, kgk4}, {d.num4, d.kgk4});
 }

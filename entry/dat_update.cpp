@@ -73,12 +73,9 @@ std::string fullLine(std::string_view line) {
     std::string out;
     for (size_t i = 0; i < 3; ++i)
         out.append(f[i]).append(",");
-    for (size_t k = 1; k < 4; ++k)
-        out += std::to_string(draw.num4kgk[k]) + ",";
+    out += fullAmountFields(draw, 4);
     out.append(f[3]).append(",").append(f[4]).append(",");
-    for (size_t k = 1; k < 5; ++k)
-        out += std::to_string(draw.num3kgk[k]) + ",";
-    return out;
+    return out + fullAmountFields(draw, 3);
 }
 
 // What the merge takes from NUMBERS.DAT as read under the lock, by the loader's line
@@ -207,6 +204,14 @@ class Merge {
 };
 
 } // namespace
+
+std::string fullAmountFields(const NumInfo& draw, int game) {
+    std::string fields;
+    const Amounts kgk = amounts(draw, game);
+    for (size_t k = 1; k < kgk.size(); ++k)
+        fields += std::to_string(kgk[k]) + ",";
+    return fields;
+}
 
 DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use) {
     DatUpdResult result;

@@ -43,3 +43,8 @@ enum class DatUpdResult { Updated, Failed, Unflushed, NoMemory, Changed };
 // NUMBERS.DAT is unchanged. On Unflushed (message 6) it is the new file, but its folder
 // could not be flushed, so a power cut may bring the old one back.
 DatUpdResult SubDatUpd(std::span<const DrawLine> lines, const MergeUse& use);
+
+struct NumInfo;
+// The full form's fields of a game's amounts after the straight one (box, set-straight,
+// set-box and, for Numbers 3, Mini), each ending in a comma.
+std::string fullAmountFields(const NumInfo& draw, int game);

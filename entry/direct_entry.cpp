@@ -68,13 +68,8 @@ std::string entryLine(uint16_t number, const std::array<std::string, 4>& v, cons
     const bool same3 = v[Num3] == stored->num3 && entry.num3kgk[0] == stored->num3kgk[0];
     const NumInfo& four = same4 ? *stored : derived;
     const NumInfo& three = same3 ? *stored : derived;
-    line += v[Num4] + "," + v[Kgk4] + ",";
-    for (size_t k = 1; k < 4; ++k)
-        line += std::to_string(uint32_t{four.num4kgk[k]}) + ",";
-    line += v[Num3] + "," + v[Kgk3] + ",";
-    for (size_t k = 1; k < 5; ++k)
-        line += std::to_string(uint32_t{three.num3kgk[k]}) + ",";
-    return line;
+    line += v[Num4] + "," + v[Kgk4] + "," + fullAmountFields(four, 4);
+    return line + v[Num3] + "," + v[Kgk3] + "," + fullAmountFields(three, 3);
 }
 
 // A draw number the dialog does not take. A whole number names the next draw, as long

@@ -43,7 +43,7 @@ std::string autoCandidates(int game, int method) {
         return game == 3 ? glura43bgu : glura44bgu;
     if (method < 1 || method > 6)
         return {};
-    const int k = game == 3 ? 3 : 4;
+    const int k = digitCount(game);
     const NumUra* table = game == 3 ? numura3 : numura4;
     const RankPick& pick = kRankPicks[method - 1];
     std::string digits;
@@ -59,8 +59,9 @@ std::vector<std::string> autoGroups(int game, int method) {
             return {};
         const NumInfo& last = pnuminfotop[tkaisu - 1];
         if (game == 3)
-            return numbersOf(kCarryGroups3, std::string(last.num3, 3) + urazennum3);
-        return numbersOf(kCarryGroups4, std::string(last.num4, 4) + urazennum41 + urazennum42);
+            return numbersOf(kCarryGroups3, std::string(winningNumber(last, 3)) + urazennum3);
+        return numbersOf(kCarryGroups4,
+                         std::string(winningNumber(last, 4)) + urazennum41 + urazennum42);
     }
     const std::string pool = autoCandidates(game, method);
     if (pool.empty())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <string_view>
 
 #include "data/numinfo.h"
 #include "surface/helpers.h"
@@ -41,10 +42,10 @@ bool isTriple(int v, int digits) {
     return v % (modulusOf(digits) / 9) == 0;
 }
 
-int valueOf(const char* text, int digits) {
+int valueOf(std::string_view digits) {
     int v = 0;
-    for (int i = 0; i < digits; ++i)
-        v = v * 10 + (text[i] - '0');
+    for (char c : digits)
+        v = v * 10 + (c - '0');
     return v;
 }
 
@@ -92,18 +93,6 @@ struct Buyer {
     }
 };
 
-const char* winningOf(const NumInfo& draw, int game) {
-    return game == 3 ? draw.num3 : draw.num4;
-}
-// A draw's amounts by value: the packed record's fields are not aligned. Numbers 4 has
-// no fifth (Mini) amount.
-std::array<uint32_t, 5> amountsOf(const NumInfo& draw, int game) {
-    if (game == 3)
-        return {draw.num3kgk[0], draw.num3kgk[1], draw.num3kgk[2], draw.num3kgk[3],
-                draw.num3kgk[4]};
-    return {draw.num4kgk[0], draw.num4kgk[1], draw.num4kgk[2], draw.num4kgk[3], 0};
-}
-
 // One run's tickets, drawn in order. The generator's twist vectorises with AVX2 at twice
 // the speed, but only where it is inlined; so a clone for AVX2 processors inlines it all.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -125,10 +114,10 @@ void drawTickets(std::mt19937_64& rng, int game, std::vector<uint16_t>& tickets)
 void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     const int runs = kRandomRuns;
     std::vector<int> winning(bt.count);
-    std::vector<std::array<uint32_t, 5>> amounts(bt.count);
+    std::vector<std::array<uint32_t, 5>> prizes(bt.count);
     for (int d = 0; d < bt.count; ++d) {
-        winning[d] = valueOf(winningOf(draws[bt.first + d], game), game);
-        amounts[d] = amountsOf(draws[bt.first + d], game);
+        winning[d] = valueOf(winningNumber(draws[bt.first + d], game));
+        prizes[d] = amounts(draws[bt.first + d], game).yen;
     }
     // Wins are rare: only they are kept, by draw, for the running figures.
     struct Win {
@@ -160,7 +149,7 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
             const int ticket = tickets[d];
             const int64_t amount =
                 keyOf[ticket] == drawKey[d]
-                    ? ticketWinnings(ticket, winning[d], amounts[d].data(), game, play)
+                    ? ticketWinnings(ticket, winning[d], prizes[d].data(), game, play)
                     : 0;
             if (amount <= 0) {
                 ++dry;
@@ -249,13 +238,12 @@ Backtest runBacktest(const NumInfo* draws, int total, int range, int game, int p
         Buyer b;
         std::vector<int64_t>& running = bt.methods[m].running;
         for (int j = bt.first; j < total; ++j) {
-            const char* text = m < 6 ? (game == 3 ? draws[j].num3ura[m] : draws[j].num4ura[m])
-                                     : winningOf(draws[j - 1], game);
-            const int ticket = valueOf(text, game);
+            const int ticket = valueOf(m < 6 ? prediction(draws[j], game, m + 1)
+                                             : winningNumber(draws[j - 1], game));
             if (isTriple(ticket, game) && (play == kPlayBox || play == kPlaySet))
                 bt.triples = true;
-            b.play(ticketWinnings(ticket, valueOf(winningOf(draws[j], game), game),
-                                  amountsOf(draws[j], game).data(), game, play));
+            b.play(ticketWinnings(ticket, valueOf(winningNumber(draws[j], game)),
+                                  amounts(draws[j], game).yen.data(), game, play));
             running.push_back(b.won - (j - bt.first + 1) * kTicketYen);
         }
         std::vector<int64_t> kept = std::move(running);

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <string_view>
 
 #include "data/numinfo.h"
 #include "fortune/auto_groups.h"
@@ -105,9 +106,6 @@ GameState state4;
 GameState& stateOf(int game) {
     return game == 3 ? state3 : state4;
 }
-const char* numberOf(const NumInfo& draw, int game) {
-    return game == 3 ? draw.num3 : draw.num4;
-}
 
 uint32_t averagePrize(const GameState& s, int d) {
     const uint16_t count = s.table[d].syuall;
@@ -124,7 +122,7 @@ void syuallChanged(GameState& s, int d) {
 
 void resetState(GameState& s, int game) {
     s.game = game;
-    s.k = game == 3 ? 3 : 4;
+    s.k = digitCount(game);
     s.recentWindow = game == 3 ? 12 : 7;
     s.table = game == 3 ? numura3 : numura4;
     s.bgu = game == 3 ? glura43bgu : glura44bgu;
@@ -143,7 +141,7 @@ void resetState(GameState& s, int game) {
 void countDraw(GameState& s, int j) {
     const int k = s.k;
     if (j >= s.recentWindow) {
-        const char* old = numberOf(pnuminfotop[j - s.recentWindow], s.game);
+        const std::string_view old = winningNumber(pnuminfotop[j - s.recentWindow], s.game);
         for (int i = 0; i < k; ++i) {
             const int d = digitValue(old[i]);
             --s.table[d].syusai;
@@ -151,8 +149,8 @@ void countDraw(GameState& s, int j) {
         }
     }
     const NumInfo& draw = pnuminfotop[j];
-    const char* number = numberOf(draw, s.game);
-    const uint32_t straight = s.game == 3 ? draw.num3kgk[0] : draw.num4kgk[0];
+    const std::string_view number = winningNumber(draw, s.game);
+    const uint32_t straight = straightAmount(draw, s.game);
     for (int i = 0; i < k; ++i) {
         const int d = digitValue(number[i]);
         ++s.table[d].syuall;
@@ -174,7 +172,7 @@ void countDraw(GameState& s, int j) {
         }
     }
     if (j >= 14) {
-        const char* old = numberOf(pnuminfotop[j - 12], s.game);
+        const std::string_view old = winningNumber(pnuminfotop[j - 12], s.game);
         for (int i = 0; i < k; ++i) {
             const int d = digitValue(old[i]);
             --s.latest[d];
@@ -297,7 +295,7 @@ struct WindowCounts {
 void methodFour(const GameState& s, int j, Candidates& candidates) {
     const int k = s.k;
     const int n = std::min(j - 1, 12);
-    const char* latest = numberOf(pnuminfotop[j], s.game);
+    const std::string_view latest = winningNumber(pnuminfotop[j], s.game);
 
     // Windows of w = 1 .. n draws, all starting at draw j - 1 - n: where do the latest
     // draw's digits rank in each? The order of the windows does not change the sums.
@@ -307,7 +305,7 @@ void methodFour(const GameState& s, int j, Candidates& candidates) {
         window.tieRank[lane] = lane < 10 ? static_cast<uint8_t>(s.byAll.placeOf(lane)) : 255;
     uint16_t histogram[10] = {};
     for (int w = 1; w <= n; ++w) {
-        const char* number = numberOf(pnuminfotop[j - 1 - n + w - 1], s.game);
+        const std::string_view number = winningNumber(pnuminfotop[j - 1 - n + w - 1], s.game);
         for (int i = 0; i < k; ++i)
             window.count[digitValue(number[i])] += 1;
         for (int i = 0; i < k; ++i)
@@ -332,12 +330,12 @@ void methodFour(const GameState& s, int j, Candidates& candidates) {
 // Method 7, carry-over, for draw j + 1 from draws j - 1 and j.
 void methodSeven(GameState& s, int j) {
     const int k = s.k;
-    const char* current = numberOf(pnuminfotop[j], s.game);
-    const char* previous = numberOf(pnuminfotop[j - 1], s.game);
+    const std::string_view current = winningNumber(pnuminfotop[j], s.game);
+    const std::string_view previous = winningNumber(pnuminfotop[j - 1], s.game);
     bool marked[4];
     int markedCount = 0;
     for (int i = 0; i < k; ++i) {
-        marked[i] = std::memchr(previous, current[i], k) != nullptr;
+        marked[i] = previous.find(current[i]) != std::string_view::npos;
         markedCount += marked[i];
     }
     if (markedCount == 2) {
@@ -351,7 +349,7 @@ void methodSeven(GameState& s, int j) {
 
     NumInfo& next = pnuminfotop[j + 1];
     char pool[6];
-    std::memcpy(pool, current, k);
+    std::memcpy(pool, current.data(), k);
     if (s.game == 3) {
         urazennum3 = digitChar(s.byCarry.digitAt(3));
         pool[3] = urazennum3;
@@ -424,8 +422,8 @@ void InitTblMak() {
         NumInfo& draw = pnuminfotop[j];
         countDraw(state3, j);
         countDraw(state4, j);
-        straight3 += draw.num3kgk[0];
-        straight4 += draw.num4kgk[0];
+        straight3 += straightAmount(draw, 3);
+        straight4 += straightAmount(draw, 4);
         draw.idx = static_cast<int16_t>(j);
         if (j >= 6) {
             methodSeven(state3, j);

@@ -259,13 +259,10 @@ TEST_F(CsvImportTest, TheRealHistoryIsNewToAnEmptyFile) {
         ASSERT_EQ(std::string(r.kaisu), std::to_string(d.number));
         ASSERT_EQ(std::string(r.num4), d.num4);
         ASSERT_EQ(std::string(r.num3), d.num3);
-        // The packed record's amounts are read by value.
-        for (size_t i = 0; i < d.kgk4.size(); ++i)
-            ASSERT_EQ(uint32_t{r.num4kgk[i]}, d.kgk4[i]) << d.number;
-        for (size_t i = 0; i < d.kgk3.size(); ++i)
-            ASSERT_EQ(uint32_t{r.num3kgk[i]}, d.kgk3[i]) << d.number;
+        ASSERT_TRUE(std::ranges::equal(amounts(r, 4), d.kgk4)) << d.number;
+        ASSERT_EQ(amounts(r, 3).yen, d.kgk3) << d.number;
     }
-    EXPECT_EQ(uint32_t{pnuminfotop[1248].num4kgk[1]}, 0u) << "a quad's empty box amount";
+    EXPECT_EQ(amounts(pnuminfotop[1248], 4)[1], 0u) << "a quad's empty box amount";
 
     // Again: nothing new, nothing differing, the file not rewritten.
     const ino_t before = inode("NUMBERS.DAT");
@@ -291,7 +288,9 @@ TEST_F(CsvImportTest, TheCommandPrintsThePreviewAndAppliesIt) {
     EXPECT_EQ(preview["new"].size(), 1u);
     EXPECT_EQ(preview["new"][0]["draw"], 4);
     EXPECT_EQ(preview["differing"][0]["num3"], "124");
-    EXPECT_EQ(preview["differing"][0]["stored"]["num3"], "123");
+    EXPECT_EQ(preview["differing"][0]["stored"],
+              Json::parse(R"({"num4": "1234", "num4kgk": [900, 0, 400, 0], "num3": "123",
+                              "num3kgk": [900, 100, 500, 0, 0]})"));
     EXPECT_EQ(preview["missing"], Json::parse("[[1,2]]"));
     EXPECT_EQ(preview["refused"][0]["reason"], "gap");
     EXPECT_FALSE(preview.contains("applied"));

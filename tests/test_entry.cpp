@@ -211,11 +211,10 @@ TEST_F(EntryTest, TheRealHistoryStaysFullFormAndTakesTheNextDraw) {
     const uint16_t count = tkaisu;
     const auto summary = [](const NumInfo& d) {
         std::string out = std::string(d.kaisu) + "," + d.num4 + "," + d.num3;
-        // The packed record's amounts are read by value.
-        for (size_t i = 0; i < 4; ++i)
-            out += "," + std::to_string(uint32_t{d.num4kgk[i]});
-        for (size_t i = 0; i < 5; ++i)
-            out += "," + std::to_string(uint32_t{d.num3kgk[i]});
+        for (uint32_t yen : amounts(d, 4))
+            out += "," + std::to_string(yen);
+        for (uint32_t yen : amounts(d, 3))
+            out += "," + std::to_string(yen);
         return out;
     };
     std::vector<std::string> kept;
@@ -698,7 +697,7 @@ TEST_F(DirectEntryTest, AStoredDrawIsShownThenReplacedInPlace) {
     std::vector<FixtureDraw> changed = fixtureDraws(7);
     changed[2].straight3 = 91000;
     EXPECT_EQ(readFile("NUMBERS.DAT"), compactFile(changed) + "\x1a");
-    EXPECT_EQ(uint32_t{pnuminfotop[2].num3kgk[0]}, 91000u);
+    EXPECT_EQ(straightAmount(pnuminfotop[2], 3), 91000u);
     EXPECT_EQ(dlg5reflg, 0);
     expectReloaded();
 }

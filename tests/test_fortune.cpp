@@ -415,30 +415,28 @@ ModelResult runModel(const std::vector<std::string>& numbers, const std::vector<
 
 // Checks the pass against the model for one game over the loaded history.
 void expectMatchesModel(int game) {
-    const int k = game == 3 ? 3 : 4;
+    const int k = digitCount(game);
     std::vector<std::string> numbers;
     std::vector<uint32_t> prizes;
     for (int i = 0; i < tkaisu; ++i) {
         const NumInfo& d = pnuminfotop[i];
-        numbers.emplace_back(game == 3 ? d.num3 : d.num4);
-        prizes.push_back(uint32_t{game == 3 ? d.num3kgk[0] : d.num4kgk[0]});
+        numbers.emplace_back(winningNumber(d, game));
+        prizes.push_back(straightAmount(d, game));
     }
     const ModelResult model = runModel(numbers, prizes, k);
     for (int pos = 7; pos < tkaisu; ++pos) {
         const NumInfo& d = pnuminfotop[pos];
-        for (int m = 0; m < 6; ++m) {
-            const char* ura = game == 3 ? d.num3ura[m] : d.num4ura[m];
-            ASSERT_EQ(ura, model.ura[pos][m]) << "draw position " << pos << " method " << m + 1;
-        }
-        for (int m = 0; m < 7; ++m) {
-            const int atr = game == 3 ? d.num3atr[m] : d.num4atr[m];
-            ASSERT_EQ(atr, model.atr[pos][m]) << "draw position " << pos << " method " << m + 1;
-        }
+        for (int m = 0; m < 6; ++m)
+            ASSERT_EQ(prediction(d, game, m + 1), model.ura[pos][m])
+                << "draw position " << pos << " method " << m + 1;
+        for (int m = 0; m < 7; ++m)
+            ASSERT_EQ(int{grade(d, game, m + 1)}, model.atr[pos][m])
+                << "draw position " << pos << " method " << m + 1;
     }
     if (tkaisu >= 7) {
         const NumInfo& spare = pnuminfotop[tkaisu];
         for (int m = 0; m < 6; ++m)
-            EXPECT_EQ(game == 3 ? spare.num3ura[m] : spare.num4ura[m], model.ura[tkaisu][m]);
+            EXPECT_EQ(prediction(spare, game, m + 1), model.ura[tkaisu][m]);
         EXPECT_EQ(std::string(game == 3 ? glura43bgu : glura44bgu), model.bgu);
         const std::string carry =
             game == 3 ? std::string(1, urazennum3) : std::string{urazennum41, urazennum42};

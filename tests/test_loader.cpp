@@ -9,6 +9,7 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -37,14 +38,54 @@ std::string fullDraws(int from, int to) {
     return lines;
 }
 
-// The amounts copied out of a record: its packed fields are not aligned for a reference.
-using Amounts4 = std::array<uint32_t, 4>;
-using Amounts5 = std::array<uint32_t, 5>;
-Amounts4 num4Amounts(const NumInfo& draw) {
-    return {draw.num4kgk[0], draw.num4kgk[1], draw.num4kgk[2], draw.num4kgk[3]};
+// A game's amounts of a record as a list, to compare.
+using Yen = std::vector<uint32_t>;
+Yen yen(const NumInfo& draw, int game) {
+    const Amounts a = amounts(draw, game);
+    return {a.begin(), a.end()};
 }
-Amounts5 num3Amounts(const NumInfo& draw) {
-    return {draw.num3kgk[0], draw.num3kgk[1], draw.num3kgk[2], draw.num3kgk[3], draw.num3kgk[4]};
+
+// Each game's fields through the accessors, from the second record of an array, whose
+// amounts lie off their alignment (the sanitizer build catches a reference to them).
+TEST(DrawRecord, AccessorsReadEachGamesFields) {
+    NumInfo draws[2] = {};
+    NumInfo& d = draws[1];
+    std::strcpy(d.num4, "0918");
+    std::strcpy(d.num3, "407");
+    const uint32_t kgk4[] = {1234500, 20800, 260400, 10400};
+    const uint32_t kgk3[] = {85600, 15000, 52500, 7500, 9000};
+    std::memcpy(d.num4kgk, kgk4, sizeof kgk4);
+    std::memcpy(d.num3kgk, kgk3, sizeof kgk3);
+    std::strcpy(d.num3ura[0], "123");
+    std::strcpy(d.num3ura[5], "789");
+    std::strcpy(d.num4ura[0], "1234");
+    std::strcpy(d.num4ura[5], "6789");
+    const uint8_t atr3[8] = {1, 0, 0, 0, 0, 0, 3, 0};
+    const uint8_t atr4[8] = {2, 0, 0, 0, 0, 0, 1, 0};
+    std::memcpy(d.num3atr, atr3, sizeof atr3);
+    std::memcpy(d.num4atr, atr4, sizeof atr4);
+
+    struct Case {
+        int game;
+        std::string_view number;
+        Yen kgk;
+        std::string_view method1, method6; // predictions
+        int grade1, grade7;
+    };
+    const Case cases[] = {
+        {3, "407", {85600, 15000, 52500, 7500, 9000}, "123", "789", 1, 3},
+        {4, "0918", {1234500, 20800, 260400, 10400}, "1234", "6789", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        EXPECT_EQ(winningNumber(d, c.game), c.number);
+        EXPECT_EQ(straightAmount(d, c.game), c.kgk[0]);
+        EXPECT_EQ(yen(d, c.game), c.kgk);
+        EXPECT_EQ(prediction(d, c.game, 1), c.method1);
+        EXPECT_EQ(prediction(d, c.game, 6), c.method6);
+        EXPECT_EQ(int{grade(d, c.game, 1)}, c.grade1);
+        EXPECT_EQ(int{grade(d, c.game, 7)}, c.grade7);
+    }
 }
 
 using LoaderTest = CoreTest;
@@ -67,16 +108,16 @@ TEST_F(LoaderTest, FullFormFieldsLandInTheirRecordFields) {
     const NumInfo& first = pnuminfotop[0];
     EXPECT_STREQ(first.kaisu, "1");
     EXPECT_STREQ(first.num4, "1149");
-    EXPECT_EQ(num4Amounts(first), (Amounts4{942600, 78500, 510500, 39200}));
+    EXPECT_EQ(yen(first, 4), (Yen{942600, 78500, 510500, 39200}));
     EXPECT_STREQ(first.num3, "191");
-    EXPECT_EQ(num3Amounts(first), (Amounts5{119800, 39900, 79800, 19900, 11900}));
+    EXPECT_EQ(yen(first, 3), (Yen{119800, 39900, 79800, 19900, 11900}));
 
     const NumInfo& second = pnuminfotop[1];
     EXPECT_STREQ(second.kaisu, "2");
     EXPECT_STREQ(second.num4, "0012");
     EXPECT_STREQ(second.num3, "007");
-    EXPECT_EQ(num4Amounts(second), (Amounts4{1, 2, 3, 4}));
-    EXPECT_EQ(num3Amounts(second), (Amounts5{5, 6, 7, 8, 9}));
+    EXPECT_EQ(yen(second, 4), (Yen{1, 2, 3, 4}));
+    EXPECT_EQ(yen(second, 3), (Yen{5, 6, 7, 8, 9}));
 }
 
 TEST_F(LoaderTest, MarkerSwitchesTheFormOfTheDrawLinesAfterIt) {
@@ -87,27 +128,27 @@ TEST_F(LoaderTest, MarkerSwitchesTheFormOfTheDrawLinesAfterIt) {
               "D2,7921,923700,988,333500,\r\n");
     ASSERT_EQ(InitRtn(), 1);
     EXPECT_EQ(usefilfmt, 1);
-    EXPECT_EQ(num3Amounts(pnuminfotop[0])[4], 11900u);
+    EXPECT_EQ(amounts(pnuminfotop[0], 3)[4], 11900u);
     EXPECT_STREQ(pnuminfotop[1].num4, "7921");
     EXPECT_STREQ(pnuminfotop[1].num3, "988");
     // The amounts of the real draw 2, derived from the two straight prizes.
-    EXPECT_EQ(num4Amounts(pnuminfotop[1]), (Amounts4{923700, 38400, 481000, 19200}));
-    EXPECT_EQ(num3Amounts(pnuminfotop[1]), (Amounts5{333500, 111100, 222300, 55500, 33300}));
+    EXPECT_EQ(yen(pnuminfotop[1], 4), (Yen{923700, 38400, 481000, 19200}));
+    EXPECT_EQ(yen(pnuminfotop[1], 3), (Yen{333500, 111100, 222300, 55500, 33300}));
 
     // Every reading starts in the full form again, whatever the last one ended in.
     freeNumInfo();
     EXPECT_EQ(InitRtn(), 1);
     EXPECT_EQ(SubRedfil(2), 1);
-    EXPECT_EQ(num3Amounts(pnuminfotop[0])[4], 11900u);
+    EXPECT_EQ(amounts(pnuminfotop[0], 3)[4], 11900u);
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(LoaderTest, CompactFormDerivesTheOtherAmounts) {
     struct Case {
         const char* num4;
-        Amounts4 num4kgk; // straight, box, set-straight, set-box
+        Yen num4kgk; // straight, box, set-straight, set-box
         const char* num3;
-        Amounts5 num3kgk; // straight, box, set-straight, set-box, mini
+        Yen num3kgk; // straight, box, set-straight, set-box, mini
     };
     const Case cases[] = {
         {"1122", {900, 100, 500, 0}, "123", {900, 100, 500, 0, 0}},
@@ -135,8 +176,8 @@ TEST_F(LoaderTest, CompactFormDerivesTheOtherAmounts) {
     for (int i = 0; i < count; ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(std::string(c.num4) + " " + c.num3);
-        EXPECT_EQ(num4Amounts(pnuminfotop[i]), c.num4kgk);
-        EXPECT_EQ(num3Amounts(pnuminfotop[i]), c.num3kgk);
+        EXPECT_EQ(yen(pnuminfotop[i], 4), c.num4kgk);
+        EXPECT_EQ(yen(pnuminfotop[i], 3), c.num3kgk);
     }
 }
 
@@ -412,7 +453,7 @@ TEST_F(LoaderTest, SubRedfilLoadsDrawsUpToTheBase) {
     EXPECT_EQ(pnuminfoslt, pnuminfotop + 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(pnuminfotop[i].kaisu, std::to_string(i + 1));
-    EXPECT_EQ(num3Amounts(pnuminfotop[4])[4], 9000u);
+    EXPECT_EQ(amounts(pnuminfotop[4], 3)[4], 9000u);
     EXPECT_EQ(cursor.begins, 1);
     EXPECT_EQ(cursor.depth, 0);
 
@@ -471,9 +512,9 @@ TEST_F(LoaderTest, RealHistory) {
     struct Case {
         int kaisu;
         const char* num4;
-        Amounts4 num4kgk;
+        Yen num4kgk;
         const char* num3;
-        Amounts5 num3kgk;
+        Yen num3kgk;
     };
     const Case cases[] = {
         {1, "1149", {942600, 78500, 510500, 39200}, "191", {119800, 39900, 79800, 19900, 11900}},
@@ -492,8 +533,8 @@ TEST_F(LoaderTest, RealHistory) {
         EXPECT_EQ(draw.kaisu, std::to_string(c.kaisu));
         EXPECT_STREQ(draw.num4, c.num4);
         EXPECT_STREQ(draw.num3, c.num3);
-        EXPECT_EQ(num4Amounts(draw), c.num4kgk);
-        EXPECT_EQ(num3Amounts(draw), c.num3kgk);
+        EXPECT_EQ(yen(draw, 4), c.num4kgk);
+        EXPECT_EQ(yen(draw, 3), c.num3kgk);
     }
 }
 

@@ -31,9 +31,9 @@ TEST_F(SampleTest, ShippedHistoryLoadsWithRealisticPrizes) {
     EXPECT_EQ(usefilfmt, 1);
     std::vector<uint32_t> n3, n4;
     for (int i = 0; i < tkaisu; ++i) {
-        EXPECT_EQ(pnuminfotop[i].num3kgk[0] % 100, 0u);
-        n3.push_back(uint32_t{pnuminfotop[i].num3kgk[0]});
-        n4.push_back(uint32_t{pnuminfotop[i].num4kgk[0]});
+        EXPECT_EQ(straightAmount(pnuminfotop[i], 3) % 100, 0u);
+        n3.push_back(straightAmount(pnuminfotop[i], 3));
+        n4.push_back(straightAmount(pnuminfotop[i], 4));
     }
     std::sort(n3.begin(), n3.end());
     std::sort(n4.begin(), n4.end());

@@ -17,18 +17,14 @@
 
 namespace {
 
-std::string_view winning(const NumInfo& draw, int game) {
-    return game == 3 ? std::string_view(draw.num3, 3) : std::string_view(draw.num4, 4);
-}
-
 // Rank by average straight prize over the latest n draws, 0 for the largest.
 void addAmountRanks(std::array<int, 10>& score, int game, uint16_t n) {
     std::array<uint64_t, 10> sum{}; // yen sums pass 32 bits on a long history
     std::array<uint32_t, 10> count{};
     for (int p = std::max(0, tkaisu - n); p < tkaisu; ++p) {
         const NumInfo& draw = pnuminfotop[p];
-        const uint32_t prize = game == 3 ? draw.num3kgk[0] : draw.num4kgk[0];
-        for (char c : winning(draw, game)) {
+        const uint32_t prize = straightAmount(draw, game);
+        for (char c : winningNumber(draw, game)) {
             sum[c & 0x0f] += prize;
             ++count[c & 0x0f];
         }
@@ -53,7 +49,7 @@ void addRateRanks(std::array<int, 10>& score, int game, uint16_t a, uint16_t b) 
         const bool last = draw.kaisu == to;
         counting = counting || draw.kaisu == from;
         if (counting || last)
-            for (char c : winning(draw, game))
+            for (char c : winningNumber(draw, game))
                 ++count[c & 0x0f];
         if (last)
             break;
@@ -74,7 +70,7 @@ std::array<uint8_t, 10> recommendedOrder(int game) {
     if (dlg7useslt & 2)
         addRateRanks(score, game, dlg7sltfrm, dlg7sltto);
     if ((dlg7useslt & 4) && tkaisu > 0)
-        for (char c : winning(pnuminfotop[tkaisu - 1], game))
+        for (char c : winningNumber(pnuminfotop[tkaisu - 1], game))
             score[c & 0x0f] -= 2;
     std::array<uint8_t, 10> order{};
     std::iota(order.begin(), order.end(), uint8_t{0});

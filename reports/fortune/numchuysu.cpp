@@ -23,20 +23,20 @@ constexpr int kFirstPredicted = 7;
 void drawListRow(const ReportLayout& layout, const NumInfo& draw, int position, int y) {
     ReportSurface& surface = layout.surface;
     drawRight(surface, 0, y, std::string(draw.kaisu) + "回", 6);
-    surface.textOut(layout.x(5), y, SubAtoja(std::string_view(draw.num3, 3)));
+    surface.textOut(layout.x(5), y, SubAtoja(winningNumber(draw, 3)));
     if (position >= kFirstPredicted) {
         for (int m = 0; m < 6; ++m) {
             SubClrHan(draw.num3, draw.num3ura[m], 3, surface);
-            surface.textOut(layout.x(9 + 2 * m), y, std::string_view(draw.num3ura[m], 3));
+            surface.textOut(layout.x(9 + 2 * m), y, prediction(draw, 3, m + 1));
         }
         surface.setTextColor(Colour::Black);
     }
-    surface.textOut(layout.x(22), y, SubAtoja(std::string_view(draw.num4, 4)));
+    surface.textOut(layout.x(22), y, SubAtoja(winningNumber(draw, 4)));
     if (position >= kFirstPredicted) {
         // 27w + m (2w + hw)
         for (int m = 0; m < 6; ++m) {
             SubClrHan(draw.num4, draw.num4ura[m], 4, surface);
-            surface.textOut(layout.x(27 + 2 * m, m), y, std::string_view(draw.num4ura[m], 4));
+            surface.textOut(layout.x(27 + 2 * m, m), y, prediction(draw, 4, m + 1));
         }
         surface.setTextColor(Colour::Black);
     }

@@ -42,7 +42,7 @@ void drawUraJix(TNumbersMDIChild& window, ReportSurface& surface, int32_t pageWi
     for (size_t m = 0; m < methods.size(); ++m)
         for (int k = first; k <= tkaisu; ++k) {
             const NumInfo& draw = pnuminfotop[k - 1];
-            grades[m][k] = (game == 3 ? draw.num3atr : draw.num4atr)[methods[m] - 1];
+            grades[m][k] = grade(draw, game, methods[m]);
             ++counts[m][grades[m][k]];
         }
 

@@ -38,10 +38,12 @@ void TNumbersMDIChild::DspNumave(ReportSurface& surface, int mode) {
     uint32_t same3 = 0;
     for (int p = 0; p < tkaisu; ++p) {
         const NumInfo& draw = pnuminfotop[p];
+        const Amounts kgk4 = amounts(draw, 4);
+        const Amounts kgk3 = amounts(draw, 3);
         for (size_t k = 0; k < sum4.size(); ++k)
-            sum4[k] += draw.num4kgk[k];
+            sum4[k] += kgk4[k];
         for (size_t k = 0; k < sum3.size(); ++k)
-            sum3[k] += draw.num3kgk[k];
+            sum3[k] += kgk3[k];
         same4 += allDigitsEqual(draw.num4, 4);
         same3 += allDigitsEqual(draw.num3, 3);
     }

@@ -30,9 +30,8 @@ void TNumbersMDIChild::DspNumKakInf(ReportSurface& surface, int mode) {
     // The colour holds for the whole block, labels included.
     Subclrset(num3strkgkave, draw.num3kgk[0], surface);
     surface.textOut(1, layout.line(4), kPastWinning);
-    surface.textOut(layout.x(9), layout.line(4), SubAtoja(std::string_view(draw.num3, 3)));
-    drawPrizeRows(layout, 5, {draw.num3kgk[0], draw.num3kgk[1], draw.num3kgk[2], draw.num3kgk[3]},
-                  column);
+    surface.textOut(layout.x(9), layout.line(4), SubAtoja(winningNumber(draw, 3)));
+    drawPrizeRows(layout, 5, amounts(draw, 3), column);
     drawAmountRow(layout, 10, kPastMini, draw.num3kgk[4], column);
 
     surface.setTextColor(Colour::Magenta);
@@ -40,9 +39,8 @@ void TNumbersMDIChild::DspNumKakInf(ReportSurface& surface, int mode) {
     surface.setTextColor(Colour::Black);
     Subclrset(num4strkgkave, draw.num4kgk[0], surface);
     surface.textOut(1, layout.line(12), kPastWinning);
-    drawRight(surface, column, layout.line(12), SubAtoja(std::string_view(draw.num4, 4)), 11);
-    drawPrizeRows(layout, 13, {draw.num4kgk[0], draw.num4kgk[1], draw.num4kgk[2], draw.num4kgk[3]},
-                  column);
+    drawRight(surface, column, layout.line(12), SubAtoja(winningNumber(draw, 4)), 11);
+    drawPrizeRows(layout, 13, amounts(draw, 4), column);
 
     layout.endBatch();
 }

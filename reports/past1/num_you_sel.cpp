@@ -25,8 +25,8 @@ enum class Win { None, Straight, Box };
 // How the draw's number of the chosen number's game wins against it.
 Win winOf(const NumInfo& draw, std::string_view chosen) {
     if (chosen.size() == 2)
-        return chosen == std::string_view(draw.num3 + 1, 2) ? Win::Straight : Win::None;
-    const std::string_view number(chosen.size() == 3 ? draw.num3 : draw.num4, chosen.size());
+        return chosen == winningNumber(draw, 3).substr(1) ? Win::Straight : Win::None;
+    const std::string_view number = winningNumber(draw, static_cast<int>(chosen.size()));
     if (number == chosen)
         return Win::Straight;
     std::string a(number), b(chosen);
@@ -109,13 +109,10 @@ void TNumbersMDIChild::DspNumYouSel(ReportSurface& surface, int32_t pageHeight, 
     for (size_t i = 0; i < wins.size(); ++i) {
         const NumInfo& draw = *wins[i].first;
         const bool last = i + 1 == wins.size();
-        // Read by value: the packed record's amounts are not aligned.
-        const uint32_t yen[4] = {
-            n == 4 ? draw.num4kgk[0] : draw.num3kgk[0], n == 4 ? draw.num4kgk[1] : draw.num3kgk[1],
-            n == 4 ? draw.num4kgk[2] : draw.num3kgk[2], n == 4 ? draw.num4kgk[3] : draw.num3kgk[3]};
+        const Amounts yen = amounts(draw, n == 4 ? 4 : 3);
         Subclrset(mean, yen[0], surface);
         if (n == 2) {
-            drawWinRow(layout, rows.y(), draw, kYouSelMini, draw.num3kgk[4]);
+            drawWinRow(layout, rows.y(), draw, kYouSelMini, yen[4]);
             nextRow(!last);
             continue;
         }

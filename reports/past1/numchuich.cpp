@@ -21,10 +21,10 @@ void drawChuichRow(const ReportLayout& layout, const NumInfo& draw, int y) {
     surface.setTextColor(Colour::Black);
     drawRight(surface, 0, y, std::string(draw.kaisu) + "回", 6);
     Subclrset(num3strkgkave, draw.num3kgk[0], surface);
-    surface.textOut(layout.x(5), y, SubAtoja(std::string_view(draw.num3, 3)));
+    surface.textOut(layout.x(5), y, SubAtoja(winningNumber(draw, 3)));
     drawRight(surface, layout.x(10), y, amountText(draw.num3kgk[0]), 10);
     Subclrset(num4strkgkave, draw.num4kgk[0], surface);
-    surface.textOut(layout.x(18), y, SubAtoja(std::string_view(draw.num4, 4)));
+    surface.textOut(layout.x(18), y, SubAtoja(winningNumber(draw, 4)));
     drawRight(surface, layout.x(22), y, amountText(draw.num4kgk[0]), 14);
 }
 

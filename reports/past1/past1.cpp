@@ -16,7 +16,7 @@ void drawAmountRow(const ReportLayout& layout, int row, std::string_view label, 
               11);
 }
 
-void drawPrizeRows(const ReportLayout& layout, int firstRow, const std::array<uint32_t, 4>& yen,
+void drawPrizeRows(const ReportLayout& layout, int firstRow, std::span<const uint32_t> yen,
                    int columnX) {
     drawAmountRow(layout, firstRow, kPastStraight, yen[0], columnX);
     drawAmountRow(layout, firstRow + 1, kPastBox, yen[1], columnX);

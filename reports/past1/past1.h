@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,9 @@ std::string amountText(uint32_t yen);
 // when columnX is negative.
 void drawAmountRow(const ReportLayout& layout, int row, std::string_view label, uint32_t yen,
                    int columnX);
-// Rows firstRow to firstRow + 4: straight, box, "セット", set-straight, set-box, in the
-// current colour.
-void drawPrizeRows(const ReportLayout& layout, int firstRow, const std::array<uint32_t, 4>& yen,
+// Rows firstRow to firstRow + 4: straight, box, "セット", set-straight, set-box (yen's
+// first four), in the current colour.
+void drawPrizeRows(const ReportLayout& layout, int firstRow, std::span<const uint32_t> yen,
                    int columnX);
 
 // A draw's Mini number: the last two digits of its Numbers 3 number, 0 to 99.

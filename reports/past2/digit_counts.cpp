@@ -13,8 +13,7 @@
 namespace {
 
 const char* number(int k, int game) {
-    const NumInfo& draw = pnuminfotop[k - 1];
-    return game == 3 ? draw.num3 : draw.num4;
+    return winningNumber(pnuminfotop[k - 1], game).data();
 }
 
 // "１個" for 1.

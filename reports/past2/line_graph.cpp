@@ -24,7 +24,7 @@ void drawLineGraph(const ReportLayout& layout, int32_t pageWidth, int game) {
     for (int k = first; k <= tkaisu; ++k) {
         const NumInfo& draw = pnuminfotop[k - 1];
         for (int p = 0; p < game; ++p)
-            digits[p][k] = (game == 3 ? draw.num3 : draw.num4)[p] & 0x0F;
+            digits[p][k] = winningNumber(draw, game)[p] & 0x0F;
     }
 
     drawGraphHeader(layout, kLineGraphTitle, game, numsyuksu);

@@ -30,7 +30,7 @@ void TNumbersMDIChild::DspNumsyusyu(ReportSurface& surface, int mode) {
             std::array<uint8_t, 10> rankOf{};
             for (uint8_t r = 0; r < 10; ++r)
                 rankOf[base.order[r]] = r;
-            for (char c : winningDigits(pnuminfotop[i], game))
+            for (char c : winningNumber(pnuminfotop[i], game))
                 ++ranks[g].counts[rankOf[digitValue(c) % 10]];
             ranks[g].total += static_cast<uint32_t>(game);
         }

@@ -21,7 +21,7 @@ void TNumbersMDIChild::Dsp1Otoshi(ReportSurface& surface, int mode) {
 
     RateColumn column;
     for (int i = tkaisu - static_cast<int>(std::min<uint32_t>(n, tkaisu)); i < tkaisu; ++i) {
-        const std::string_view digits = winningDigits(pnuminfotop[i], game);
+        const std::string_view digits = winningNumber(pnuminfotop[i], game);
         bool used[4] = {};
         bool taken[4] = {};
         size_t matches = 0;

@@ -39,13 +39,9 @@ std::vector<Heading> positionHeadings(const ReportLayout& layout,
 
 } // namespace
 
-std::string_view winningDigits(const NumInfo& draw, int game) {
-    return game == 3 ? std::string_view(draw.num3, 3) : std::string_view(draw.num4, 4);
-}
-
 void countDigits(RateColumn& column, int game, int first, int end) {
     for (int i = std::max(first, 0); i < end; ++i) {
-        for (char c : winningDigits(pnuminfotop[i], game))
+        for (char c : winningNumber(pnuminfotop[i], game))
             ++column.counts[digitValue(c) % 10];
         column.total += static_cast<uint32_t>(game);
     }
@@ -115,7 +111,7 @@ void drawPositionRates(TNumbersMDIChild& window, ReportSurface& surface, int mod
     const uint32_t n = numsyuksu;
     std::vector<RateColumn> columns(static_cast<size_t>(game));
     for (int i = latestFirst(n); i < tkaisu; ++i) {
-        const std::string_view digits = winningDigits(pnuminfotop[i], game);
+        const std::string_view digits = winningNumber(pnuminfotop[i], game);
         for (size_t p = 0; p < columns.size(); ++p) {
             ++columns[p].counts[digitValue(digits[p]) % 10];
             ++columns[p].total;
@@ -134,13 +130,13 @@ void drawNextRates(TNumbersMDIChild& window, ReportSurface& surface, int mode, i
     std::vector<RateColumn> columns(static_cast<size_t>(game));
     // The latest draw and the past draws before it, each paired with the one after it.
     const std::string_view latest =
-        tkaisu > 0 ? winningDigits(pnuminfotop[tkaisu - 1], game) : std::string_view{};
+        tkaisu > 0 ? winningNumber(pnuminfotop[tkaisu - 1], game) : std::string_view{};
     if (!latest.empty()) {
         const int last = tkaisu - 2;
         const int first = std::max(last - static_cast<int>(n) + 1, 0);
         for (int r = first; r <= last; ++r) {
-            const std::string_view past = winningDigits(pnuminfotop[r], game);
-            const std::string_view next = winningDigits(pnuminfotop[r + 1], game);
+            const std::string_view past = winningNumber(pnuminfotop[r], game);
+            const std::string_view next = winningNumber(pnuminfotop[r + 1], game);
             for (size_t p = 0; p < columns.size(); ++p) {
                 if (past[p] != latest[p])
                     continue;
@@ -166,7 +162,7 @@ void drawOtherPositionRates(TNumbersMDIChild& window, ReportSurface& surface, in
             positions.push_back(p);
     std::vector<RateColumn> columns(positions.size());
     for (int i = latestFirst(n); i < tkaisu && base < game; ++i) {
-        const std::string_view digits = winningDigits(pnuminfotop[i], game);
+        const std::string_view digits = winningNumber(pnuminfotop[i], game);
         if (digitValue(digits[base]) != v)
             continue;
         for (size_t j = 0; j < positions.size(); ++j) {

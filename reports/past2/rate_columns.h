@@ -11,8 +11,6 @@
 
 #include "reports/layout.h"
 
-struct NumInfo;
-
 // One column of a rate table: ten counters, the total their rates refer to, and which
 // counter each row shows (digit order unless sorted).
 struct RateColumn {
@@ -21,8 +19,6 @@ struct RateColumn {
     std::array<uint8_t, 10> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 };
 
-// The k winning digits of a draw for game 3 or 4, as characters.
-std::string_view winningDigits(const NumInfo& draw, int game);
 // A digit character's value: its low four bits.
 inline int digitValue(char c) {
     return c & 0x0F;

@@ -984,9 +984,9 @@ TEST_F(QtShellTest, DirectEntryAddsTheNextDrawAndReloads) {
     const NumInfo& added = pnuminfotop[next - 1];
     EXPECT_STREQ(added.kaisu, std::to_string(next).c_str());
     EXPECT_STREQ(added.num3, "407");
-    EXPECT_EQ(uint32_t{added.num3kgk[0]}, 85600u);
+    EXPECT_EQ(straightAmount(added, 3), 85600u);
     EXPECT_STREQ(added.num4, "0918");
-    EXPECT_EQ(uint32_t{added.num4kgk[0]}, 1234500u);
+    EXPECT_EQ(straightAmount(added, 4), 1234500u);
 
     // The reports drew from the draws just replaced: none may outlive the reload.
     for (const QPointer<QMdiSubWindow>& sub : reports)
