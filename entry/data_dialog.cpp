@@ -35,7 +35,7 @@ std::optional<uint32_t> parseWholeNumber(std::string_view text) {
     return digitsValue(text.substr(start));
 }
 
-DataDialog::DataDialog(const DialogTemplate& resource) : TDialog(resource) {
+DataDialog::DataDialog(const DialogTemplate& resource) : TDialog(resource.name) {
     glusesentru = 0;
 }
 

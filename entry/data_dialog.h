@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 extern char glusesentru; // 1 when the last data dialog changed the draw data and reloaded it
 

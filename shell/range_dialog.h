@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 // The range field's rule: empty means all tkaisu draws; otherwise half-width digits
 // only, at most tkaisu. Only the first 8 characters are read. nullopt when invalid.
@@ -13,7 +14,7 @@ std::optional<uint16_t> parseRange(std::string_view text);
 
 class NumSyuEntDlg : public TDialog {
   public:
-    NumSyuEntDlg() : TDialog(kDialog4) {}
+    NumSyuEntDlg() : TDialog(kDialog4.name) {}
 
     void SetupWindow() override;
     void Command(int id) override;

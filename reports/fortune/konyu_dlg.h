@@ -3,12 +3,13 @@
 // into btplay. It opens on ボックス; the Mini prize is offered for Numbers 3 only.
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 class NumKonyuDlg : public TDialog {
   public:
     // game: 3 or 4.
     explicit NumKonyuDlg(int game)
-        : TDialog(game == 3 ? kDialogKonyu3 : kDialogKonyu4), m_game(game) {}
+        : TDialog((game == 3 ? kDialogKonyu3 : kDialogKonyu4).name), m_game(game) {}
 
     void SetupWindow() override;
     void Command(int id) override;

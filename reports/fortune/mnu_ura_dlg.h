@@ -3,10 +3,11 @@
 // dlg7useslt2, dlg7sltfrm and dlg7sltto.
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 class NumMnuUraDlg : public TDialog {
   public:
-    NumMnuUraDlg() : TDialog(kDialog7) {}
+    NumMnuUraDlg() : TDialog(kDialog7.name) {}
 
     void SetupWindow() override;
     void Command(int id) override;

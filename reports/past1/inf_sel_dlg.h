@@ -3,10 +3,11 @@
 // numbers; on OK pnuminfoslt points at it.
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 class InfSelDlg : public TDialog {
   public:
-    InfSelDlg() : TDialog(kDialog1) {}
+    InfSelDlg() : TDialog(kDialog1.name) {}
 
     // Lists the draw numbers in array order and selects the latest draw.
     void SetupWindow() override;

@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 // A chosen number youselnum may hold: 2 to 4 half-width digits.
 bool isChosenNumber(std::string_view text);
 
 class NumYouSelDlg : public TDialog {
   public:
-    NumYouSelDlg() : TDialog(kDialog6) {}
+    NumYouSelDlg() : TDialog(kDialog6.name) {}
 
     void Command(int id) override;
     // Takes the first four characters; fewer than two, or one that is not a digit, shows

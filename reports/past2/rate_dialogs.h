@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 // A range field: empty means all tkaisu draws; otherwise a whole number of half-width
 // digits after optional leading blanks, at most tkaisu. nullopt when invalid.
@@ -19,7 +20,7 @@ std::optional<uint16_t> readCountField(std::string_view text);
 
 class NumKakjunksuDlg : public TDialog {
   public:
-    NumKakjunksuDlg() : TDialog(kDialog13) {}
+    NumKakjunksuDlg() : TDialog(kDialog13.name) {}
     void SetupWindow() override;
     void Command(int id) override;
     void IDDDLG13Ok();
@@ -27,7 +28,7 @@ class NumKakjunksuDlg : public TDialog {
 
 class NumSyustigrpDlg : public TDialog {
   public:
-    NumSyustigrpDlg() : TDialog(kDialog14) {}
+    NumSyustigrpDlg() : TDialog(kDialog14.name) {}
     void SetupWindow() override;
     void Command(int id) override;
     void IDDDLG14Ok();
@@ -35,7 +36,7 @@ class NumSyustigrpDlg : public TDialog {
 
 class NumSyusyuDlg : public TDialog {
   public:
-    NumSyusyuDlg() : TDialog(kDialog15) {}
+    NumSyusyuDlg() : TDialog(kDialog15.name) {}
     void SetupWindow() override;
     void Command(int id) override;
     void IDDDLG15Ok();
@@ -45,7 +46,7 @@ class NumSyusyuDlg : public TDialog {
 // and disabled.
 class NumTaSyuDlg : public TDialog {
   public:
-    NumTaSyuDlg() : TDialog(kDialog8) {}
+    NumTaSyuDlg() : TDialog(kDialog8.name) {}
     void SetupWindow() override;
     void Command(int id) override;
     void IDDDLG8Ok();
@@ -57,7 +58,7 @@ bool isDropBase(std::string_view base);
 
 class Num1OtoshiDlg : public TDialog {
   public:
-    Num1OtoshiDlg() : TDialog(kDialog11) {}
+    Num1OtoshiDlg() : TDialog(kDialog11.name) {}
     void SetupWindow() override;
     void Command(int id) override;
     void IDDDLG11Ok();
