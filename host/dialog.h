@@ -1,8 +1,9 @@
 #pragma once
 // TDialog: the platform-free part of a modal parameter dialog. A host shows the template
 // the dialog names, calls SetupWindow once, Command for every button, and EvClose for the
-// Esc key or the close box.
+// Esc key or the close box. Beside it, the readers of the dialogs' fields.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,9 +12,20 @@
 
 extern int dlgokflg; // 1 when the last parameter dialog ended with OK, 0 when cancelled
 
+// The readers of the fields the dialogs share; each takes the text as typed.
+
+// True when text is fewest to most half-width digits and nothing else.
+bool isDigitText(std::string_view text, size_t fewest, size_t most);
 // The value of a field of half-width digits only, at least one; nullopt otherwise, also
 // past 4,294,967,295.
 std::optional<uint32_t> digitsValue(std::string_view text);
+// An unsigned decimal whole number: leading blanks, then digits and nothing else.
+// nullopt otherwise, also past 4,294,967,295.
+std::optional<uint32_t> parseWholeNumber(std::string_view text);
+// A range field, where empty means all draws: all for an empty text, otherwise the number
+// it reads as.
+using NumberReader = std::optional<uint32_t> (*)(std::string_view text);
+std::optional<uint32_t> rangeValue(std::string_view text, uint32_t all, NumberReader number);
 
 // The one value every dialog ends with; the handlers read dlgokflg, not the result.
 inline constexpr int kDialogEnded = 1;

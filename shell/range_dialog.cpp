@@ -8,10 +8,7 @@
 #include "surface/msgbox.h"
 
 std::optional<uint16_t> parseRange(std::string_view text) {
-    text = text.substr(0, 8);
-    if (text.empty())
-        return tkaisu;
-    const std::optional<uint32_t> value = digitsValue(text);
+    const std::optional<uint32_t> value = rangeValue(text.substr(0, 8), tkaisu, digitsValue);
     if (!value || *value > tkaisu)
         return std::nullopt;
     return static_cast<uint16_t>(*value);

@@ -50,8 +50,8 @@ void NumMnuUraDlg::IDDDLG7Ok() {
         to = static_cast<uint16_t>(*b);
     }
     if (useslt & 1) {
-        const std::string text = controls->getText(IDC_DLG7_DRAWS).substr(0, 9);
-        const std::optional<uint32_t> n = text.empty() ? tkaisu : digitsValue(text);
+        const std::optional<uint32_t> n =
+            rangeValue(controls->getText(IDC_DLG7_DRAWS).substr(0, 9), tkaisu, digitsValue);
         if (!n || *n > tkaisu) {
             showInvalidInput(*this, IDC_DLG7_DRAWS);
             return;

@@ -1,6 +1,5 @@
 #include "reports/past1/num_you_sel_dlg.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -8,8 +7,7 @@
 #include "surface/msgbox.h"
 
 bool isChosenNumber(std::string_view text) {
-    return text.size() >= 2 && text.size() <= 4 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return isDigitText(text, 2, 4);
 }
 
 void NumYouSelDlg::Command(int id) {

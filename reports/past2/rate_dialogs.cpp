@@ -10,18 +10,16 @@
 #include "surface/msgbox.h"
 
 std::optional<uint16_t> readRangeField(std::string_view text) {
-    if (text.empty())
-        return tkaisu;
-    return readCountField(text);
-}
-
-std::optional<uint16_t> readCountField(std::string_view text) {
-    const size_t digits = text.find_first_not_of(' ');
-    const std::optional<uint32_t> value =
-        digits == std::string_view::npos ? std::nullopt : digitsValue(text.substr(digits));
+    const std::optional<uint32_t> value = rangeValue(text, tkaisu, parseWholeNumber);
     if (!value || *value > tkaisu)
         return std::nullopt;
     return static_cast<uint16_t>(*value);
+}
+
+std::optional<uint16_t> readCountField(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    return readRangeField(text);
 }
 
 void NumKakjunksuDlg::SetupWindow() {
@@ -145,8 +143,7 @@ void NumTaSyuDlg::IDDDLG8Ok() {
 }
 
 bool isDropBase(std::string_view base) {
-    return (base.size() == 2 || base.size() == 3) &&
-           base.find_first_not_of("0123456789") == std::string_view::npos;
+    return isDigitText(base, 2, 3);
 }
 
 void Num1OtoshiDlg::SetupWindow() {
