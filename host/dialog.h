@@ -12,7 +12,12 @@
 
 extern int dlgokflg; // 1 when the last parameter dialog ended with OK, 0 when cancelled
 
-// The readers of the fields the dialogs share; each takes the text as typed.
+// The readers of the fields the dialogs share; each takes the text as typed. What a value
+// may be (at most the draws in use, a ≤ b…) is the rule of the dialog. Each parameter dialog
+// states it once, as a static validate(values…) that answers 0 when an OK may store the
+// values and otherwise the id of the field to correct, nullopt standing for a field that
+// holds no number. Its OK calls it on what the fields read, and its static validParams()
+// calls it on what the parameter globals hold, for the values the command line sets.
 
 // True when text is fewest to most half-width digits and nothing else.
 bool isDigitText(std::string_view text, size_t fewest, size_t most);

@@ -6,8 +6,12 @@
 #include "reports/report_params.h"
 #include "surface/msgbox.h"
 
-bool isChosenNumber(std::string_view text) {
-    return isDigitText(text, 2, 4);
+int NumYouSelDlg::validate(std::string_view number) {
+    return isDigitText(number, 2, 4) ? 0 : IDC_DLG6_NUMBER;
+}
+
+bool NumYouSelDlg::validParams() {
+    return validate({youselnum, strnlen(youselnum, sizeof youselnum)}) == 0;
 }
 
 void NumYouSelDlg::Command(int id) {
@@ -19,8 +23,8 @@ void NumYouSelDlg::Command(int id) {
 
 void NumYouSelDlg::IDDDLG6Ok() {
     const std::string text = controls->getText(IDC_DLG6_NUMBER).substr(0, 4);
-    if (!isChosenNumber(text)) {
-        showInvalidInput(*this, IDC_DLG6_NUMBER);
+    if (const int field = validate(text)) {
+        showInvalidInput(*this, field);
         return;
     }
     std::memset(youselnum, 0, sizeof youselnum);
