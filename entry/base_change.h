@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "entry/data_dialog.h"
+#include "resources/dialogs.h"
 
 class NumDatKijChgDlg : public DataDialog {
   public:

@@ -9,6 +9,7 @@
 
 #include "entry/data_dialog.h"
 #include "entry/import_common.h"
+#include "resources/dialogs.h"
 
 // The page scan reads at most this much of a page.
 inline constexpr size_t kScanWindow = 30000;

@@ -28,14 +28,7 @@ uint32_t latestStoredDraw() {
     return latest;
 }
 
-std::optional<uint32_t> parseWholeNumber(std::string_view text) {
-    const size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos)
-        return std::nullopt;
-    return digitsValue(text.substr(start));
-}
-
-DataDialog::DataDialog(const DialogTemplate& resource) : TDialog(resource) {
+DataDialog::DataDialog(const DialogTemplate& resource) : TDialog(resource.name) {
     glusesentru = 0;
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 extern char glusesentru; // 1 when the last data dialog changed the draw data and reloaded it
 
@@ -22,10 +23,6 @@ void loadHistory();
 
 // The highest draw number loaded, 0 when none is.
 uint32_t latestStoredDraw();
-
-// An unsigned decimal whole number: leading blanks, then digits and nothing else.
-// nullopt otherwise, also past 4,294,967,295.
-std::optional<uint32_t> parseWholeNumber(std::string_view text);
 
 // A dialog whose OK path changes the draws in use. It ends with the reload still to do:
 // the command that ran it closes the report windows first, so that none can repaint

@@ -37,10 +37,7 @@ enum FieldValue { Num4, Kgk4, Num3, Kgk3 };
 // The field's text, or nullopt when it is not valid. An amount above 4,294,967,295 would
 // make the file unreadable at the next load.
 std::optional<std::string> fieldValue(const FieldRule& rule, std::string_view text) {
-    if (text.size() < rule.minDigits || text.size() > rule.maxDigits ||
-        text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    if (rule.amount && std::strtoull(std::string(text).c_str(), nullptr, 10) > UINT32_MAX)
+    if (!isDigitText(text, rule.minDigits, rule.maxDigits) || (rule.amount && !digitsValue(text)))
         return std::nullopt;
     return std::string(text);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 // The settings file, by bare name in the working directory.
 inline constexpr const char* kEnvName = "NUMBERS.ENV";
@@ -31,7 +32,7 @@ EnvRead readEnvLocations(std::vector<EnvLocation>& locations);
 
 class NumDatSetDlg : public TDialog {
   public:
-    NumDatSetDlg() : TDialog(kDialog18) {}
+    NumDatSetDlg() : TDialog(kDialog18.name) {}
 
     void SetupWindow() override;
     void Command(int id) override;

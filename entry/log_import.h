@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entry/data_dialog.h"
+#include "resources/dialogs.h"
 
 // One draw line of a section: the number as written between the parentheses, the
 // winning digits and the straight amount without commas, in CP932 bytes.

@@ -101,7 +101,7 @@ void typeAndPressOk(std::string_view input, TDialog& dialog, ScriptedDialogHost&
     std::string_view texts = input.substr(std::min<size_t>(input.size(), 3));
     int ok = -1;
     unsigned bit = 0;
-    for (const DialogControl& c : dialog.resource.controls) {
+    for (const DialogControl& c : findDialogTemplate(dialog.templateName)->controls) {
         switch (c.kind) {
         case ControlKind::Edit: {
             const size_t end = std::min(texts.find('\n'), texts.size());

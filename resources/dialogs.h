@@ -524,3 +524,27 @@ inline constexpr std::array kDialogKonyu4Controls{
 };
 inline constexpr DialogTemplate kDialogKonyu4{"DIALOG_KONYU4", "購入方法の選択", 140, 82,
                                               kDialogKonyu4Controls};
+
+// Every template by its name, which a dialog gives to have it shown.
+inline constexpr std::array kDialogTemplates{
+    &kDialog1,  &kDialog2,  &kDialog4,  &kDialog5,   &kDialog6,     &kDialog7,      &kDialog8,
+    &kDialog11, &kDialog12, &kDialog13, &kDialog14,  &kDialog15,    &kDialog16,     &kDialog17,
+    &kDialog18, &kDialog19, &kDialog20, &kDialogCsv, &kDialogFirst, &kDialogKonyu3, &kDialogKonyu4,
+};
+
+// The template of that name; null for none.
+constexpr const DialogTemplate* findDialogTemplate(std::string_view name) {
+    for (const DialogTemplate* t : kDialogTemplates)
+        if (t->name == name)
+            return t;
+    return nullptr;
+}
+
+static_assert(
+    [] {
+        for (size_t i = 0; i < kDialogTemplates.size(); ++i)
+            if (findDialogTemplate(kDialogTemplates[i]->name) != kDialogTemplates[i])
+                return false;
+        return true;
+    }(),
+    "each dialog template has a name of its own");

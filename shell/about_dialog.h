@@ -3,10 +3,11 @@
 // sample; its one button ends it.
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 class NumAbtDlg : public TDialog {
   public:
-    NumAbtDlg() : TDialog(kDialog2) {}
+    NumAbtDlg() : TDialog(kDialog2.name) {}
     void SetupWindow() override;
     void Command(int id) override;
     // Esc and the close box end it as its button does; no parameter dialog has ended.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
 class DialogHost;
 
@@ -16,7 +17,7 @@ class DialogHost;
 class FirstStartDlg : public TDialog {
   public:
     explicit FirstStartDlg(std::string folder)
-        : TDialog(kDialogFirst), m_folder(std::move(folder)) {}
+        : TDialog(kDialogFirst.name), m_folder(std::move(folder)) {}
     void SetupWindow() override;
     void Command(int id) override;
 

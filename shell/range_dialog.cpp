@@ -8,13 +8,18 @@
 #include "surface/msgbox.h"
 
 std::optional<uint16_t> parseRange(std::string_view text) {
-    text = text.substr(0, 8);
-    if (text.empty())
-        return tkaisu;
-    const std::optional<uint32_t> value = digitsValue(text);
-    if (!value || *value > tkaisu)
+    const std::optional<uint32_t> range = rangeValue(text.substr(0, 8), tkaisu, digitsValue);
+    if (NumSyuEntDlg::validate(range))
         return std::nullopt;
-    return static_cast<uint16_t>(*value);
+    return static_cast<uint16_t>(*range);
+}
+
+int NumSyuEntDlg::validate(std::optional<uint32_t> range) {
+    return range && *range <= tkaisu ? 0 : IDC_DLG4_RANGE;
+}
+
+bool NumSyuEntDlg::validParams() {
+    return validate(numsyuksu) == 0;
 }
 
 void NumSyuEntDlg::SetupWindow() {

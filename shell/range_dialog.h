@@ -6,14 +6,20 @@
 #include <string_view>
 
 #include "host/dialog.h"
+#include "resources/dialogs.h"
 
-// The range field's rule: empty means all tkaisu draws; otherwise half-width digits
-// only, at most tkaisu. Only the first 8 characters are read. nullopt when invalid.
+// The range field as the dialog takes it: only the first 8 characters are read; empty
+// means all tkaisu draws, otherwise half-width digits only. nullopt when the dialog
+// refuses it.
 std::optional<uint16_t> parseRange(std::string_view text);
 
 class NumSyuEntDlg : public TDialog {
   public:
-    NumSyuEntDlg() : TDialog(kDialog4) {}
+    NumSyuEntDlg() : TDialog(kDialog4.name) {}
+
+    // The rule of what an OK stores: a range of at most tkaisu draws.
+    static int validate(std::optional<uint32_t> range);
+    static bool validParams();
 
     void SetupWindow() override;
     void Command(int id) override;

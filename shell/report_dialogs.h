@@ -13,7 +13,7 @@ struct ReportDialogRow {
     std::unique_ptr<TDialog> (*make)();
     // The globals as an OK of the opened dialog, its fields untouched, leaves them.
     void (*defaults)();
-    // True when the globals hold values the dialog's OK could leave.
+    // True when the globals hold values the dialog's OK could leave: its validParams.
     bool (*valid)();
 };
 

@@ -22,6 +22,7 @@
 #include "resources/dialogs.h"
 #include "resources/menu.h"
 #include "surface/cp932.h"
+#include "surface/dialog_layout.h"
 #include "tests/support/shell_test.h"
 
 namespace fs = std::filesystem;

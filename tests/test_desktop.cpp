@@ -171,7 +171,7 @@ TEST_F(DesktopTest, AboutBoxEndsWithItsButton) {
     int shown = 0;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost&) {
         ++shown;
-        EXPECT_EQ(dialog.resource.name, "DIALOG_2");
+        EXPECT_EQ(dialog.templateName, "DIALOG_2");
         dialog.Command(IDC_DLG2_OK);
     };
     window->Command(IDM_NUMABT);

@@ -46,7 +46,7 @@ class MoneySimulationTest : public ShellFixture {
     // the button play checked (0: as it opens), OK.
     HeadlessReportWindow* open(uint16_t id, const std::string& range, int play = 0) {
         dialogs.script = [range, play](TDialog& dialog, ScriptedDialogHost& host) {
-            if (dialog.resource.name == "DIALOG_4") {
+            if (dialog.templateName == "DIALOG_4") {
                 host.setText(IDC_DLG4_RANGE, range);
                 dialog.Command(IDC_DLG4_OK);
                 return;
@@ -86,8 +86,8 @@ TEST_F(MoneySimulationTest, WayOfPlayDialogFollowsTheRange) {
         std::vector<std::string> titles;
         bool boxFirst = false;
         dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
-            titles.emplace_back(dialog.resource.title);
-            if (dialog.resource.name == "DIALOG_4") {
+            titles.emplace_back(findDialogTemplate(dialog.templateName)->title);
+            if (dialog.templateName == "DIALOG_4") {
                 host.setText(IDC_DLG4_RANGE, "2");
                 dialog.Command(IDC_DLG4_OK);
                 return;
@@ -120,12 +120,12 @@ TEST_F(MoneySimulationTest, NumbersFourOffersNoMini) {
     startNine();
     bool mini = true;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
-        if (dialog.resource.name == "DIALOG_4") {
+        if (dialog.templateName == "DIALOG_4") {
             dialog.Command(IDC_DLG4_OK);
             return;
         }
         mini = false;
-        for (const DialogControl& control : dialog.resource.controls)
+        for (const DialogControl& control : findDialogTemplate(dialog.templateName)->controls)
             mini = mini || control.id == IDC_DLGKONYU_MINI;
         // What a stale check of the Mini id would leave cannot be taken for Numbers 4.
         host.checks[IDC_DLGKONYU_BOX] = false;
@@ -153,7 +153,7 @@ TEST_F(MoneySimulationTest, CancelLeavesTheWayOfPlayAndOpensNothing) {
         int shown = 0;
         dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
             ++shown;
-            const bool range = dialog.resource.name == "DIALOG_4";
+            const bool range = dialog.templateName == "DIALOG_4";
             if (range && !c.cancelRange) {
                 dialog.Command(IDC_DLG4_OK);
                 return;

@@ -336,7 +336,8 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "13 --set dlg7useslt=1 --set dlg7useslt2=61",
         "14 --set dlg7useslt=2 --set dlg7sltfrm=6 --set dlg7sltto=5",
         "14 --set dlg7useslt=2 --set dlg7sltto=61",
-        "13 --set dlg7useslt=4 --range 5", // the manual fortune has no range dialog
+        "13 --set dlg7useslt=1 --set dlg7sltto=61", // an element not chosen is checked too
+        "13 --set dlg7useslt=4 --range 5",          // the manual fortune has no range dialog
         "13 --set dlg7useslt=4 --set numsyuksu=5",
         "29 --range 61",
         "34 --set numsyuksu=61",

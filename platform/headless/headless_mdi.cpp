@@ -59,17 +59,27 @@ TNumbersMDIChild* HeadlessMdi::activeChild() {
 }
 
 int ScriptedDialogHost::execute(TDialog& dialog) {
+    const DialogTemplate* resource = findDialogTemplate(dialog.templateName);
+    if (!resource) {
+        // Nothing to show: the dialog ends as cancelled before it opens.
+        dlgokflg = 0;
+        return 0;
+    }
+    return execute(*resource, dialog);
+}
+
+int ScriptedDialogHost::execute(const DialogTemplate& resource, TDialog& dialog) {
     ++runs;
     texts.clear();
     checks.clear();
     items.clear();
     selections.clear();
     disabled.clear();
-    m_resource = &dialog.resource;
-    for (const DialogControl& c : dialog.resource.controls)
+    m_resource = &resource;
+    for (const DialogControl& c : resource.controls)
         if (c.id >= 0)
             texts[c.id] = c.text;
-    lastTitle = dialog.resource.title;
+    lastTitle = resource.title;
     focus = 0;
     open = true;
     m_result = 0;

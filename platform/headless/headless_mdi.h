@@ -70,7 +70,10 @@ class ScriptedDialogHost : public DialogHost, public DialogControls {
     // Runs with the dialog open and set up; it sets texts and presses buttons.
     using Script = std::function<void(TDialog&, ScriptedDialogHost&)>;
 
+    // Runs the template the dialog names.
     int execute(TDialog& dialog) override;
+    // Runs resource, any template, for the dialog.
+    int execute(const DialogTemplate& resource, TDialog& dialog);
     std::string getText(int id) override { return texts[id]; }
     void setText(int id, std::string_view text) override { texts[id] = text; }
     void setFocus(int id) override { focus = id; }

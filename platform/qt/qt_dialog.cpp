@@ -20,6 +20,8 @@
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_text.h"
+#include "resources/dialogs.h"
+#include "surface/dialog_layout.h"
 
 namespace {
 
@@ -49,8 +51,8 @@ class DialogUnits {
 
 class TemplateDialog : public QDialog {
   public:
-    TemplateDialog(TDialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog) {
-        const DialogTemplate& resource = dialog.resource;
+    TemplateDialog(const DialogTemplate& resource, TDialog& dialog, QWidget* parent)
+        : QDialog(parent), m_resource(resource), m_dialog(dialog) {
         setWindowTitle(toQString(resource.title));
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
         setFont(dialogFont(font()));
@@ -70,7 +72,7 @@ class TemplateDialog : public QDialog {
         for (const auto& [id, widget] : m_controls)
             if (auto* list = qobject_cast<QListWidget*>(widget))
                 lines[id] = list->count();
-        place(foldEmptyLists(m_dialog.resource, lines));
+        place(foldEmptyLists(m_resource, lines));
     }
 
     QWidget* control(int id) const {
@@ -85,7 +87,7 @@ class TemplateDialog : public QDialog {
     // The controls at the layout's places; a list the layout made a Static shows as its text.
     void place(const DialogLayout& layout) {
         const DialogUnits units(font());
-        const auto& controls = m_dialog.resource.controls;
+        const auto& controls = m_resource.controls;
         for (size_t i = 0; i < controls.size(); ++i) {
             const DialogControl& c = layout.controls[i];
             QWidget* widget = m_widgets[i];
@@ -95,7 +97,7 @@ class TemplateDialog : public QDialog {
             }
             widget->setGeometry(units.x(c.x), units.y(c.y), units.x(c.cx), units.y(c.cy));
         }
-        setFixedSize(units.x(m_dialog.resource.cx), units.y(layout.cy));
+        setFixedSize(units.x(m_resource.cx), units.y(layout.cy));
     }
 
     QWidget* makeControl(const DialogControl& c) {
@@ -159,6 +161,7 @@ class TemplateDialog : public QDialog {
         return button;
     }
 
+    const DialogTemplate& m_resource;
     TDialog& m_dialog;
     std::vector<QWidget*> m_widgets; // in template order
     std::map<int, QWidget*> m_controls;
@@ -166,7 +169,17 @@ class TemplateDialog : public QDialog {
 };
 
 int QtDialogHost::execute(TDialog& dialog) {
-    TemplateDialog window(dialog, m_owner);
+    const DialogTemplate* resource = findDialogTemplate(dialog.templateName);
+    if (!resource) {
+        // Nothing to show: the dialog ends as cancelled before it opens.
+        dlgokflg = 0;
+        return 0;
+    }
+    return execute(*resource, dialog);
+}
+
+int QtDialogHost::execute(const DialogTemplate& resource, TDialog& dialog) {
+    TemplateDialog window(resource, dialog, m_owner);
     // A dialog opened from a dialog gives the controls back to its caller when it ends.
     TemplateDialog* const caller = std::exchange(m_open, &window);
     dialog.controls = this;

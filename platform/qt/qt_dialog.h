@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "host/dialog_host.h"
+#include "resources/dialogs.h"
 
 class TemplateDialog;
 
@@ -14,7 +15,10 @@ class QtDialogHost : public DialogHost, public DialogControls {
     // The window the dialogs are modal to, the main window once it exists.
     void setOwner(QWidget* owner) { m_owner = owner; }
 
+    // Shows the template the dialog names.
     int execute(TDialog& dialog) override;
+    // Shows resource, any template, for the dialog.
+    int execute(const DialogTemplate& resource, TDialog& dialog);
 
     // The controls of the dialog that is open; unknown ids read "" and ignore the rest.
     std::string getText(int id) override;

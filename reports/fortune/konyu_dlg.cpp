@@ -4,6 +4,11 @@
 #include "reports/report_params.h"
 #include "surface/msgbox.h"
 
+int NumKonyuDlg::validate(int game, int play) {
+    const int last = game == 3 ? kPlayMini : kPlaySet;
+    return play >= kPlayStraight && play <= last ? 0 : IDC_DLGKONYU_BOX;
+}
+
 void NumKonyuDlg::SetupWindow() {
     controls->setChecked(IDC_DLGKONYU_BOX, true);
 }
@@ -24,17 +29,19 @@ void NumKonyuDlg::IDDKONYUOk() {
                                           {IDC_DLGKONYU_BOX, kPlayBox},
                                           {IDC_DLGKONYU_SET, kPlaySet},
                                           {IDC_DLGKONYU_MINI, kPlayMini}};
+    int play = 0;
     for (const Choice& c : kChoices) {
-        // The Numbers 4 template has no Mini button to be checked.
-        if (c.play == kPlayMini && m_game != 3)
-            break;
         if (controls->isChecked(c.id)) {
-            btplay = static_cast<char>(c.play);
-            EndOk();
-            return;
+            play = c.play;
+            break;
         }
     }
-    showInvalidInput(*this, IDC_DLGKONYU_BOX);
+    if (const int field = validate(m_game, play)) {
+        showInvalidInput(*this, field);
+        return;
+    }
+    btplay = static_cast<char>(play);
+    EndOk();
 }
 
 void NumKonyuDlg::IDDKONYUCan() {

@@ -3,12 +3,19 @@
 // into btplay. It opens on ボックス; the Mini prize is offered for Numbers 3 only.
 
 #include "host/dialog.h"
+#include "reports/report_params.h"
+#include "resources/dialogs.h"
 
 class NumKonyuDlg : public TDialog {
   public:
     // game: 3 or 4.
     explicit NumKonyuDlg(int game)
-        : TDialog(game == 3 ? kDialogKonyu3 : kDialogKonyu4), m_game(game) {}
+        : TDialog((game == 3 ? kDialogKonyu3 : kDialogKonyu4).name), m_game(game) {}
+
+    // The rule of what an OK stores: a way of play of the game, the Mini prize Numbers 3's
+    // alone.
+    static int validate(int game, int play);
+    template <int game> static bool validParams() { return validate(game, btplay) == 0; }
 
     void SetupWindow() override;
     void Command(int id) override;

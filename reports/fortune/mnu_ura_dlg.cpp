@@ -19,49 +19,51 @@ void NumMnuUraDlg::Command(int id) {
         IDDDLG7Can();
 }
 
+int NumMnuUraDlg::validate(unsigned elements, std::optional<uint32_t> draws,
+                           std::optional<uint32_t> from, std::optional<uint32_t> to) {
+    if (elements == 0 || elements > 7)
+        return IDC_DLG7_AMOUNT;
+    if (elements & 2) {
+        if (!from)
+            return IDC_DLG7_FROM;
+        if (!to)
+            return IDC_DLG7_TO;
+        if (*from > *to || *to > tkaisu)
+            return IDC_DLG7_FROM;
+    }
+    if ((elements & 1) && (!draws || *draws > tkaisu))
+        return IDC_DLG7_DRAWS;
+    return 0;
+}
+
+bool NumMnuUraDlg::validParams() {
+    // The command line gives every element: those not chosen hold what an OK that chose
+    // them could have stored.
+    const unsigned elements = static_cast<unsigned char>(dlg7useslt);
+    return validate(elements, dlg7useslt2, dlg7sltfrm, dlg7sltto) == 0 &&
+           validate(7, dlg7useslt2, dlg7sltfrm, dlg7sltto) == 0;
+}
+
 void NumMnuUraDlg::IDDDLG7Ok() {
-    const char useslt = static_cast<char>((controls->isChecked(IDC_DLG7_AMOUNT) ? 1 : 0) +
-                                          (controls->isChecked(IDC_DLG7_RATE) ? 2 : 0) +
-                                          (controls->isChecked(IDC_DLG7_LAST) ? 4 : 0));
-    if (useslt == 0) {
-        showInvalidInput(*this, IDC_DLG7_AMOUNT);
+    const unsigned elements = (controls->isChecked(IDC_DLG7_AMOUNT) ? 1 : 0) +
+                              (controls->isChecked(IDC_DLG7_RATE) ? 2 : 0) +
+                              (controls->isChecked(IDC_DLG7_LAST) ? 4 : 0);
+    const std::optional<uint32_t> from = digitsValue(controls->getText(IDC_DLG7_FROM));
+    const std::optional<uint32_t> to = digitsValue(controls->getText(IDC_DLG7_TO));
+    const std::optional<uint32_t> draws =
+        rangeValue(controls->getText(IDC_DLG7_DRAWS).substr(0, 9), tkaisu, digitsValue);
+    if (const int field = validate(elements, draws, from, to)) {
+        showInvalidInput(*this, field);
         return;
     }
+    dlg7useslt = static_cast<char>(elements);
     // Unchosen elements keep what an earlier OK stored.
-    uint16_t from = dlg7sltfrm;
-    uint16_t to = dlg7sltto;
-    uint16_t draws = dlg7useslt2;
-    if (useslt & 2) {
-        const std::optional<uint32_t> a = digitsValue(controls->getText(IDC_DLG7_FROM));
-        if (!a) {
-            showInvalidInput(*this, IDC_DLG7_FROM);
-            return;
-        }
-        const std::optional<uint32_t> b = digitsValue(controls->getText(IDC_DLG7_TO));
-        if (!b) {
-            showInvalidInput(*this, IDC_DLG7_TO);
-            return;
-        }
-        if (*a > *b || *b > tkaisu) {
-            showInvalidInput(*this, IDC_DLG7_FROM);
-            return;
-        }
-        from = static_cast<uint16_t>(*a);
-        to = static_cast<uint16_t>(*b);
+    if (elements & 2) {
+        dlg7sltfrm = static_cast<uint16_t>(*from);
+        dlg7sltto = static_cast<uint16_t>(*to);
     }
-    if (useslt & 1) {
-        const std::string text = controls->getText(IDC_DLG7_DRAWS).substr(0, 9);
-        const std::optional<uint32_t> n = text.empty() ? tkaisu : digitsValue(text);
-        if (!n || *n > tkaisu) {
-            showInvalidInput(*this, IDC_DLG7_DRAWS);
-            return;
-        }
-        draws = static_cast<uint16_t>(*n);
-    }
-    dlg7useslt = useslt;
-    dlg7sltfrm = from;
-    dlg7sltto = to;
-    dlg7useslt2 = draws;
+    if (elements & 1)
+        dlg7useslt2 = static_cast<uint16_t>(*draws);
     EndOk();
 }
 

@@ -4,6 +4,14 @@
 
 #include "data/numinfo.h"
 
+int InfSelDlg::validate(ptrdiff_t position) {
+    return position >= 0 && position < tkaisu ? 0 : IDC_DLG1_LIST;
+}
+
+bool InfSelDlg::validParams() {
+    return pnuminfoslt && validate(pnuminfoslt - pnuminfotop) == 0;
+}
+
 void InfSelDlg::SetupWindow() {
     for (int p = 0; p < tkaisu; ++p)
         controls->addItem(IDC_DLG1_LIST, pnuminfotop[p].kaisu);
@@ -36,7 +44,7 @@ void InfSelDlg::IDDSenPusBtnCan() {
 
 void InfSelDlg::DlgSenEnd() {
     const int index = controls->selectedItem(IDC_DLG1_LIST);
-    if (index < 0 || index >= tkaisu) {
+    if (validate(index)) {
         Cancel();
         return;
     }

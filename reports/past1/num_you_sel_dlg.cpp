@@ -1,15 +1,17 @@
 #include "reports/past1/num_you_sel_dlg.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "reports/report_params.h"
 #include "surface/msgbox.h"
 
-bool isChosenNumber(std::string_view text) {
-    return text.size() >= 2 && text.size() <= 4 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+int NumYouSelDlg::validate(std::string_view number) {
+    return isDigitText(number, 2, 4) ? 0 : IDC_DLG6_NUMBER;
+}
+
+bool NumYouSelDlg::validParams() {
+    return validate({youselnum, strnlen(youselnum, sizeof youselnum)}) == 0;
 }
 
 void NumYouSelDlg::Command(int id) {
@@ -21,8 +23,8 @@ void NumYouSelDlg::Command(int id) {
 
 void NumYouSelDlg::IDDDLG6Ok() {
     const std::string text = controls->getText(IDC_DLG6_NUMBER).substr(0, 4);
-    if (!isChosenNumber(text)) {
-        showInvalidInput(*this, IDC_DLG6_NUMBER);
+    if (const int field = validate(text)) {
+        showInvalidInput(*this, field);
         return;
     }
     std::memset(youselnum, 0, sizeof youselnum);

@@ -4,13 +4,15 @@
 #include <string_view>
 
 #include "host/dialog.h"
-
-// A chosen number youselnum may hold: 2 to 4 half-width digits.
-bool isChosenNumber(std::string_view text);
+#include "resources/dialogs.h"
 
 class NumYouSelDlg : public TDialog {
   public:
-    NumYouSelDlg() : TDialog(kDialog6) {}
+    NumYouSelDlg() : TDialog(kDialog6.name) {}
+
+    // The rule of what an OK stores: a number of 2 to 4 half-width digits.
+    static int validate(std::string_view number);
+    static bool validParams();
 
     void Command(int id) override;
     // Takes the first four characters; fewer than two, or one that is not a digit, shows

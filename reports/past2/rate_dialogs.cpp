@@ -1,5 +1,6 @@
 #include "reports/past2/rate_dialogs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -9,19 +10,40 @@
 #include "surface/helpers.h"
 #include "surface/msgbox.h"
 
-std::optional<uint16_t> readRangeField(std::string_view text) {
-    if (text.empty())
-        return tkaisu;
-    return readCountField(text);
+namespace {
+
+std::optional<uint32_t> readRangeField(std::string_view text) {
+    return rangeValue(text, tkaisu, parseWholeNumber);
 }
 
-std::optional<uint16_t> readCountField(std::string_view text) {
-    const size_t digits = text.find_first_not_of(' ');
-    const std::optional<uint32_t> value =
-        digits == std::string_view::npos ? std::nullopt : digitsValue(text.substr(digits));
-    if (!value || *value > tkaisu)
-        return std::nullopt;
-    return static_cast<uint16_t>(*value);
+bool withinDraws(std::optional<uint32_t> count) {
+    return count && *count <= tkaisu;
+}
+
+bool isOrder(char order) {
+    return order == 1 || order == 2;
+}
+
+// The slide's first frame never reaches before the first draw.
+uint16_t firstFrameRange(uint16_t range, uint16_t start) {
+    return std::min(range, start);
+}
+
+// No draw of the rate of rates' range may lack its K draws before it.
+bool hasItsBase(uint32_t range, uint32_t base) {
+    return range + base <= tkaisu;
+}
+
+} // namespace
+
+int NumKakjunksuDlg::validate(std::optional<uint32_t> range, char order) {
+    if (!withinDraws(range))
+        return IDC_DLG13_RANGE;
+    return isOrder(order) ? 0 : IDC_DLG13_BYRATE;
+}
+
+bool NumKakjunksuDlg::validParams() {
+    return validate(numsyuksu, dlg13useslt) == 0;
 }
 
 void NumKakjunksuDlg::SetupWindow() {
@@ -37,15 +59,27 @@ void NumKakjunksuDlg::Command(int id) {
 }
 
 void NumKakjunksuDlg::IDDDLG13Ok() {
-    const std::optional<uint16_t> range = readRangeField(controls->getText(IDC_DLG13_RANGE));
-    if (!range) {
+    const std::optional<uint32_t> range = readRangeField(controls->getText(IDC_DLG13_RANGE));
+    const char order = controls->isChecked(IDC_DLG13_BYRATE) ? 1 : 2;
+    if (validate(range, order)) {
         // This dialog takes the focus back itself, not to the field.
         showInvalidInput(*this, 0);
         return;
     }
-    dlg13useslt = controls->isChecked(IDC_DLG13_BYRATE) ? 1 : 2;
-    numsyuksu = *range;
+    dlg13useslt = order;
+    numsyuksu = static_cast<uint16_t>(*range);
     EndOk();
+}
+
+int NumSyustigrpDlg::validate(std::optional<uint32_t> range, std::optional<uint32_t> start) {
+    if (!withinDraws(range))
+        return IDC_DLG14_RANGE;
+    return withinDraws(start) ? 0 : IDC_DLG14_START;
+}
+
+bool NumSyustigrpDlg::validParams() {
+    return validate(dlg14selmax, dlg14kakkai) == 0 &&
+           numsyuksu == firstFrameRange(dlg14selmax, dlg14kakkai);
 }
 
 void NumSyustigrpDlg::SetupWindow() {
@@ -60,17 +94,28 @@ void NumSyustigrpDlg::Command(int id) {
 }
 
 void NumSyustigrpDlg::IDDDLG14Ok() {
-    const std::optional<uint16_t> range = readRangeField(controls->getText(IDC_DLG14_RANGE));
-    if (!range)
-        showInvalidInput(*this, IDC_DLG14_RANGE);
-    const std::optional<uint16_t> start = readCountField(controls->getText(IDC_DLG14_START));
-    if (!start && range)
-        showInvalidInput(*this, IDC_DLG14_START);
-    if (!range || !start)
+    const std::optional<uint32_t> range = readRangeField(controls->getText(IDC_DLG14_RANGE));
+    const std::optional<uint32_t> start = parseWholeNumber(controls->getText(IDC_DLG14_START));
+    if (const int field = validate(range, start)) {
+        showInvalidInput(*this, field);
         return;
-    numsyuksu = *range;
-    dlg14kakkai = *start;
+    }
+    numsyuksu = static_cast<uint16_t>(*range);
+    dlg14kakkai = static_cast<uint16_t>(*start);
     EndOk();
+}
+
+int NumSyusyuDlg::validate(std::optional<uint32_t> range, std::optional<uint32_t> base,
+                           char order) {
+    if (!withinDraws(range))
+        return IDC_DLG15_RANGE;
+    if (!withinDraws(base))
+        return IDC_DLG15_BASE;
+    return isOrder(order) ? 0 : IDC_DLG15_BYRATE;
+}
+
+bool NumSyusyuDlg::validParams() {
+    return validate(numsyuksu, dlg15kijun, dlg15useslt) == 0 && hasItsBase(numsyuksu, dlg15kijun);
 }
 
 void NumSyusyuDlg::SetupWindow() {
@@ -86,19 +131,34 @@ void NumSyusyuDlg::Command(int id) {
 }
 
 void NumSyusyuDlg::IDDDLG15Ok() {
-    const std::optional<uint16_t> range = readRangeField(controls->getText(IDC_DLG15_RANGE));
-    if (!range)
-        showInvalidInput(*this, IDC_DLG15_RANGE);
-    const std::optional<uint16_t> base = readCountField(controls->getText(IDC_DLG15_BASE));
-    if (!base && range)
-        showInvalidInput(*this, IDC_DLG15_BASE);
-    if (!range || !base)
+    const std::optional<uint32_t> range = readRangeField(controls->getText(IDC_DLG15_RANGE));
+    const std::optional<uint32_t> base = parseWholeNumber(controls->getText(IDC_DLG15_BASE));
+    const char order = controls->isChecked(IDC_DLG15_BYRATE) ? 1 : 2;
+    if (const int field = validate(range, base, order)) {
+        showInvalidInput(*this, field);
         return;
-    dlg15useslt = controls->isChecked(IDC_DLG15_BYRATE) ? 1 : 2;
-    dlg15kijun = *base;
-    // No draw of the range may lack its K draws before it.
-    numsyuksu = *range + *base > tkaisu ? static_cast<uint16_t>(tkaisu - *base) : *range;
+    }
+    dlg15useslt = order;
+    dlg15kijun = static_cast<uint16_t>(*base);
+    numsyuksu = static_cast<uint16_t>(hasItsBase(*range, *base) ? *range : tkaisu - *base);
     EndOk();
+}
+
+int NumTaSyuDlg::validate(unsigned position, std::optional<uint32_t> digit,
+                          std::optional<uint32_t> range) {
+    if (!digit || *digit > 9)
+        return IDC_DLG8_DIGIT;
+    if (!withinDraws(range))
+        return IDC_DLG8_RANGE;
+    // Numbers 3 has no fourth position, should its blank button be chosen all the same.
+    const bool ofGame = position == 0x10 || position == 0x20 || position == 0x40 ||
+                        (position == 0x80 && dlg8torf == 4);
+    return (dlg8torf == 3 || dlg8torf == 4) && ofGame ? 0 : IDC_DLG8_POS1;
+}
+
+bool NumTaSyuDlg::validParams() {
+    const auto flags = static_cast<uint8_t>(dlg8useslt);
+    return validate(flags & 0xF0, flags & 0x0F, numsyuksu) == 0;
 }
 
 void NumTaSyuDlg::SetupWindow() {
@@ -119,34 +179,31 @@ void NumTaSyuDlg::Command(int id) {
 }
 
 void NumTaSyuDlg::IDDDLG8Ok() {
-    const int flag = controls->isChecked(IDC_DLG8_POS1)   ? 0x10
-                     : controls->isChecked(IDC_DLG8_POS2) ? 0x20
-                     : controls->isChecked(IDC_DLG8_POS3) ? 0x40
-                                                          : 0x80;
+    const unsigned position = controls->isChecked(IDC_DLG8_POS1)   ? 0x10
+                              : controls->isChecked(IDC_DLG8_POS2) ? 0x20
+                              : controls->isChecked(IDC_DLG8_POS3) ? 0x40
+                                                                   : 0x80;
     // Only the first character counts.
-    const std::string digit = controls->getText(IDC_DLG8_DIGIT);
-    if (digit.empty() || digit[0] < '0' || digit[0] > '9') {
-        showInvalidInput(*this, IDC_DLG8_DIGIT);
+    const std::optional<uint32_t> digit =
+        digitsValue(controls->getText(IDC_DLG8_DIGIT).substr(0, 1));
+    const std::optional<uint32_t> range = readRangeField(controls->getText(IDC_DLG8_RANGE));
+    if (const int field = validate(position, digit, range)) {
+        showInvalidInput(*this, field);
         return;
     }
-    const std::optional<uint16_t> range = readRangeField(controls->getText(IDC_DLG8_RANGE));
-    if (!range) {
-        showInvalidInput(*this, IDC_DLG8_RANGE);
-        return;
-    }
-    // Numbers 3 has no fourth position, should its button be chosen all the same.
-    if (dlg8torf == 3 && flag == 0x80) {
-        showInvalidInput(*this, IDC_DLG8_POS1);
-        return;
-    }
-    dlg8useslt = static_cast<char>(flag + (digit[0] - '0'));
-    numsyuksu = *range;
+    dlg8useslt = static_cast<char>(position + *digit);
+    numsyuksu = static_cast<uint16_t>(*range);
     EndOk();
 }
 
-bool isDropBase(std::string_view base) {
-    return (base.size() == 2 || base.size() == 3) &&
-           base.find_first_not_of("0123456789") == std::string_view::npos;
+int Num1OtoshiDlg::validate(std::string_view base, std::optional<uint32_t> range) {
+    if (!isDigitText(base, 2, 3))
+        return IDC_DLG11_BASE;
+    return withinDraws(range) ? 0 : IDC_DLG11_RANGE;
+}
+
+bool Num1OtoshiDlg::validParams() {
+    return validate({dlg11kijun, strnlen(dlg11kijun, sizeof dlg11kijun)}, numsyuksu) == 0;
 }
 
 void Num1OtoshiDlg::SetupWindow() {
@@ -163,17 +220,13 @@ void Num1OtoshiDlg::Command(int id) {
 void Num1OtoshiDlg::IDDDLG11Ok() {
     // The first four characters are read: a base is two or three digits, nothing after.
     const std::string base = controls->getText(IDC_DLG11_BASE);
-    if (!isDropBase(base)) {
-        showInvalidInput(*this, IDC_DLG11_BASE);
-        return;
-    }
     const std::string rangeText = controls->getText(IDC_DLG11_RANGE);
-    const std::optional<uint16_t> range = readRangeField(cp932Prefix(rangeText, 4));
-    if (!range) {
-        showInvalidInput(*this, IDC_DLG11_RANGE);
+    const std::optional<uint32_t> range = readRangeField(cp932Prefix(rangeText, 4));
+    if (const int field = validate(base, range)) {
+        showInvalidInput(*this, field);
         return;
     }
-    numsyuksu = *range;
+    numsyuksu = static_cast<uint16_t>(*range);
     std::memset(dlg11kijun, 0, sizeof dlg11kijun);
     std::memcpy(dlg11kijun, base.data(), base.size());
     EndOk();
@@ -189,6 +242,5 @@ void setDlg8torf4() {
 
 void adjustSlideRange() {
     dlg14selmax = numsyuksu;
-    if (numsyuksu > dlg14kakkai)
-        numsyuksu = dlg14kakkai;
+    numsyuksu = firstFrameRange(numsyuksu, dlg14kakkai);
 }

@@ -1137,7 +1137,7 @@ TEST_F(QtDialogTest, IsBuiltFromItsTemplateAndSetUpBeforeShowing) {
 // drawn from one face that holds every character of it, none from a fallback.
 TEST_F(QtDialogTest, EachLabelIsDrawnFromOneFace) {
     struct LogBlock : TDialog {
-        LogBlock() : TDialog(kDialog17) {}
+        LogBlock() : TDialog(kDialog17.name) {}
         void Command(int) override {}
     } block;
     whenModal<QDialog>([](QDialog& window) {
@@ -1172,7 +1172,7 @@ constexpr std::array kChoiceControls{
 constexpr DialogTemplate kChoiceDialog{"CHOICES", "choices", 80, 100, kChoiceControls};
 
 struct ChoiceDialog : TDialog {
-    ChoiceDialog() : TDialog(kChoiceDialog) {}
+    ChoiceDialog() : TDialog(kChoiceDialog.name) {}
     void SetupWindow() override {
         controls->setChecked(2, true);
         controls->setChecked(5, true);
@@ -1208,7 +1208,7 @@ TEST_F(QtDialogTest, ChecksRadioGroupsAndListsKeepTheirChoices) {
         list->setCurrentRow(0);
         buttonLabelled(window, "ＯＫ")->click();
     });
-    host.execute(choices);
+    host.execute(kChoiceDialog, choices);
     EXPECT_EQ(choices.commands, (std::vector<int>{1, 3, 7}));
     EXPECT_EQ(choices.seen, (std::vector<bool>{true, false, true, false, true}));
     EXPECT_EQ(choices.selected, 0);
@@ -1222,7 +1222,7 @@ constexpr std::array kTickControls{
 constexpr DialogTemplate kTickDialog{"TICKS", "ticks", 80, 70, kTickControls};
 
 struct TickDialog : TDialog {
-    TickDialog() : TDialog(kTickDialog) {}
+    TickDialog() : TDialog(kTickDialog.name) {}
     void SetupWindow() override {
         for (const char* line : {"7", "8", "9"})
             controls->addItem(1, line);
@@ -1246,7 +1246,7 @@ TEST_F(QtDialogTest, ACheckListKeepsTheTicks) {
         list->item(0)->setCheckState(Qt::Checked);
         buttonLabelled(window, "ＯＫ")->click();
     });
-    host.execute(dialog);
+    host.execute(kTickDialog, dialog);
     EXPECT_EQ(dialog.ticks, (std::vector<bool>{true, false, true}));
 }
 
@@ -1322,9 +1322,25 @@ TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {
         h.setChecked(1, true);
         dialog.Command(7);
     };
-    host.execute(choices);
+    host.execute(kChoiceDialog, choices);
     EXPECT_EQ(choices.seen, (std::vector<bool>{true, false, true, false, true}));
     EXPECT_EQ(choices.selected, 2);
+}
+
+// A dialog whose template the program does not hold opens nowhere and ends as cancelled.
+TEST_F(QtDialogTest, ADialogWithoutATemplateEndsAsCancelled) {
+    struct Unknown : TDialog {
+        Unknown() : TDialog("DIALOG_NONE") {}
+        void Command(int) override { EndOk(); }
+    } unknown;
+    ScriptedDialogHost scripted;
+    scripted.script = [](TDialog& d, ScriptedDialogHost&) { d.Command(0); };
+    for (DialogHost* h : std::initializer_list<DialogHost*>{&host, &scripted}) {
+        dlgokflg = 1;
+        EXPECT_EQ(h->execute(unknown), 0);
+        EXPECT_EQ(dlgokflg, 0);
+    }
+    EXPECT_EQ(scripted.runs, 0);
 }
 
 TEST_F(QtDialogTest, EndsAsItsButtonsEscapeAndCloseBoxSay) {
