@@ -31,10 +31,14 @@ std::string compactFile(const std::vector<FixtureDraw>& draws) {
     return out;
 }
 
-std::string realDataPath() {
-    fs::path path =
-        fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / "NUMBERS.DAT";
-    return fs::exists(path) ? path.string() : std::string();
+std::string realDataPath(std::string_view name) {
+    const fs::path path = fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / name;
+    if (fs::exists(path))
+        return path.string();
+    const char* ci = std::getenv("CI");
+    if (ci && std::string_view(ci) == "true")
+        ADD_FAILURE() << path << " is missing, and CI runs must read the real history";
+    return {};
 }
 
 const NotADataFile kNotDataFiles[4] = {
