@@ -442,7 +442,6 @@ class CsvCommandTest : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        setFileChooser(&chooser);
         writeFile("NUMBERS.DAT",
                   compactFile({{"123", 900, "1234", 900}, {"123", 900, "1234", 900}}));
         start();
@@ -452,10 +451,6 @@ class CsvCommandTest : public ShellFixture {
                                        "3,,555,5,5,5,1000,0,0,0,100\n"
                                        "5,,555,5,5,5,1000,0,0,0,100\n");
         writeFile("n4.csv", kHeader4 + "3,,0011,0,0,1,1,5000,,,\n");
-    }
-    void TearDown() override {
-        setFileChooser(nullptr);
-        ShellFixture::TearDown();
     }
     // Runs the command on the files with the script, its lists kept.
     void run(const std::vector<std::string>& files, int button, bool tick = false) {
@@ -468,6 +463,7 @@ class CsvCommandTest : public ShellFixture {
         window->Command(IDM_DATCSV);
     }
     ScriptedFileChooser chooser;
+    const ScopedSeam choosing{chooser};
 };
 
 TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {

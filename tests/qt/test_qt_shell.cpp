@@ -402,7 +402,7 @@ TEST_F(QtShellTest, PrintingPutsTheActiveReportOnThePrintersPages) {
     writeFile("NUMBERS.DAT", syntheticHistory(400, kSampleSeed));
     start(false);
     PdfFilePrinter printer(dir + "/print.pdf");
-    setPrinterBackend(&printer);
+    const ScopedSeam printing(printer);
     struct Case {
         const char* range;
         bool severalPages;
@@ -425,7 +425,6 @@ TEST_F(QtShellTest, PrintingPutsTheActiveReportOnThePrintersPages) {
             EXPECT_EQ(pages, 1);
         }
     }
-    setPrinterBackend(nullptr);
 }
 
 TEST(QtPrinterTest, ThePreviewOpensOnThePaperTheJobAsksFor) {
@@ -1016,7 +1015,7 @@ std::string withImported(std::string before) {
 
 TEST_F(QtShellTest, NavigatorImportTakesTheMonthsCachedPage) {
     start(true);
-    setToday(YearMonth{1997, 5});
+    const ScopedSeam may1997(YearMonth{1997, 5});
     const std::string before = readFile("NUMBERS.DAT");
     std::filesystem::create_directories("nav");
     // May of Heisei 9, in CP932, newest draw first.
@@ -1042,7 +1041,6 @@ TEST_F(QtShellTest, NavigatorImportTakesTheMonthsCachedPage) {
         pressKey(*fields[0], Qt::Key_Return);
     });
     openAllMenus()[IDM_DATNAV]->trigger();
-    setToday(std::nullopt);
     EXPECT_TRUE(messages.numbers().empty());
     EXPECT_EQ(readFile("NUMBERS.DAT"), withImported(before));
     EXPECT_EQ(tkaisu, 22);
@@ -1051,7 +1049,7 @@ TEST_F(QtShellTest, NavigatorImportTakesTheMonthsCachedPage) {
 TEST_F(QtShellTest, LogImportPicksTheLogInQtsFileChooser) {
     start(true);
     QtFileChooser chooser;
-    setFileChooser(&chooser);
+    const ScopedSeam choosing(chooser);
     const std::string before = readFile("NUMBERS.DAT");
     std::filesystem::create_directories("logs");
     const std::string n3 = "\x81\x9f\x83\x69\x83\x93\x83\x6f\x81\x5b\x83\x59\x82\x52\r\n";
@@ -1089,7 +1087,6 @@ TEST_F(QtShellTest, LogImportPicksTheLogInQtsFileChooser) {
         ok->click();
     });
     openAllMenus()[IDM_DATLOG]->trigger();
-    setFileChooser(nullptr);
     EXPECT_TRUE(messages.numbers().empty());
     EXPECT_EQ(readFile("NUMBERS.DAT"), withImported(before));
     EXPECT_EQ(tkaisu, 22);
@@ -1302,7 +1299,7 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
 
 TEST_F(QtDialogTest, TheCsvChooserSaysThatBothFilesAreChosenTogether) {
     QtFileChooser chooser;
-    setFileChooser(&chooser);
+    const ScopedSeam choosing(chooser);
     whenModal<QDialog>([](QDialog& window) {
         auto* files = qobject_cast<QFileDialog*>(&window);
         ASSERT_TRUE(files);
@@ -1311,7 +1308,6 @@ TEST_F(QtDialogTest, TheCsvChooserSaysThatBothFilesAreChosenTogether) {
         window.reject();
     });
     EXPECT_TRUE(chooseResultFiles().empty());
-    setFileChooser(nullptr);
 }
 
 TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {
@@ -1463,14 +1459,13 @@ QString currentLine(QDialog& dialog, const char* list) {
 TEST_F(QtShellTest, FontDialogCancelledStillWritesTheFile) {
     start(true);
     QtFontChooser chooser;
-    setFontChooser(&chooser);
+    const ScopedSeam choosing(chooser);
     whenModal<QDialog>([](QDialog& dialog) {
         EXPECT_EQ(currentLine(dialog, "families"), "IPAGothic");
         EXPECT_EQ(currentLine(dialog, "sizes"), "12");
         dialog.reject();
     });
     window->Command(IDM_FNTCHG);
-    setFontChooser(nullptr);
     EXPECT_EQ(readFile("NUMBERS.EV2").substr(0, 12), "LOGFONT00060");
     EXPECT_EQ(std::memcmp(&gllogfont, &kSystemReportFont, sizeof gllogfont), 0);
 }
@@ -1481,7 +1476,7 @@ TEST_F(QtShellTest, FontDialogCancelledStillWritesTheFile) {
 TEST_F(QtShellTest, FontDialogOffersTheJapaneseFixedPitchFontsInTheirSizes) {
     start(true);
     QtFontChooser chooser;
-    setFontChooser(&chooser);
+    const ScopedSeam choosing(chooser);
     gllogfont.lfHeight = -QFontInfo(QFont(QStringLiteral("IPAGothic"), 40)).pixelSize();
     whenModal<QDialog>([](QDialog& dialog) {
         const QStringList families = lines(dialog, "families");
@@ -1512,7 +1507,6 @@ TEST_F(QtShellTest, FontDialogOffersTheJapaneseFixedPitchFontsInTheirSizes) {
         buttonLabelled(dialog, "OK")->click();
     });
     window->Command(IDM_FNTCHG);
-    setFontChooser(nullptr);
     EXPECT_STREQ(gllogfont.lfFaceName, "IPAMincho");
     EXPECT_EQ(gllogfont.lfPitchAndFamily & 3, 1); // fixed pitch
     EXPECT_NEAR(QFontInfo(qFontFromLogFont(gllogfont)).pointSizeF(), 20, 0.5);
@@ -1522,7 +1516,7 @@ TEST_F(QtShellTest, FontDialogOffersTheJapaneseFixedPitchFontsInTheirSizes) {
 TEST_F(QtShellTest, FontDialogEndsAreKeptByTheNextStart) {
     start(true);
     QtFontChooser chooser;
-    setFontChooser(&chooser);
+    const ScopedSeam choosing(chooser);
     for (const QString size : {QStringLiteral("5"), QStringLiteral("20")}) {
         SCOPED_TRACE(size.toStdString());
         whenModal<QDialog>([&size](QDialog& dialog) {
@@ -1539,7 +1533,6 @@ TEST_F(QtShellTest, FontDialogEndsAreKeptByTheNextStart) {
         ASSERT_TRUE(loadFontFile(loaded));
         EXPECT_EQ(std::memcmp(&loaded, &gllogfont, sizeof loaded), 0);
     }
-    setFontChooser(nullptr);
 }
 
 TEST_F(QtShellTest, AboutBoxShowsTheProgramAndCloses) {

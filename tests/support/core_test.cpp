@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "data/text_file.h"
-#include "host/file_calls.h"
 
 namespace fs = std::filesystem;
 
@@ -82,9 +81,8 @@ void CoreTest::SetUp() {
 }
 
 void CoreTest::TearDown() {
-    setMessageBoxBackend(nullptr);
-    setWaitCursorBackend(nullptr);
-    setFileCalls(nullptr);
+    // Also a backend that a test installed and a failed assertion left behind.
+    resetSeams();
     resetGlobals();
     fs::current_path(m_oldDir);
     fs::remove_all(dir);

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of every core test: a fresh temporary working directory (files are
 // opened by bare name), the globals reset, and message boxes and the wait cursor
-// recorded.
+// recorded; every seam is back at its default after it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "platform/headless/scripted_message_box.h"
 #include "tests/support/reset_globals.h"
+#include "tests/support/scoped_seam.h"
 
 // One draw of a fixture file: the two winning numbers and their straight prizes.
 struct FixtureDraw {
