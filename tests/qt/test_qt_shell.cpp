@@ -115,6 +115,13 @@ void pressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::No
     QApplication::sendEvent(&widget, &release);
 }
 
+// A tick of a window's timer: its own event, as the event loop delivers it at the end of
+// a period, without the period's wait.
+void tick(QTimer& timer) {
+    QTimerEvent event(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &event);
+}
+
 // The platform activates a window shown a moment ago, and only then focuses its first
 // field; a user types after that.
 bool becomesActive(QWidget& window) {
@@ -1633,18 +1640,20 @@ TEST_F(QtShellTest, SlideTicksEverySecondAndNoTickReachesAClosedWindow) {
     ASSERT_TRUE(slide);
     const QList<QTimer*> timers = slide->findChildren<QTimer*>();
     ASSERT_EQ(timers.size(), 1);
-    EXPECT_TRUE(timers[0]->isActive());
-    EXPECT_EQ(timers[0]->interval(), 1000);
+    const QPointer<QTimer> timer = timers[0];
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
     EXPECT_EQ(slide->child.sldkakkai, 2);
-    QTest::qWait(1300);
+    tick(*timer);
     EXPECT_EQ(slide->child.sldkakkai, 3); // one tick drew frame 2
 
     client->subWindowList()[0]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(client->subWindowList().isEmpty());
+    // The timer went with its window: no tick can reach the deleted one.
+    EXPECT_TRUE(timer.isNull());
     const QList<QTimer*> left = client->findChildren<QTimer*>();
     EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](QTimer* t) { return t->isActive(); }));
-    QTest::qWait(1200); // a tick now would reach a deleted window
 }
 
 // Each tick's frame stays on the screen until the next tick, whatever the event loop
@@ -1664,11 +1673,10 @@ TEST_F(QtShellTest, EachSlideTickLeavesItsFrameOnTheScreen) {
         QApplication::processEvents();
         return view(client->subWindowList().size() - 1);
     };
-    const auto tick = [](ReportView& slide) {
+    const auto tickAndPaint = [](ReportView& slide) {
         QTimer* timer = slide.findChild<QTimer*>();
         ASSERT_TRUE(timer);
-        QTimerEvent event(timer->timerId());
-        QCoreApplication::sendEvent(timer, &event);
+        tick(*timer);
         QApplication::processEvents();
     };
 
@@ -1679,7 +1687,7 @@ TEST_F(QtShellTest, EachSlideTickLeavesItsFrameOnTheScreen) {
     std::vector<QImage> frames;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        tick(*slide);
+        tickAndPaint(*slide);
         frames.push_back(onScreen(*viewport));
         const QRect ink = inkBox(frames.back());
         EXPECT_LT(ink.left(), unit.width());
@@ -1704,7 +1712,7 @@ TEST_F(QtShellTest, EachSlideTickLeavesItsFrameOnTheScreen) {
     slide->horizontalScrollBar()->setValue(2);
     slide->verticalScrollBar()->setValue(3);
     QApplication::processEvents();
-    tick(*slide);
+    tickAndPaint(*slide);
     EXPECT_EQ(QPoint(slide->horizontalScrollBar()->value(), slide->verticalScrollBar()->value()),
               QPoint(0, 0));
     EXPECT_EQ(onScreen(*slide->viewport()), frames[0]);
@@ -1821,11 +1829,8 @@ TEST_F(QtShellTest, SlideClosedMidSlideLeavesNoTimerRunning) {
         const QList<QTimer*> timers = slide->findChildren<QTimer*>();
         ASSERT_EQ(timers.size(), 1);
         QPointer<QTimer> timer = timers[0];
-        // The timer's own event, as the event loop delivers it.
-        for (int tick = 0; tick < i % 5; ++tick) {
-            QTimerEvent event(timer->timerId());
-            QCoreApplication::sendEvent(timer, &event);
-        }
+        for (int ticks = 0; ticks < i % 5; ++ticks)
+            tick(*timer);
         EXPECT_EQ(slide->child.sldkakkai, 2 + i % 5);
         ASSERT_EQ(slide->child.sldtimerf, 1); // still sliding
         ASSERT_TRUE(timer->isActive());
@@ -1833,11 +1838,11 @@ TEST_F(QtShellTest, SlideClosedMidSlideLeavesNoTimerRunning) {
             QCoreApplication::postEvent(timer, new QTimerEvent(timer->timerId()));
         client->subWindowList()[0]->close();
         deleteClosedWindows();
+        // The timer went with its window, and the queued tick with it.
         EXPECT_TRUE(timer.isNull());
         QApplication::processEvents();
     }
     EXPECT_TRUE(client->subWindowList().isEmpty());
     const QList<QTimer*> left = client->findChildren<QTimer*>();
     EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](QTimer* t) { return t->isActive(); }));
-    QTest::qWait(1200); // a tick now would reach a deleted window
 }
