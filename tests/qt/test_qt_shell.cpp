@@ -207,7 +207,6 @@ class QtShellTest : public CoreTest {
     void TearDown() override {
         frame.reset();
         window.reset();
-        hWindow = nullptr;
         CoreTest::TearDown();
     }
 
