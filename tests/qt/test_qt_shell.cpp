@@ -569,9 +569,10 @@ TEST_F(QtPrintTest, TheCommandLinesPdfIsTheWindowProgramsPrint) {
         HeadlessReportWindow window;
         window.child.EvCreate();
         PdfFilePrinter printer(dir + "/window.pdf");
-        setPrinterBackend(&printer);
-        window.child.IDMPrint();
-        setPrinterBackend(nullptr);
+        {
+            const ScopedSeam printing(printer);
+            window.child.IDMPrint();
+        }
 
         const std::string commandLine = readFile("command-line.pdf");
         const std::string windowProgram = readFile("window.pdf");
