@@ -36,11 +36,6 @@ const std::string kHeader3 = "draw_no,draw_date,winning_number,digit1,digit2,dig
 const std::string kHeader4 = "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,"
                              "straight_payout,box_payout,set_straight_payout,set_box_payout\n";
 
-std::string realCsv(const std::string& name) {
-    const fs::path path = fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / name;
-    return fs::exists(path) ? path.string() : std::string();
-}
-
 TEST(CsvReaderTest, ReadsQuotedFieldsAsRfc4180Says) {
     struct Case {
         const char* what;
@@ -230,13 +225,14 @@ TEST_F(CsvImportTest, DrawNumbersOfFourDigitsAreRead) {
 }
 
 TEST_F(CsvImportTest, TheRealHistoryIsNewToAnEmptyFile) {
-    const std::string n3 = realCsv("numbers3_results_v2.csv");
-    const std::string n4 = realCsv("numbers4_results.csv");
-    if (n3.empty() || n4.empty())
+    const std::string n3 = realDataPath("numbers3_results_v2.csv");
+    const std::string n4 = realDataPath("numbers4_results.csv");
+    const std::string n4v2 = realDataPath("numbers4_results_v2.csv");
+    if (n3.empty() || n4.empty() || n4v2.empty())
         GTEST_SKIP() << "the real result files are not beside the project";
     writeFile("NUMBERS.DAT", "E1,\r\nV0,\r\n");
     ASSERT_EQ(InitRtn(), 1);
-    const ImportPreview p = previewImport({n3, n4, realCsv("numbers4_results_v2.csv")});
+    const ImportPreview p = previewImport({n3, n4, n4v2});
     EXPECT_TRUE(p.refused.empty());
     EXPECT_TRUE(p.differing.empty());
     EXPECT_TRUE(p.missing.empty());
@@ -447,7 +443,6 @@ class CsvCommandTest : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        setFileChooser(&chooser);
         writeFile("NUMBERS.DAT",
                   compactFile({{"123", 900, "1234", 900}, {"123", 900, "1234", 900}}));
         start();
@@ -457,10 +452,6 @@ class CsvCommandTest : public ShellFixture {
                                        "3,,555,5,5,5,1000,0,0,0,100\n"
                                        "5,,555,5,5,5,1000,0,0,0,100\n");
         writeFile("n4.csv", kHeader4 + "3,,0011,0,0,1,1,5000,,,\n");
-    }
-    void TearDown() override {
-        setFileChooser(nullptr);
-        ShellFixture::TearDown();
     }
     // Runs the command on the files with the script, its lists kept.
     void run(const std::vector<std::string>& files, int button, bool tick = false) {
@@ -473,6 +464,7 @@ class CsvCommandTest : public ShellFixture {
         window->Command(IDM_DATCSV);
     }
     ScriptedFileChooser chooser;
+    const ScopedSeam choosing{chooser};
 };
 
 TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {

@@ -19,22 +19,10 @@ namespace {
 
 class DesktopTest : public ShellFixture {
   protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        setFontChooser(&chooser);
-        setHelpViewer(&help);
-        setProcessStarter(&starter);
-    }
-    void TearDown() override {
-        setFontChooser(nullptr);
-        setHelpViewer(nullptr);
-        setProcessStarter(nullptr);
-        ShellFixture::TearDown();
-    }
-
     ScriptedFontChooser chooser;
     RecordingHelpViewer help;
     RecordingProcessStarter starter;
+    const ScopedSeam choosing{chooser}, viewing{help}, starting{starter};
 };
 
 // A bold 20-pixel "ＭＳ ゴシック" as the old program wrote it.

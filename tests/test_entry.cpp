@@ -325,11 +325,12 @@ TEST_F(EntryTest, TheLoadAndTheMergeLookAtNoFileAroundTheSeam) {
     fs::create_symlink("ELSEWHERE.DAT", kDatName);
     MemoryFiles memory;
     memory.files[kDatName] = lines({"E1,", "V1,", draw(1)});
-    setFileCalls(&memory);
-    ASSERT_EQ(InitRtn(), 1);
-    const DrawLine line{2, draw(2)};
-    EXPECT_EQ(SubDatUpd({&line, 1}, kDirectEntryMerge), DatUpdResult::Updated);
-    setFileCalls(nullptr);
+    {
+        const ScopedSeam inMemory(memory);
+        ASSERT_EQ(InitRtn(), 1);
+        const DrawLine line{2, draw(2)};
+        EXPECT_EQ(SubDatUpd({&line, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+    }
     const std::map<std::string, std::string, std::less<>> expected{
         {kDatName, lines({"E1,", "V2,", draw(1), draw(2)}) + "\x1a"}, {"NUMBERS.LCK", ""}};
     EXPECT_EQ(memory.files, expected);
@@ -361,9 +362,10 @@ TEST_F(EntryTest, TheRewrittenFileKeepsItsPermissions) {
         ASSERT_EQ(InitRtn(), 1);
         ASSERT_EQ(::chmod(c.file, c.mode), 0);
         CreateModes record;
-        setFileCalls(&record);
-        EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
-        setFileCalls(nullptr);
+        {
+            const ScopedSeam recording(record);
+            EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        }
         // Never wider than the original, not even before it is in place.
         const auto temp = std::ranges::find_if(
             record.created, [](const auto& made) { return made.first.ends_with("NUMTEMP.TMP"); });
@@ -384,9 +386,10 @@ class MergeSafetyTest : public EntryTest {
         before = compactFile(fixtureDraws(300));
         load(before);
         FaultyCalls record;
-        setFileCalls(&record);
-        ASSERT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
-        setFileCalls(nullptr);
+        {
+            const ScopedSeam recording(record);
+            ASSERT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        }
         calls = record.calls;
         after = readFile("NUMBERS.DAT");
         ASSERT_NE(after, before);
@@ -411,9 +414,10 @@ TEST_F(MergeSafetyTest, AFailedStepLeavesTheOldFileWhole) {
         SCOPED_TRACE(calls[k]);
         restore();
         FaultyCalls faulty(FaultyCalls::Fault::Fail, k);
-        setFileCalls(&faulty);
-        const DatUpdResult result = SubDatUpd({&add, 1}, kDirectEntryMerge);
-        setFileCalls(nullptr);
+        const DatUpdResult result = [&] {
+            const ScopedSeam failing(faulty);
+            return SubDatUpd({&add, 1}, kDirectEntryMerge);
+        }();
         if (calls[k] == "close NUMBERS.DAT" || calls[k] == "close ." ||
             calls[k] == "close NUMBERS.LCK") {
             // Closing the file that was read, the folder once flushed, or the lock, which the
@@ -456,9 +460,10 @@ TEST_F(MergeSafetyTest, AShortWriteIsContinued) {
         SCOPED_TRACE(k);
         restore();
         FaultyCalls faulty(FaultyCalls::Fault::Short, k);
-        setFileCalls(&faulty);
-        EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
-        setFileCalls(nullptr);
+        {
+            const ScopedSeam writingShort(faulty);
+            EXPECT_EQ(SubDatUpd({&add, 1}, kDirectEntryMerge), DatUpdResult::Updated);
+        }
         EXPECT_EQ(readFile("NUMBERS.DAT"), after);
     }
 }
@@ -475,7 +480,7 @@ TEST_F(MergeSafetyTest, StoppedAnywhereTheFileIsTheOldOrTheNewOne) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             FaultyCalls stop(FaultyCalls::Fault::Stop, k);
-            setFileCalls(&stop);
+            const ScopedSeam stopping(stop);
             SubDatUpd({&add, 1}, kDirectEntryMerge);
             _exit(0);
         }
@@ -830,13 +835,14 @@ class FolderFsyncFails : public FileCalls {
 
 TEST_F(DirectEntryTest, AnUnflushedFolderIsReportedAndTheNewFileReloaded) {
     FolderFsyncFails failing;
-    setFileCalls(&failing);
-    enter({{IDC_DLG5_KAISU, "8"},
-           {IDC_DLG5_NUM3, "123"},
-           {IDC_DLG5_KGK3, "1"},
-           {IDC_DLG5_NUM4, "1234"},
-           {IDC_DLG5_KGK4, "1"}});
-    setFileCalls(nullptr);
+    {
+        const ScopedSeam folderUnflushed(failing);
+        enter({{IDC_DLG5_KAISU, "8"},
+               {IDC_DLG5_NUM3, "123"},
+               {IDC_DLG5_KGK3, "1"},
+               {IDC_DLG5_NUM4, "1234"},
+               {IDC_DLG5_KGK4, "1"}});
+    }
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_EQ(tkaisu, 8);
     expectReloaded();
@@ -856,9 +862,10 @@ TEST_F(DirectEntryTest, NoMemoryKeepsTheDialogOpenForAnotherTry) {
                     {IDC_DLG5_KGK3, "1"},
                     {IDC_DLG5_NUM4, "1234"},
                     {IDC_DLG5_KGK4, "1"}});
-        setFileCalls(&noMemory);
-        dialog.Command(IDC_DLG5_OK);
-        setFileCalls(nullptr);
+        {
+            const ScopedSeam outOfMemory(noMemory);
+            dialog.Command(IDC_DLG5_OK);
+        }
         EXPECT_EQ(messages.numbers(), std::vector<int>{5});
         EXPECT_TRUE(host.open);
         EXPECT_EQ(readFile("NUMBERS.DAT"), original);

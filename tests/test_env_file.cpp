@@ -5,7 +5,6 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -92,28 +91,24 @@ const Fields kMixedBytes{"c:\\ie2\\" + kData, "d:\\" + kHyo, "c:\\nav", "c:\\log
 
 class EnvFileTest : public CoreTest {
   protected:
-    void TearDown() override {
-        setFileCalls(nullptr);
-        CoreTest::TearDown();
-    }
-
-    // Opens the dialog, keeps its fields as set up in `shown`, types the texts, runs
-    // beforePress (with the dialog set up: file calls installed there miss the opening
-    // read) and presses the button.
-    void run(const std::map<int, std::string>& typed, int button,
-             const std::function<void()>& beforePress = {}) {
+    // Opens the dialog, keeps its fields as set up in `shown`, types the texts and presses
+    // the button, through pressCalls when given (installed with the dialog set up, so that
+    // they miss the opening read).
+    void run(const std::map<int, std::string>& typed, int button, FileCalls* pressCalls = nullptr) {
         host.script = [&](TDialog& dialog, ScriptedDialogHost& h) {
             for (size_t i = 0; i < kFieldIds.size(); ++i)
                 shown[i] = h.getText(kFieldIds[i]);
             for (const auto& [id, text] : typed)
                 h.setText(id, text);
-            if (beforePress)
-                beforePress();
-            if (button == kCloseBox)
-                dialog.EvClose();
-            else
-                dialog.Command(button);
-            setFileCalls(nullptr);
+            {
+                std::optional<ScopedSeam> pressing;
+                if (pressCalls)
+                    pressing.emplace(*pressCalls);
+                if (button == kCloseBox)
+                    dialog.EvClose();
+                else
+                    dialog.Command(button);
+            }
             openAfterPress = h.open;
         };
         NumDatSetDlg dialog;
@@ -382,7 +377,7 @@ TEST_F(EnvFileTest, CharacterWithoutCp932FormKeepsTheDialogOpen) {
 TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
     writeFile(kEnvName, kMixed);
     FaultyCalls record;
-    run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&record); });
+    run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, &record);
     const std::string stored = readFile(kEnvName);
     ASSERT_EQ(stored, mixedStored({"new", kMixedBytes[1], kMixedBytes[2], kMixedBytes[3]}));
     const std::vector<std::string>& calls = record.calls;
@@ -397,7 +392,7 @@ TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
         writeFile(kEnvName, kMixed);
         messages.shown.clear();
         FaultyCalls failing(FaultyCalls::Fault::Fail, k);
-        run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&failing); });
+        run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, &failing);
         EXPECT_FALSE(openAfterPress);
         EXPECT_FALSE(fs::exists(kTemp));
         if (calls[k] == "close NUMBERS.ENV" || calls[k] == "close ." ||
@@ -422,7 +417,7 @@ TEST_F(EnvFileTest, AFailedCallWhileStoringLeavesTheFileWhole) {
 TEST_F(EnvFileTest, TheNewFileIsOnDiskBeforeItTakesTheOldOnesPlace) {
     writeFile(kEnvName, kMixed);
     FaultyCalls record;
-    run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, [&] { setFileCalls(&record); });
+    run({{IDC_DLG18_IE2, "new"}}, IDC_DLG18_OK, &record);
     // NUMBERS.ENV is read whole under the lock, and nothing after the stale name is removed
     // reads it; the lock goes only after the folder is flushed.
     EXPECT_EQ(stepsFrom(record.calls, "flock NUMBERS.LCK"),
@@ -524,10 +519,11 @@ TEST_F(EnvFileTest, ReadErrorKeepsTheLinesBeforeIt) {
     const std::string head = "Ea,\r\nFb,\r\n";
     writeFile(kEnvName, head + "Nc,\r\nLd,\r\n");
     ReadFailsAfter failing(head.size());
-    setFileCalls(&failing);
     std::vector<EnvLocation> read;
-    EXPECT_EQ(readEnvLocations(read), EnvRead::Failed);
-    setFileCalls(nullptr);
+    {
+        const ScopedSeam readFails(failing);
+        EXPECT_EQ(readEnvLocations(read), EnvRead::Failed);
+    }
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].key, 'E');
     EXPECT_EQ(read[0].location, "a");

@@ -472,9 +472,10 @@ TEST_F(FortuneTest, TieHeavyHistoryMatchesTheModel) {
 }
 
 TEST_F(FortuneTest, RealHistoryMatchesTheModelAndItsAveragesDoNotWrap) {
-    if (realDataPath().empty())
+    const std::string path = realDataPath();
+    if (path.empty())
         GTEST_SKIP() << "the real history is not beside the project";
-    copyIn(realDataPath(), "NUMBERS.DAT");
+    copyIn(path, "NUMBERS.DAT");
     ASSERT_EQ(InitRtn(), 1);
     InitTblMak();
     // The Numbers 4 straight prizes add up to 6,747,765,500 yen over 7,054 draws.

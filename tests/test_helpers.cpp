@@ -448,7 +448,7 @@ TEST_F(SubMsgBoxTest, ShowsTheMessagesText) {
         }
         std::vector<std::string> texts;
     } recorder;
-    setMessageBoxBackend(&recorder);
+    const ScopedSeam recording(recorder);
     SubMsgBox(7, 1);
     SubMsgBox(12, 0);
     SubMsgBox(3, 0);

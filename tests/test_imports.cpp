@@ -70,16 +70,6 @@ const std::string kDraws162And163 =
 
 class ImportTest : public ShellFixture {
   protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        setFileChooser(&chooser);
-    }
-    void TearDown() override {
-        setFileChooser(nullptr);
-        setToday(std::nullopt);
-        ShellFixture::TearDown();
-    }
-
     // A file with its folders, under the working directory.
     void put(const std::string& path, const std::string& bytes) {
         fs::create_directories(fs::path(path).parent_path());
@@ -108,6 +98,7 @@ class ImportTest : public ShellFixture {
     }
 
     ScriptedFileChooser chooser;
+    const ScopedSeam choosing{chooser};
     int focusAfterOk = 0; // the field that invalid input focused; 0 when OK ended the dialog
 };
 
@@ -340,7 +331,7 @@ TEST_F(ImportTest, APageListingADrawTwiceDifferentlyIsRefused) {
 TEST_F(ImportTest, YearMonthDialogsOpenOnToday) {
     startWith(8);
     for (const YearMonth today : {YearMonth{1997, 5}, YearMonth{2005, 11}}) {
-        setToday(today);
+        const ScopedSeam fixedDate(today);
         dialogs.script = [](TDialog&, ScriptedDialogHost& host) { host.endDialog(kDialogEnded); };
         window->Command(IDM_DATEXU2);
         const std::string year = today.year == 1997 ? "97" : "05";

@@ -244,9 +244,10 @@ TEST_F(ScrollRangeTest, AWindowScrollsToTheEndOfItsReport) {
 
 // The report's last win on the real history: 286 won 48 times, the last at draw 7,054.
 TEST_F(ScrollRangeTest, TheChosenNumberReachesItsLastWinOnTheRealHistory) {
-    if (realDataPath().empty())
+    const std::string path = realDataPath();
+    if (path.empty())
         GTEST_SKIP() << "the real history is not beside the project";
-    copyIn(realDataPath(), "NUMBERS.DAT");
+    copyIn(path, "NUMBERS.DAT");
     ASSERT_EQ(InitRtn(), 1);
     InitTblMak();
     std::strcpy(youselnum, "286");

@@ -268,7 +268,7 @@ TEST_F(LoaderTest, ADrawLineOutOfPlaceIsAFormatErrorNamingTheDraw) {
         }
         std::vector<std::pair<int, std::string>> shown;
     } recorder;
-    setMessageBoxBackend(&recorder);
+    const ScopedSeam recording(recorder);
     const std::string formatError = "データファイルのフォーマット不正です。";
     const auto naming = [&](const char* draw) {
         return std::pair(2, formatError + "\n第" + draw +
@@ -318,7 +318,6 @@ TEST_F(LoaderTest, ADrawLineOutOfPlaceIsAFormatErrorNamingTheDraw) {
     writeFile("NUMBERS.DAT", "V10,\r\n" + fullDraws(1, 2) + fullDraws(4, 11));
     EXPECT_EQ(SubRedfil(5), 0);
     EXPECT_EQ(recorder.shown, Shown{naming("4")});
-    setMessageBoxBackend(&messages);
 }
 
 // Draw numbers have four digits: 9,999 draws is the largest history.
@@ -546,11 +545,11 @@ TEST_F(LoaderTest, OnlyARegularFileIsRead) {
         messages.shown.clear();
         odd.make("NUMBERS.DAT");
         FaultyCalls record;
-        setFileCalls(&record);
-
-        EXPECT_EQ(InitRtn(), 0);
-        EXPECT_EQ(SubRedfil(2), 0);
-        setFileCalls(nullptr);
+        {
+            const ScopedSeam recording(record);
+            EXPECT_EQ(InitRtn(), 0);
+            EXPECT_EQ(SubRedfil(2), 0);
+        }
         EXPECT_EQ(messages.numbers(), (std::vector<int>{2, 2}));
         EXPECT_EQ(glmnuenbf & kMnuNoData, kMnuNoData);
         // Refused before the first read, and closed again.
@@ -627,10 +626,11 @@ TEST_F(LoaderTest, ReadWholeFile) {
         writeFile("file", "");
         fs::resize_file("file", c.fileSize);
         ReadsBy calls(c.read);
-        setFileCalls(&calls);
         std::string bytes = "left from before";
-        EXPECT_EQ(readWholeFile("file", bytes), c.result);
-        setFileCalls(nullptr);
+        {
+            const ScopedSeam reading(calls);
+            EXPECT_EQ(readWholeFile("file", bytes), c.result);
+        }
         EXPECT_EQ(bytes.size(), c.bytes);
         EXPECT_EQ(bytes.find_first_not_of('\0'), std::string::npos);
         EXPECT_EQ(calls.closes, 1);
@@ -641,10 +641,11 @@ TEST_F(LoaderTest, AnAllocationThatFailsEndsTheLoadWithMessage5) {
     writeFile("NUMBERS.DAT", "V2,\r\n" + fullDraws(1, 2));
     // Growing the bytes is the allocation a read stands for here.
     ReadsBy noMemory([](int, void*, size_t, int) -> ssize_t { throw std::bad_alloc(); });
-    setFileCalls(&noMemory);
-    EXPECT_EQ(InitRtn(), 0);
-    EXPECT_EQ(SubRedfil(2), 0);
-    setFileCalls(nullptr);
+    {
+        const ScopedSeam outOfMemory(noMemory);
+        EXPECT_EQ(InitRtn(), 0);
+        EXPECT_EQ(SubRedfil(2), 0);
+    }
     EXPECT_EQ(messages.numbers(), (std::vector<int>{5, 5}));
     EXPECT_EQ(glmnuenbf & kMnuNoData, kMnuNoData);
     EXPECT_EQ(noMemory.closes, 2);
@@ -653,9 +654,10 @@ TEST_F(LoaderTest, AnAllocationThatFailsEndsTheLoadWithMessage5) {
     // As after a missing file, a reload that fails so checks the count of the last load.
     ASSERT_EQ(InitRtn(), 1);
     messages.shown.clear();
-    setFileCalls(&noMemory);
-    EXPECT_EQ(InitRtn(), 0);
-    setFileCalls(nullptr);
+    {
+        const ScopedSeam outOfMemory(noMemory);
+        EXPECT_EQ(InitRtn(), 0);
+    }
     EXPECT_EQ(messages.numbers(), (std::vector<int>{5, 2}));
 }
 

@@ -127,7 +127,7 @@ class MergeKillTest : public CoreTest {
         const pid_t child = fork();
         if (child == 0) {
             StageCalls calls(*progress, forked);
-            setFileCalls(&calls);
+            const ScopedSeam staged(calls);
             const DatUpdResult result = SubDatUpd(add, kImportMerge);
             if (result == DatUpdResult::Updated)
                 calls.reach(Finished);

@@ -20,10 +20,6 @@ namespace {
 
 class MoneySimulationTest : public ShellFixture {
   protected:
-    void TearDown() override {
-        setPrinterBackend(nullptr);
-        ShellFixture::TearDown();
-    }
     // Nine draws; with a range of 2 the last two (positions 7 and 8) are played. Every
     // stored prediction is 987 and no draw's number repeats the one before, so nothing
     // wins unless a case sets a ticket.
@@ -339,7 +335,7 @@ TEST_F(MoneySimulationTest, GraphScaleStepsAreOneTwoOrFiveTimesAPowerOfTen) {
 TEST_F(MoneySimulationTest, BatchSlotsPrintEachScreensOwnWayOfPlay) {
     startNine();
     RecordingPrinter printer;
-    setPrinterBackend(&printer);
+    const ScopedSeam printing(printer);
     HeadlessReportWindow* first = open(IDM_NUM3SONEKI, "2", IDC_DLGKONYU_STRAIGHT);
     HeadlessReportWindow* second = open(IDM_NUM4SONEKI, "1", IDC_DLGKONYU_SET);
     ASSERT_TRUE(first && second);

@@ -537,9 +537,10 @@ TEST_F(RateTest, BatchPrintedBarsKeepTheirProportionToTheText) {
     collectScreen(open(5).child);
     collectScreen(open(17).child);
     WidePrinter printer;
-    setPrinterBackend(&printer);
-    printBatch();
-    setPrinterBackend(nullptr);
+    {
+        const ScopedSeam printing(printer);
+        printBatch();
+    }
     EXPECT_EQ(headingXs(printer.paper), (std::vector<int>{1, 3076, 1, 3076, 6152}));
     // Kind 5's digit 0 of Numbers 3: none, of Numbers 4: 20 of 28 digits (71 ％, capped).
     const std::vector<int> bars = barLengths(printer.paper);

@@ -20,14 +20,6 @@ using A = MsgAnswer;
 
 class PrintTest : public ShellFixture {
   protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        setPrinterBackend(&printer);
-    }
-    void TearDown() override {
-        setPrinterBackend(nullptr);
-        ShellFixture::TearDown();
-    }
     // Opens a report of the range dialog over the latest range draws.
     HeadlessReportWindow& open(uint16_t id, int range) {
         dialogs.script = [range](TDialog& dialog, ScriptedDialogHost& host) {
@@ -73,6 +65,7 @@ class PrintTest : public ShellFixture {
     }
 
     RecordingPrinter printer; // 640 by 320: 20 lines of 16
+    const ScopedSeam printing{printer};
 };
 
 TEST_F(PrintTest, PrintCommandsNeedAnActiveWindowAndData) {

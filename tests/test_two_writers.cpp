@@ -171,14 +171,15 @@ TEST_F(TwoWritersTest, TheWindowCatchesUpBeforeItMerges) {
         SCOPED_TRACE(std::string(c.meanwhile ? "between the look and the merge, " : "before, ") +
                      "draw " + c.typed);
         restart();
+        // Without bytes to write the other program's calls are the POSIX ones.
         WritesFirst other(c.meanwhile ? imported : "");
-        if (c.meanwhile)
-            setFileCalls(&other);
-        else
+        if (!c.meanwhile)
             writeFile("NUMBERS.DAT", imported);
         messages.answers = {MsgAnswer::Ok, MsgAnswer::Cancel};
-        enter(c.typed);
-        setFileCalls(nullptr);
+        {
+            const ScopedSeam meanwhile(other);
+            enter(c.typed);
+        }
         std::vector<int> expected{24};
         expected.insert(expected.end(), c.messages.begin(), c.messages.end());
         EXPECT_EQ(messages.numbers(), expected);
@@ -197,7 +198,7 @@ TEST_F(TwoWritersTest, TheWindowCatchesUpBeforeItMerges) {
 // files differently. The preview is made anew: draw 3 is a stored draw now, not ticked.
 TEST_F(TwoWritersTest, TheImportPreviewIsMadeAnewOnTheChangedFile) {
     ScriptedFileChooser chooser;
-    setFileChooser(&chooser);
+    const ScopedSeam choosing(chooser);
     writeFile("n3.csv", "draw_no,draw_date,winning_number,digit1,digit2,digit3,straight_payout,"
                         "box_payout,set_straight_payout,set_box_payout,mini_payout\n"
                         "8,,555,5,5,5,1000,0,0,0,100\n9,,555,5,5,5,1000,0,0,0,100\n");
@@ -213,7 +214,6 @@ TEST_F(TwoWritersTest, TheImportPreviewIsMadeAnewOnTheChangedFile) {
         dialog.Command(IDC_DLGCSV_OK);
     };
     window->Command(IDM_DATCSV);
-    setFileChooser(nullptr);
     EXPECT_EQ(messages.numbers(), (std::vector<int>{24, 20}));
     EXPECT_EQ(readFile("NUMBERS.DAT"), imported);
     EXPECT_TRUE(mdi.windows.empty());
@@ -398,10 +398,11 @@ TEST_F(TwoWritersTest, OnlyTheTemporaryFileThisWriterMadeTakesTheFilesPlace) {
     };
     const std::string history = readFile("NUMBERS.DAT");
     Intruder intruder;
-    setFileCalls(&intruder);
-    const DrawLine next = drawLine(8, 1);
-    EXPECT_EQ(SubDatUpd({&next, 1}, kDirectEntryMerge), DatUpdResult::Failed);
-    setFileCalls(nullptr);
+    {
+        const ScopedSeam intruding(intruder);
+        const DrawLine next = drawLine(8, 1);
+        EXPECT_EQ(SubDatUpd({&next, 1}, kDirectEntryMerge), DatUpdResult::Failed);
+    }
     EXPECT_EQ(messages.numbers(), std::vector<int>{6});
     EXPECT_EQ(readFile("NUMBERS.DAT"), history);
     // Not this writer's to remove either.

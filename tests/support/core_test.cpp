@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "data/text_file.h"
-#include "host/file_calls.h"
 
 namespace fs = std::filesystem;
 
@@ -31,10 +30,14 @@ std::string compactFile(const std::vector<FixtureDraw>& draws) {
     return out;
 }
 
-std::string realDataPath() {
-    fs::path path =
-        fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / "NUMBERS.DAT";
-    return fs::exists(path) ? path.string() : std::string();
+std::string realDataPath(std::string_view name) {
+    const fs::path path = fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / name;
+    if (fs::exists(path))
+        return path.string();
+    const char* ci = std::getenv("CI");
+    if (ci && std::string_view(ci) == "true")
+        ADD_FAILURE() << path << " is missing, and CI runs must read the real history";
+    return {};
 }
 
 const NotADataFile kNotDataFiles[4] = {
@@ -78,9 +81,8 @@ void CoreTest::SetUp() {
 }
 
 void CoreTest::TearDown() {
-    setMessageBoxBackend(nullptr);
-    setWaitCursorBackend(nullptr);
-    setFileCalls(nullptr);
+    // Also a backend that a test installed and a failed assertion left behind.
+    resetSeams();
     resetGlobals();
     fs::current_path(m_oldDir);
     fs::remove_all(dir);

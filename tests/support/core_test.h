@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of every core test: a fresh temporary working directory (files are
 // opened by bare name), the globals reset, and message boxes and the wait cursor
-// recorded.
+// recorded; every seam is back at its default after it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "platform/headless/scripted_message_box.h"
 #include "tests/support/reset_globals.h"
+#include "tests/support/scoped_seam.h"
 
 // One draw of a fixture file: the two winning numbers and their straight prizes.
 struct FixtureDraw {
@@ -26,9 +27,10 @@ std::string compactFile(const std::vector<FixtureDraw>& draws);
 // fortune pass evaluates, worked by hand in the tests.
 std::vector<FixtureDraw> sevenDraws();
 
-// The real published history as a full-form NUMBERS.DAT, or "" when it is not beside
-// the project.
-std::string realDataPath();
+// A file of the real published history beside the project (the full-form NUMBERS.DAT,
+// the result CSV files), or "" when it is missing: the test that asked then skips, but
+// under CI (CI=true), whose runs must cover the real history, it has already failed.
+std::string realDataPath(std::string_view name = "NUMBERS.DAT");
 
 // Something other than a data file (a regular file within the reading limit), made under
 // the name given in the working directory.
