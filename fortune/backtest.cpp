@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <random>
 #include <string_view>
+#include <thread>
 
 #include "data/numinfo.h"
 #include "surface/helpers.h"
 
 namespace {
+
+// Threads for the random runs: more would wait on memory more than they gain.
+constexpr unsigned kMaxThreads = 8;
 
 int modulusOf(int digits) {
     return digits == 3 ? 1000 : 10000;
@@ -108,48 +113,53 @@ void drawTickets(std::mt19937_64& rng, int game, std::vector<uint16_t>& tickets)
             t = static_cast<uint16_t>(rng() % 10000);
 }
 
-// The random baseline: the per-run totals summarised figure by figure, and the running
-// net per draw. Every run buys one ticket a draw, so the running net orders as the
-// running winnings do; those are kept sorted, and only the few runs that won move.
-void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
-    const int runs = kRandomRuns;
-    std::vector<int> winning(bt.count);
-    std::vector<std::array<uint32_t, 5>> prizes(bt.count);
-    for (int d = 0; d < bt.count; ++d) {
-        winning[d] = valueOf(winningNumber(draws[bt.first + d], game));
-        prizes[d] = amounts(draws[bt.first + d], game).yen;
-    }
-    // Wins are rare: only they are kept, by draw, for the running figures.
-    struct Win {
-        int draw;
-        int run;
-        int64_t amount;
-    };
-    std::vector<Win> wins;
-    std::vector<Buyer> buyers(runs);
+// Moves the generator on by n numbers. discard() only twists, without tempering, and
+// like drawTickets vectorises only where inlined: about ten times the speed of drawing.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default"), flatten))
+#endif
+void skipTickets(std::mt19937_64& rng, unsigned long long n) {
+    rng.discard(n);
+}
+
+// A random run's win at a draw; wins are rare, so only they are kept for the running
+// figures.
+struct Win {
+    int draw;
+    int run;
+    int64_t amount;
+};
+
+// What the random runs play against: each draw's winning number, amounts and key.
+struct RandomDraws {
+    int game;
+    int play;
+    std::vector<int> winning;
+    std::vector<std::array<uint32_t, 5>> prizes;
     // A ticket can win only when its key equals the draw's: the value itself for straight
     // play, its last two digits for mini, its sorted digits for box and set (a triple's
     // only match is the exact one). Only those few tickets are priced.
-    const int modulus = modulusOf(game);
-    std::vector<uint16_t> keyOf(modulus);
-    for (int t = 0; t < modulus; ++t)
-        keyOf[t] = static_cast<uint16_t>(play == kPlayStraight ? t
-                                         : play == kPlayMini   ? t % 100
-                                                               : digitKeys(game)[t]);
-    std::vector<uint16_t> drawKey(bt.count);
-    for (int d = 0; d < bt.count; ++d)
-        drawKey[d] = keyOf[winning[d]];
+    std::vector<uint16_t> keyOf;
+    std::vector<uint16_t> drawKey;
+};
+
+// Plays runs first to last - 1, each one ticket a draw, into their buyers and wins.
+// The runs draw from one generator in order, run after run: run r's tickets are numbers
+// r * count onwards of the generator seeded 1, wherever the runs are played.
+void playRuns(const RandomDraws& rd, int count, int first, int last, Buyer* buyers,
+              std::vector<Win>& wins) {
     std::mt19937_64 rng(1);
-    std::vector<uint16_t> tickets(bt.count);
-    for (int r = 0; r < runs; ++r) {
-        drawTickets(rng, game, tickets);
+    skipTickets(rng, static_cast<unsigned long long>(first) * count);
+    std::vector<uint16_t> tickets(count);
+    for (int r = first; r < last; ++r) {
+        drawTickets(rng, rd.game, tickets);
         // In locals: the loop runs ten million times on a long history.
         int64_t won = 0, winningDraws = 0, dry = 0, longestDry = 0;
-        for (int d = 0; d < bt.count; ++d) {
+        for (int d = 0; d < count; ++d) {
             const int ticket = tickets[d];
             const int64_t amount =
-                keyOf[ticket] == drawKey[d]
-                    ? ticketWinnings(ticket, winning[d], prizes[d].data(), game, play)
+                rd.keyOf[ticket] == rd.drawKey[d]
+                    ? ticketWinnings(ticket, rd.winning[d], rd.prizes[d].data(), rd.game, rd.play)
                     : 0;
             if (amount <= 0) {
                 ++dry;
@@ -163,8 +173,58 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
         }
         buyers[r] = {won, winningDraws, dry, std::max(longestDry, dry)};
     }
-    std::stable_sort(wins.begin(), wins.end(),
-                     [](const Win& a, const Win& b) { return a.draw < b.draw; });
+}
+
+// The random baseline: the per-run totals summarised figure by figure, and the running
+// net per draw. Every run buys one ticket a draw, so the running net orders as the
+// running winnings do; those are kept sorted, and only the few runs that won move.
+void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
+    const int runs = kRandomRuns;
+    RandomDraws rd{game, play, {}, {}, {}, {}};
+    rd.winning.resize(bt.count);
+    rd.prizes.resize(bt.count);
+    for (int d = 0; d < bt.count; ++d) {
+        rd.winning[d] = valueOf(winningNumber(draws[bt.first + d], game));
+        rd.prizes[d] = amounts(draws[bt.first + d], game).yen;
+    }
+    const int modulus = modulusOf(game);
+    rd.keyOf.resize(modulus);
+    for (int t = 0; t < modulus; ++t)
+        rd.keyOf[t] = static_cast<uint16_t>(play == kPlayStraight ? t
+                                            : play == kPlayMini   ? t % 100
+                                                                  : digitKeys(game)[t]);
+    rd.drawKey.resize(bt.count);
+    for (int d = 0; d < bt.count; ++d)
+        rd.drawKey[d] = rd.keyOf[rd.winning[d]];
+
+    // The runs are independent once each knows where its tickets start in the stream,
+    // so blocks of them play on threads of their own; each block skips to its start,
+    // which costs far less than drawing. The blocks' wins, put together in block order,
+    // are in run order as if played on one thread.
+    const int blocks =
+        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
+    std::vector<Buyer> buyers(runs);
+    std::vector<std::vector<Win>> blockWins(blocks);
+    {
+        std::vector<std::jthread> threads;
+        for (int b = 1; b < blocks; ++b)
+            threads.emplace_back([&, b] {
+                playRuns(rd, bt.count, runs * b / blocks, runs * (b + 1) / blocks, buyers.data(),
+                         blockWins[b]);
+            });
+        playRuns(rd, bt.count, 0, runs / blocks, buyers.data(), blockWins[0]);
+    }
+    // The wins by draw, each draw's in run order: the blocks' wins, taken in block order,
+    // are in run order, and a count of the wins of each draw places them.
+    std::vector<size_t> place(bt.count + 1, 0);
+    for (const std::vector<Win>& block : blockWins)
+        for (const Win& w : block)
+            ++place[w.draw + 1];
+    std::partial_sum(place.begin(), place.end(), place.begin());
+    std::vector<Win> wins(place.back());
+    for (const std::vector<Win>& block : blockWins)
+        for (const Win& w : block)
+            wins[place[w.draw]++] = w;
 
     // The running winnings of every run, sorted; a win moves its run's value up past the
     // values it now exceeds, and only those shift.
