@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "data/numinfo.h"
 #include "fortune/auto_groups.h"
@@ -31,55 +32,74 @@ char digitChar(int d) {
     return static_cast<char>('0' + d);
 }
 
-// The ten digits in the order SubSorts or SubSortl gives a table built in digit order:
-// larger key first, equal keys by the lower digit. No two digits tie on (key, digit),
-// so moving a digit whose key changed to its new place gives the same order as sorting
-// again; the pass keeps its rankings from draw to draw this way instead of re-sorting
-// them twenty times a draw.
-class DigitRanking {
-  public:
-    // All keys equal: digit order.
-    void reset() {
-        for (int d = 0; d < 10; ++d) {
-            m_key[d] = tieBreak(d);
-            m_order[d] = static_cast<uint8_t>(d);
-            m_place[d] = static_cast<uint8_t>(d);
-        }
-    }
-
-    // Gives digit d a new key and moves it to its place.
-    void setKey(int d, uint32_t key) {
-        m_key[d] = uint64_t{key} << 4 | tieBreak(d);
-        int p = m_place[d];
-        for (; p > 0 && m_key[d] > m_key[m_order[p - 1]]; --p)
-            moveTo(m_order[p - 1], p);
-        for (; p < 9 && m_key[m_order[p + 1]] > m_key[d]; ++p)
-            moveTo(m_order[p + 1], p);
-        moveTo(d, p);
-    }
-
-    // Keeps the order under new keys, which must rank the digits the same way.
-    void rekey(const uint32_t (&keys)[10]) {
-        for (int d = 0; d < 10; ++d)
-            m_key[d] = uint64_t{keys[d]} << 4 | tieBreak(d);
-    }
-
-    int digitAt(int place) const { return m_order[place]; }
-    int placeOf(int d) const { return m_place[d]; }
-
-  private:
-    // Below the key: of equal keys the lower digit comes first.
-    static uint64_t tieBreak(int d) { return static_cast<uint64_t>(15 - d); }
-
-    void moveTo(int d, int place) {
-        m_order[place] = static_cast<uint8_t>(d);
-        m_place[d] = static_cast<uint8_t>(place);
-    }
-
-    uint64_t m_key[10];
-    uint8_t m_order[10];
-    uint8_t m_place[10];
+// The ten digits in an order, both ways round.
+struct Ranking {
+    uint8_t placeOf[10]; // 0 first
+    uint8_t digitAt[10];
 };
+
+// A key for each digit in 16-byte vectors, digit d in lane d % kLanes of vector
+// d / kLanes (the lanes past digit 9 unused): GCC and Clang compile operations on vectors
+// of this size to single SSE or NEON instructions, and compare larger ones lane by lane.
+// 32-bit lanes hold any count; 16-bit lanes, twice as many a vector, the counts of a
+// dozen draws.
+template <class Lane> struct Keys {
+    static constexpr int kLanes = 16 / sizeof(Lane);
+    static constexpr int kVectors = (10 + kLanes - 1) / kLanes;
+    typedef Lane Vector __attribute__((vector_size(16)));
+    Vector v[kVectors];
+
+    Lane operator[](int d) const { return v[d / kLanes][d % kLanes]; }
+};
+
+// The keys count * 16 + below of the digits.
+template <class Lane> Keys<Lane> keysOf(const uint16_t (&count)[10], const uint8_t (&below)[10]) {
+    Keys<Lane> keys{};
+    for (int d = 0; d < 10; ++d)
+        keys.v[d / keys.kLanes][d % keys.kLanes] = static_cast<Lane>(count[d] * 16 + below[d]);
+    return keys;
+}
+
+// The ranking whose places are the lanes of place.
+template <class Vector, size_t N> Ranking fromPlaces(const Vector (&place)[N]) {
+    constexpr int lanes = 16 / sizeof place[0][0];
+    Ranking r;
+    for (int d = 0; d < 10; ++d) {
+        r.placeOf[d] = static_cast<uint8_t>(place[d / lanes][d % lanes]);
+        r.digitAt[r.placeOf[d]] = static_cast<uint8_t>(d);
+    }
+    return r;
+}
+
+// The digits ordered by key, larger first; the keys of the ten digits are distinct. A
+// digit's place is the number of digits with a larger key: counting them for all ten
+// digits at once takes a few vector steps per digit and no data-dependent branch, where
+// keeping the digits sorted as their counts change mispredicts at nearly every step.
+template <class Lane> Ranking byKey(const Keys<Lane>& keys) {
+    typename Keys<Lane>::Vector place[keys.kVectors] = {};
+    for (int d = 0; d < 10; ++d) {
+        const Lane mine = keys[d];
+        for (int i = 0; i < keys.kVectors; ++i)
+            place[i] -= keys.v[i] < mine; // all ones (-1) where digit d comes first
+    }
+    return fromPlaces(place);
+}
+
+// The order SubSortl gives averages in digit order: larger first, equal ones by the
+// lower digit. The averages take all 32 bits, so the digit cannot go below them.
+Ranking byAverage(const uint32_t (&average)[10]) {
+    using Quad = int32_t __attribute__((vector_size(16)));
+    using UnsignedQuad = uint32_t __attribute__((vector_size(16)));
+    const UnsignedQuad values[3] = {{average[0], average[1], average[2], average[3]},
+                                    {average[4], average[5], average[6], average[7]},
+                                    {average[8], average[9], 0, 0}};
+    constexpr Quad digit[3] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}};
+    Quad place[3] = {};
+    for (int d = 0; d < 10; ++d)
+        for (int i = 0; i < 3; ++i)
+            place[i] -= (values[i] < average[d]) | ((values[i] == average[d]) & (digit[i] > d));
+    return fromPlaces(place);
+}
 
 // Everything the pass keeps for one game between draws.
 struct GameState {
@@ -91,13 +111,19 @@ struct GameState {
     // Straight prizes per digit; a 32-bit sum wraps on a real history, so only the
     // averages go into the 32-bit kgk fields.
     uint64_t sums[10];
-    uint16_t carry[10];    // method 7 carry-over counts, over the whole pass
-    uint16_t latest[10];   // method 4: digits of the latest min(j - 1, 12) draws
-    DigitRanking byAmount; // method 1: average prize so far
-    DigitRanking byAll;    // methods 2 and 5: syuall
-    DigitRanking byRecent; // methods 3 and 6: syusai
-    DigitRanking byCarry;  // method 7
-    DigitRanking byLatest; // method 4, step 6
+    uint32_t average[10]; // method 1: sums / syuall
+    uint16_t all[10];     // syuall
+    uint16_t carry[10];   // method 7 carry-over counts, over the whole pass
+    // totals[d][t]: appearances of digit d in draws 0 to t - 1, so that a digit's count
+    // in any run of draws is the difference of two totals; the recent window, method 4's
+    // windows and its latest draws all slide along them. Entries past the draws counted
+    // are 0; method 4 reads up to 16 past its windows' start.
+    std::array<std::vector<uint16_t>, 10> totals;
+    // The ranking by syuall of the latest draw counted (methods 2 and 5), and 9 minus
+    // its places: below the count in the key of every SubSorts ranking, that breaks
+    // equal counts by the larger syuall and then the lower digit.
+    Ranking byAll;
+    uint8_t tieBreak[10];
 };
 
 GameState state3;
@@ -108,19 +134,29 @@ GameState& stateOf(int game) {
 }
 
 uint32_t averagePrize(const GameState& s, int d) {
-    const uint16_t count = s.table[d].syuall;
+    const uint16_t count = s.all[d];
     return count ? static_cast<uint32_t>(s.sums[d] / count) : 0;
 }
 
-// The keys that depend on syuall (every SubSorts key does) after it changed for d.
-void syuallChanged(GameState& s, int d) {
-    s.byAll.setKey(d, SubSortsKey(s.table[d].syuall, s.table[d].syuall));
-    s.byRecent.setKey(d, SubSortsKey(s.table[d].syusai, s.table[d].syuall));
-    s.byCarry.setKey(d, SubSortsKey(s.carry[d], s.table[d].syuall));
-    s.byLatest.setKey(d, SubSortsKey(s.latest[d], s.table[d].syuall));
+// The appearances of each digit in draws first to end - 1.
+void countsOf(const GameState& s, int first, int end, uint16_t (&count)[10]) {
+    for (int d = 0; d < 10; ++d)
+        count[d] = static_cast<uint16_t>(s.totals[d][end] - s.totals[d][first]);
 }
 
-void resetState(GameState& s, int game) {
+// syusai after draw j: the appearances in the latest recentWindow draws.
+void recentCounts(const GameState& s, int j, uint16_t (&count)[10]) {
+    countsOf(s, std::max(0, j + 1 - s.recentWindow), j + 1, count);
+}
+
+// The ranking SubSorts gives counts of the game in digit order; Lane int16_t for
+// counts of at most 12 draws (the keys stay below 2^15).
+template <class Lane = int32_t>
+Ranking bySubSorts(const GameState& s, const uint16_t (&count)[10]) {
+    return byKey(keysOf<Lane>(count, s.tieBreak));
+}
+
+void resetState(GameState& s, int game, int draws) {
     s.game = game;
     s.k = digitCount(game);
     s.recentWindow = game == 3 ? 12 : 7;
@@ -129,88 +165,76 @@ void resetState(GameState& s, int game) {
     for (int d = 0; d < 10; ++d) {
         s.table[d] = NumUra{static_cast<uint8_t>(d), 0, 0, 0, 0, 0, 0};
         s.sums[d] = 0;
+        s.average[d] = 0;
+        s.all[d] = 0;
         s.carry[d] = 0;
-        s.latest[d] = 0;
+        s.totals[d].assign(static_cast<size_t>(draws) + 1 + 16, 0);
     }
-    for (DigitRanking* r : {&s.byAmount, &s.byAll, &s.byRecent, &s.byCarry, &s.byLatest})
-        r->reset();
     std::memset(s.bgu, 0, game == 3 ? sizeof glura43bgu : sizeof glura44bgu);
 }
 
-// Counts draw j into the tables and rankings of the game.
+// Counts draw j into the totals of the game and ranks the digits by syuall.
 void countDraw(GameState& s, int j) {
     const int k = s.k;
-    if (j >= s.recentWindow) {
-        const std::string_view old = winningNumber(pnuminfotop[j - s.recentWindow], s.game);
-        for (int i = 0; i < k; ++i) {
-            const int d = digitValue(old[i]);
-            --s.table[d].syusai;
-            s.byRecent.setKey(d, SubSortsKey(s.table[d].syusai, s.table[d].syuall));
-        }
-    }
     const NumInfo& draw = pnuminfotop[j];
     const std::string_view number = winningNumber(draw, s.game);
     const uint32_t straight = straightAmount(draw, s.game);
     for (int i = 0; i < k; ++i) {
         const int d = digitValue(number[i]);
-        ++s.table[d].syuall;
-        ++s.table[d].syusai;
+        ++s.all[d];
         s.sums[d] += straight;
-        syuallChanged(s, d);
     }
     for (int i = 0; i < k; ++i) {
         const int d = digitValue(number[i]);
-        s.byAmount.setKey(d, averagePrize(s, d));
+        s.average[d] = averagePrize(s, d);
     }
+    for (int d = 0; d < 10; ++d)
+        s.totals[d][j + 1] = s.all[d];
 
-    // Method 4 reads the digits of draws j - n + 1 to j, n = min(j - 1, 12).
-    if (j >= 2) {
-        for (int i = 0; i < k; ++i) {
-            const int d = digitValue(number[i]);
-            ++s.latest[d];
-            s.byLatest.setKey(d, SubSortsKey(s.latest[d], s.table[d].syuall));
-        }
-    }
-    if (j >= 14) {
-        const std::string_view old = winningNumber(pnuminfotop[j - 12], s.game);
-        for (int i = 0; i < k; ++i) {
-            const int d = digitValue(old[i]);
-            --s.latest[d];
-            s.byLatest.setKey(d, SubSortsKey(s.latest[d], s.table[d].syuall));
-        }
-    }
+    // Larger syuall first, equal ones by the lower digit.
+    static constexpr uint8_t lowerDigitFirst[10] = {15, 14, 13, 12, 11, 10, 9, 8, 7, 6};
+    s.byAll = byKey(keysOf<int32_t>(s.all, lowerDigitFirst));
+    // With juninashif set SubSorts keeps equal counts in digit order.
+    for (int d = 0; d < 10; ++d)
+        s.tieBreak[d] = static_cast<uint8_t>(9 - (juninashif == 0 ? s.byAll.placeOf[d] : d));
 }
 
-// A number's digits as a set of occurrences: digit d owns bits 4 d to 4 d + 3 and holds
-// as many of them, from the lowest, as it occurs. Two numbers then have as many digits
-// in common, order ignored, as their encodings have bits in common. The pass grades
-// about ninety numbers a draw, so this avoids data-dependent branches.
-uint64_t addOccurrence(uint64_t bits, int d) {
-    const int shift = 4 * d;
-    return bits + ((((bits >> shift) & 0xF) + 1) << shift);
+// A number as the count of each of its digits, digit d in bits 4 d to 4 d + 3: the
+// counts of a number are the sum of its digits' counts, and two numbers are equal,
+// order ignored, when their counts are.
+uint64_t countOf(int d) {
+    // A table: a shift by a variable takes several instructions on x86-64.
+    static constexpr std::array<uint64_t, 16> kCounts = [] {
+        std::array<uint64_t, 16> counts{};
+        for (int v = 0; v < 16; ++v)
+            counts[v] = uint64_t{1} << 4 * v;
+        return counts;
+    }();
+    return kCounts[d];
 }
 
-template <size_t K> uint64_t occurrences(const char* number) {
-    uint64_t bits = 0;
+template <size_t K> uint64_t digitCountsOf(const char* number) {
+    uint64_t counts = 0;
     for (size_t i = 0; i < K; ++i)
-        bits = addOccurrence(bits, digitValue(number[i]));
-    return bits;
+        counts += countOf(digitValue(number[i]));
+    return counts;
 }
 
-// The match result of a K-digit candidate against the winning number, both as
-// occurrences: 8 all match; with one left over on each side, 4 when those two are
-// neighbours (9 and 0 too) and 2 otherwise; else 0. Both hold K bits, so the
-// candidate bits missing from the winning number tell it all.
-template <size_t K> int matchResult(uint64_t candidate, uint64_t winning) {
-    const uint64_t extra = candidate & ~winning;
-    const bool all = extra == 0;
-    const bool allButOne = !all && (extra & (extra - 1)) == 0;
-    // Bit 63 belongs to no digit; it only keeps the counts defined when nothing is left.
-    const int x = std::countr_zero(extra | uint64_t{1} << 63) / 4;
-    const int y = std::countr_zero((winning & ~candidate) | uint64_t{1} << 63) / 4;
-    const int gap = x > y ? x - y : y - x;
-    const int oneLeft = gap == 1 || gap == 9 ? 4 : 2;
-    return all ? 8 : allButOne ? oneLeft : 0;
+// The match result of a number against the winning number, both as digit counts: 8 all
+// match; with one digit left over on each side, 4 when those two are neighbours (9 and
+// 0 too) and 2 otherwise; else 0. The difference of the counts, read in base 16 with
+// digits -4 to 4 (a unique form), is 16^x - 16^y exactly when the number has one x too
+// many and one y too few; as a plain number that is 16^hi - 16^lo with {hi, lo} = {x, y}.
+int matchResult(uint64_t number, uint64_t winning) {
+    if (number == winning)
+        return 8;
+    const uint64_t gap = number > winning ? number - winning : winning - number;
+    // 16^hi - 16^lo has its lowest bit at 4 lo and its highest at 4 hi - 1.
+    const int lo = std::countr_zero(gap) / 4;
+    const int hi = std::bit_width(gap) / 4;
+    if (gap != countOf(hi) - countOf(lo))
+        return 0;
+    return hi - lo == 1 || hi - lo == 9 ? 4 : 2;
 }
 
 // Best match result of a set of numbers to a grade: 8 hit, 4 neighbour, 2 one off.
@@ -231,16 +255,26 @@ uint8_t gradeOf(int best) {
 template <size_t P, size_t N, size_t K>
 uint8_t gradeGroups(const std::array<std::array<uint8_t, K>, N>& groups, const char* pool,
                     const char* winning) {
-    const uint64_t won = occurrences<K>(winning);
-    int digits[P];
-    for (size_t i = 0; i < P; ++i)
-        digits[i] = digitValue(pool[i]);
+    uint64_t counts[P];
+    uint64_t inPool = 0; // the digits of the pool, all four bits of each
+    for (size_t i = 0; i < P; ++i) {
+        counts[i] = countOf(digitValue(pool[i]));
+        inPool |= counts[i] * 0xF;
+    }
+    // A number of the pool matches only winning digits that are in the pool: with fewer
+    // than K - 1 of them, which is most of the time, no number scores. Adding up the
+    // digits' counts (at most 4 in all) in the top four bits counts them.
+    const uint64_t won = digitCountsOf<K>(winning);
+    constexpr uint64_t everyDigit = 0x1111111111;
+    if (((won & inPool) * everyDigit >> 36 & 0xF) + 1 < K)
+        return kAtrMiss;
+
     int best = 0;
     for (const auto& group : groups) {
         uint64_t number = 0;
         for (uint8_t i : group)
-            number = addOccurrence(number, digits[i]);
-        best = std::max(best, matchResult<K>(number, won));
+            number += counts[i];
+        best = std::max(best, matchResult(number, won));
     }
     return gradeOf(best);
 }
@@ -263,33 +297,45 @@ void storeMethod(const GameState& s, int method, const Candidates& candidates) {
 }
 
 // The k + 1 digits at places first, first + step, ... of the ranking, as characters.
-void pick(const GameState& s, const DigitRanking& ranking, int first, int step, Candidates& out) {
+void pick(const GameState& s, const Ranking& ranking, int first, int step, Candidates& out) {
     for (int i = 0; i <= s.k; ++i)
-        out[i] = digitChar(ranking.digitAt(first + i * step));
+        out[i] = digitChar(ranking.digitAt[first + i * step]);
 }
 
-// Sixteen byte lanes, of which the ten digits use the first ten; GCC and Clang compile
-// operations on them to vector instructions.
-using Lanes = uint8_t __attribute__((vector_size(16)));
+// Sixteen 8-bit lanes, one for each of method 4's windows (the last four unused); and
+// the running totals of a digit over sixteen draws, in eight 16-bit lanes a vector.
+using WindowLanes = int8_t __attribute__((vector_size(16)));
+using TotalLanes = uint16_t __attribute__((vector_size(16)));
 
-// The window counts of method 4, which asks for a digit's place about fifty times a
-// draw; computing it in one sweep over the lanes is far cheaper than sorting.
-struct WindowCounts {
-    Lanes count = {};
-    Lanes tieRank; // place in the tie order (syuall, then digit); 255 in unused lanes
+constexpr WindowLanes kWindow = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
-    // The place SubSorts would give digit d: digits with a larger count come first, and
-    // of equal counts those earlier in the tie order.
-    int placeOf(int d) const {
-        const auto before = (count > count[d]) | ((count == count[d]) & (tieRank < tieRank[d]));
-        uint64_t halves[2];
-        std::memcpy(halves, &before, sizeof halves);
-        // Each lane is 0 or all ones: add up one bit of each.
-        constexpr uint64_t ones = 0x0101010101010101ull;
-        return static_cast<int>(((halves[0] & ones) * ones >> 56) +
-                                ((halves[1] & ones) * ones >> 56));
-    }
-};
+// The sum of the lanes, each at most 15.
+uint16_t laneSum(const WindowLanes& lanes) {
+    uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    // Adding bytes side by side: no byte of the sums passes 255, so none carries.
+    uint64_t sum = halves[0] + halves[1];
+    sum += sum >> 32;
+    sum += sum >> 16;
+    sum += sum >> 8;
+    return static_cast<uint16_t>(sum & 0xFF);
+}
+
+// Each window's count of digit d: window w is draws first to first + w.
+WindowLanes windowCounts(const GameState& s, int d, int first) {
+    const uint16_t* totals = s.totals[d].data() + first;
+    TotalLanes low, high;
+    std::memcpy(&low, totals + 1, sizeof low);
+    std::memcpy(&high, totals + 9, sizeof high);
+    // The counts fit in the low bytes, even where the totals wrap.
+    low -= totals[0];
+    high -= totals[0];
+    WindowLanes lowBytes, highBytes;
+    std::memcpy(&lowBytes, &low, sizeof low);
+    std::memcpy(&highBytes, &high, sizeof high);
+    return __builtin_shufflevector(lowBytes, highBytes, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22,
+                                   24, 26, 28, 30);
+}
 
 // Method 4, appearance rate of appearance rates, for draw j + 1.
 void methodFour(const GameState& s, int j, Candidates& candidates) {
@@ -297,34 +343,44 @@ void methodFour(const GameState& s, int j, Candidates& candidates) {
     const int n = std::min(j - 1, 12);
     const std::string_view latest = winningNumber(pnuminfotop[j], s.game);
 
-    // Windows of w = 1 .. n draws, all starting at draw j - 1 - n: where do the latest
-    // draw's digits rank in each? The order of the windows does not change the sums.
-    // Window counts stay far below 256, and equal counts are ordered as syuall ranks.
-    WindowCounts window;
-    for (int lane = 0; lane < 16; ++lane)
-        window.tieRank[lane] = lane < 10 ? static_cast<uint8_t>(s.byAll.placeOf(lane)) : 255;
-    uint16_t histogram[10] = {};
-    for (int w = 1; w <= n; ++w) {
-        const std::string_view number = winningNumber(pnuminfotop[j - 1 - n + w - 1], s.game);
+    // Windows of 1 .. n draws, all starting at draw j - 1 - n: where do the latest
+    // draw's digits rank in each? The windows go in lanes, so the place of a digit in
+    // every window comes out of ten vector steps. The order of the windows does not
+    // change the sums. counts[q]: the windows' counts of the digit at place q by syuall.
+    WindowLanes counts[10];
+    for (int d = 0; d < 10; ++d)
+        counts[s.byAll.placeOf[d]] = windowCounts(s, d, j - 1 - n);
+    // Windows past the n real ones get a place no digit has.
+    const WindowLanes unused = (kWindow >= static_cast<int8_t>(n)) & 16;
+    WindowLanes places[4];
+    for (int i = 0; i < k; ++i) {
+        // A digit comes before the latest one with a larger count, or an equal count
+        // and a larger syuall: an earlier place by it.
+        const int mine = s.byAll.placeOf[digitValue(latest[i])];
+        places[i] = unused;
+        for (int q = 0; q < 10; ++q) {
+            const int8_t earlier = q < mine;
+            places[i] -= counts[q] + earlier > counts[mine];
+        }
+    }
+    // Counted place by place in lanes: adding one to a counter in memory for every
+    // window would wait on the last add to the same counter nearly every time.
+    uint16_t histogram[10];
+    for (int p = 0; p < 10; ++p) {
+        WindowLanes inPlace = {};
         for (int i = 0; i < k; ++i)
-            window.count[digitValue(number[i])] += 1;
-        for (int i = 0; i < k; ++i)
-            ++histogram[window.placeOf(digitValue(latest[i]))];
+            inPlace -= places[i] == static_cast<int8_t>(p);
+        histogram[p] = laneSum(inPlace);
     }
 
-    // The positions ranked by their counts, the position standing as the digit; with
-    // every count 0 they rank as syuall does.
-    DigitRanking positions = s.byAll;
-    uint32_t zeroKeys[10];
-    for (int d = 0; d < 10; ++d)
-        zeroKeys[d] = SubSortsKey(0, s.table[d].syuall);
-    positions.rekey(zeroKeys);
-    for (int p = 0; p < 10; ++p)
-        if (histogram[p])
-            positions.setKey(p, SubSortsKey(histogram[p], s.table[p].syuall));
-
+    // The positions ranked by their counts, the position standing as the digit; and the
+    // digits by their counts in draws j - n + 1 to j.
+    const Ranking positions = bySubSorts<int16_t>(s, histogram);
+    uint16_t latestCounts[10];
+    countsOf(s, j - n + 1, j + 1, latestCounts);
+    const Ranking byLatest = bySubSorts<int16_t>(s, latestCounts);
     for (int i = 0; i <= k; ++i)
-        candidates[i] = digitChar(s.byLatest.digitAt(positions.digitAt(i)));
+        candidates[i] = digitChar(byLatest.digitAt[positions.digitAt[i]]);
 }
 
 // Method 7, carry-over, for draw j + 1 from draws j - 1 and j.
@@ -332,57 +388,63 @@ void methodSeven(GameState& s, int j) {
     const int k = s.k;
     const std::string_view current = winningNumber(pnuminfotop[j], s.game);
     const std::string_view previous = winningNumber(pnuminfotop[j - 1], s.game);
-    bool marked[4];
+    unsigned inPrevious = 0; // bit d: digit d occurs in draw j - 1
+    for (int i = 0; i < k; ++i)
+        inPrevious |= 1u << digitValue(previous[i]);
     int markedCount = 0;
-    for (int i = 0; i < k; ++i) {
-        marked[i] = previous.find(current[i]) != std::string_view::npos;
-        markedCount += marked[i];
-    }
-    if (markedCount == 2) {
+    for (int i = 0; i < k; ++i)
+        markedCount += inPrevious >> digitValue(current[i]) & 1;
+    if (markedCount == 2)
         for (int i = 0; i < k; ++i) {
-            if (marked[i])
-                continue;
             const int d = digitValue(current[i]);
-            s.byCarry.setKey(d, SubSortsKey(++s.carry[d], s.table[d].syuall));
+            if (!(inPrevious >> d & 1))
+                ++s.carry[d];
         }
-    }
+    const Ranking byCarry = bySubSorts(s, s.carry);
 
     NumInfo& next = pnuminfotop[j + 1];
     char pool[6];
     std::memcpy(pool, current.data(), k);
     if (s.game == 3) {
-        urazennum3 = digitChar(s.byCarry.digitAt(3));
+        urazennum3 = digitChar(byCarry.digitAt[3]);
         pool[3] = urazennum3;
         next.num3atr[6] = gradeGroups<4>(kCarryGroups3, pool, next.num3);
     } else {
-        urazennum41 = digitChar(s.byCarry.digitAt(1));
-        urazennum42 = digitChar(s.byCarry.digitAt(7));
+        urazennum41 = digitChar(byCarry.digitAt[1]);
+        urazennum42 = digitChar(byCarry.digitAt[7]);
         pool[4] = urazennum41;
         pool[5] = urazennum42;
         next.num4atr[6] = gradeGroups<6>(kCarryGroups4, pool, next.num4);
     }
 }
 
-// The final ranks of a table, the ones the reports use for the next draw.
-void finishTable(GameState& s) {
+// The final tables after the given number of draws, with the ranks the reports use for
+// the next draw.
+void finishTable(GameState& s, int draws) {
     NumUra* table = s.table;
-    std::array<AmountEntry, 10> amounts;
-    std::array<CountEntry, 10> all;
-    std::array<CountEntry, 10> recent;
+    uint16_t recent[10];
+    recentCounts(s, draws - 1, recent);
     for (int d = 0; d < 10; ++d) {
         table[d].kgk = averagePrize(s, d);
+        table[d].syuall = s.all[d];
+        table[d].syusai = recent[d];
+    }
+    std::array<AmountEntry, 10> amounts;
+    std::array<CountEntry, 10> all;
+    std::array<CountEntry, 10> byRecent;
+    for (int d = 0; d < 10; ++d) {
         const uint8_t digit = static_cast<uint8_t>(d);
         amounts[d] = {digit, 0, table[d].kgk};
         all[d] = {digit, 0, table[d].syuall};
-        recent[d] = {digit, 0, table[d].syusai};
+        byRecent[d] = {digit, 0, table[d].syusai};
     }
     SubSortl(amounts);
     SubSorts(all, allDrawsCounts(s.game));
-    SubSorts(recent, allDrawsCounts(s.game));
+    SubSorts(byRecent, allDrawsCounts(s.game));
     for (int p = 0; p < 10; ++p) {
         table[amounts[p].num].junkgk = amounts[p].place;
         table[all[p].num].junall = all[p].place;
-        table[recent[p].num].junsai = recent[p].place;
+        table[byRecent[p].num].junsai = byRecent[p].place;
     }
 }
 
@@ -392,15 +454,18 @@ void SubUraSet(int game, int j) {
     GameState& s = stateOf(game);
     Candidates candidates{};
 
-    pick(s, s.byAmount, 0, 1, candidates);
+    pick(s, byAverage(s.average), 0, 1, candidates);
     storeMethod(s, 1, candidates);
     pick(s, s.byAll, 0, 1, candidates);
     storeMethod(s, 2, candidates);
     pick(s, s.byAll, 9, -1, candidates);
     storeMethod(s, 5, candidates);
-    pick(s, s.byRecent, 0, 1, candidates);
+    uint16_t recent[10];
+    recentCounts(s, j, recent);
+    const Ranking byRecent = bySubSorts<int16_t>(s, recent);
+    pick(s, byRecent, 0, 1, candidates);
     storeMethod(s, 3, candidates);
-    pick(s, s.byRecent, 9, -1, candidates);
+    pick(s, byRecent, 9, -1, candidates);
     storeMethod(s, 6, candidates);
 
     methodFour(s, j, candidates);
@@ -410,15 +475,16 @@ void SubUraSet(int game, int j) {
 }
 
 void InitTblMak() {
-    resetState(state3, 3);
-    resetState(state4, 4);
+    const int draws = pnuminfotop ? tkaisu : 0;
+    resetState(state3, 3, draws);
+    resetState(state4, 4, draws);
     // Each pass starts from scratch: a history of fewer than seven draws must not show
     // the method 7 digits of an earlier one.
     urazennum3 = urazennum41 = urazennum42 = 0;
 
     uint64_t straight3 = 0;
     uint64_t straight4 = 0;
-    for (int j = 0; pnuminfotop && j < tkaisu; ++j) {
+    for (int j = 0; j < draws; ++j) {
         NumInfo& draw = pnuminfotop[j];
         countDraw(state3, j);
         countDraw(state4, j);
@@ -433,8 +499,8 @@ void InitTblMak() {
             SubUraSet(4, j);
         }
     }
-    finishTable(state3);
-    finishTable(state4);
+    finishTable(state3, draws);
+    finishTable(state4, draws);
     num3strkgkave = tkaisu ? static_cast<uint32_t>(straight3 / tkaisu) : 0;
     num4strkgkave = tkaisu ? static_cast<uint32_t>(straight4 / tkaisu) : 0;
     pnuminfoslt = pnuminfotop ? pnuminfotop + tkaisu : nullptr;
@@ -442,8 +508,8 @@ void InitTblMak() {
 
 int SubAtrHan(const char* candidate, const char* winning, int game) {
     if (game == 3)
-        return matchResult<3>(occurrences<3>(candidate), occurrences<3>(winning));
-    return matchResult<4>(occurrences<4>(candidate), occurrences<4>(winning));
+        return matchResult(digitCountsOf<3>(candidate), digitCountsOf<3>(winning));
+    return matchResult(digitCountsOf<4>(candidate), digitCountsOf<4>(winning));
 }
 
 uint8_t SubAtrHan3(const char* candidates, const char* winning) {
