@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "data/numinfo.h"
@@ -32,106 +34,79 @@ char digitChar(int d) {
     return static_cast<char>('0' + d);
 }
 
-// The ten digits in an order, both ways round.
+// The ten digits in an order, larger key first. The pass keys every ranking so that no
+// two digits tie (the digit itself is below the key), so any keys have one order; a
+// ranking keeps the last one, and as the keys move little from one draw to the next,
+// re-sorting from it by insertion takes about nine comparisons, where ranking afresh
+// compares every digit with every other.
 struct Ranking {
-    uint8_t placeOf[10]; // 0 first
-    uint8_t digitAt[10];
+    uint8_t digitAt[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+    template <class Key> void sortBy(const Key (&key)[10]) {
+        for (int p = 1; p < 10; ++p) {
+            const uint8_t d = digitAt[p];
+            int q = p;
+            for (; q > 0 && key[digitAt[q - 1]] < key[d]; --q)
+                digitAt[q] = digitAt[q - 1];
+            digitAt[q] = d;
+        }
+    }
 };
 
-// A key for each digit in 16-byte vectors, digit d in lane d % kLanes of vector
-// d / kLanes (the lanes past digit 9 unused): GCC and Clang compile operations on vectors
-// of this size to single SSE or NEON instructions, and compare larger ones lane by lane.
-// 32-bit lanes hold any count; 16-bit lanes, twice as many a vector, the counts of a
-// dozen draws.
-template <class Lane> struct Keys {
-    static constexpr int kLanes = 16 / sizeof(Lane);
-    static constexpr int kVectors = (10 + kLanes - 1) / kLanes;
-    typedef Lane Vector __attribute__((vector_size(16)));
-    Vector v[kVectors];
-
-    Lane operator[](int d) const { return v[d / kLanes][d % kLanes]; }
+// One game's predictions and grades for a draw, kept apart from the draw records while
+// the pass runs: the two games' fields share the records' cache lines, and writing them
+// there from parts of the pass running side by side would pass those lines from core to
+// core at every draw. They are copied into the records at the end.
+struct Forecast {
+    char ura[6][5]; // methods 1 to 6: k digit characters and a NUL
+    uint8_t atr[7]; // methods 1 to 7
 };
 
-// The keys count * 16 + below of the digits.
-template <class Lane> Keys<Lane> keysOf(const uint16_t (&count)[10], const uint8_t (&below)[10]) {
-    Keys<Lane> keys{};
-    for (int d = 0; d < 10; ++d)
-        keys.v[d / keys.kLanes][d % keys.kLanes] = static_cast<Lane>(count[d] * 16 + below[d]);
-    return keys;
-}
-
-// The ranking whose places are the lanes of place.
-template <class Vector, size_t N> Ranking fromPlaces(const Vector (&place)[N]) {
-    constexpr int lanes = 16 / sizeof place[0][0];
-    Ranking r;
-    for (int d = 0; d < 10; ++d) {
-        r.placeOf[d] = static_cast<uint8_t>(place[d / lanes][d % lanes]);
-        r.digitAt[r.placeOf[d]] = static_cast<uint8_t>(d);
-    }
-    return r;
-}
-
-// The digits ordered by key, larger first; the keys of the ten digits are distinct. A
-// digit's place is the number of digits with a larger key: counting them for all ten
-// digits at once takes a few vector steps per digit and no data-dependent branch, where
-// keeping the digits sorted as their counts change mispredicts at nearly every step.
-template <class Lane> Ranking byKey(const Keys<Lane>& keys) {
-    typename Keys<Lane>::Vector place[keys.kVectors] = {};
-    for (int d = 0; d < 10; ++d) {
-        const Lane mine = keys[d];
-        for (int i = 0; i < keys.kVectors; ++i)
-            place[i] -= keys.v[i] < mine; // all ones (-1) where digit d comes first
-    }
-    return fromPlaces(place);
-}
-
-// The order SubSortl gives averages in digit order: larger first, equal ones by the
-// lower digit. The averages take all 32 bits, so the digit cannot go below them.
-Ranking byAverage(const uint32_t (&average)[10]) {
-    using Quad = int32_t __attribute__((vector_size(16)));
-    using UnsignedQuad = uint32_t __attribute__((vector_size(16)));
-    const UnsignedQuad values[3] = {{average[0], average[1], average[2], average[3]},
-                                    {average[4], average[5], average[6], average[7]},
-                                    {average[8], average[9], 0, 0}};
-    constexpr Quad digit[3] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}};
-    Quad place[3] = {};
-    for (int d = 0; d < 10; ++d)
-        for (int i = 0; i < 3; ++i)
-            place[i] -= (values[i] < average[d]) | ((values[i] == average[d]) & (digit[i] > d));
-    return fromPlaces(place);
-}
-
-// Everything the pass keeps for one game between draws.
-struct GameState {
+// What the parts of one game's pass share: the running totals, counted before the parts
+// start, and the forecasts, which each part writes for its own draws.
+struct GameDraws {
     int game;
     int k;            // digits of a winning number
     int recentWindow; // draws that syusai counts
+    int draws;        // draws in the pass
     NumUra* table;
     char* bgu; // glura43bgu or glura44bgu
-    // Straight prizes per digit; a 32-bit sum wraps on a real history, so only the
-    // averages go into the 32-bit kgk fields.
-    uint64_t sums[10];
-    uint32_t average[10]; // method 1: sums / syuall
-    uint16_t all[10];     // syuall
-    uint16_t carry[10];   // method 7 carry-over counts, over the whole pass
     // totals[d][t]: appearances of digit d in draws 0 to t - 1, so that a digit's count
     // in any run of draws is the difference of two totals; the recent window, method 4's
-    // windows and its latest draws all slide along them. Entries past the draws counted
-    // are 0; method 4 reads up to 16 past its windows' start.
+    // windows and its latest draws all slide along them. Entries past the draws are 0;
+    // method 4 reads up to 16 past its windows' start.
     std::array<std::vector<uint16_t>, 10> totals;
-    // The ranking by syuall of the latest draw counted (methods 2 and 5), and 9 minus
-    // its places: below the count in the key of every SubSorts ranking, that breaks
-    // equal counts by the larger syuall and then the lower digit.
-    Ranking byAll;
-    uint8_t tieBreak[10];
+    std::vector<Forecast> forecasts; // by draw; draws 7 to the spare record are written
 };
 
-GameState state3;
-GameState state4;
+// What a part of the pass keeps between draws. Every ranking is sorted afresh at every
+// draw (from the last order, which only saves time), so the counts are all that carry
+// over: a part that starts later counts the draws before it and goes on from there.
+struct GameState {
+    explicit GameState(GameDraws& draws) : g(draws) {}
 
-GameState& stateOf(int game) {
-    return game == 3 ? state3 : state4;
-}
+    GameDraws& g;
+    // Straight prizes per digit; a 32-bit sum wraps on a real history, so only the
+    // averages go into the 32-bit kgk fields.
+    uint64_t sums[10] = {};
+    uint32_t average[10] = {}; // method 1: sums / syuall
+    uint16_t all[10] = {};     // syuall
+    uint16_t carry[10] = {};   // method 7 carry-over counts, over the whole pass
+    // The rankings by syuall (methods 2 and 5), by average prize (method 1), syusai
+    // (methods 3 and 6), the counts of method 4's latest draws and the carry-over counts.
+    Ranking byAll, byAverage, byRecent, byLatest, byCarry;
+    // The places by syuall of the latest draw counted, and 9 minus them: below the count
+    // in the key of every SubSorts ranking, that breaks equal counts by the larger syuall
+    // and then the lower digit.
+    uint8_t allPlace[10] = {};
+    uint8_t tieBreak[10] = {};
+    // The carry-over counts change at few draws, and their ranking with them or with
+    // the order by syuall: in between it stands.
+    bool carryStale = true;
+};
+
+GameDraws draws3;
+GameDraws draws4;
 
 uint32_t averagePrize(const GameState& s, int d) {
     const uint16_t count = s.all[d];
@@ -141,62 +116,102 @@ uint32_t averagePrize(const GameState& s, int d) {
 // The appearances of each digit in draws first to end - 1.
 void countsOf(const GameState& s, int first, int end, uint16_t (&count)[10]) {
     for (int d = 0; d < 10; ++d)
-        count[d] = static_cast<uint16_t>(s.totals[d][end] - s.totals[d][first]);
+        count[d] = static_cast<uint16_t>(s.g.totals[d][end] - s.g.totals[d][first]);
 }
 
 // syusai after draw j: the appearances in the latest recentWindow draws.
 void recentCounts(const GameState& s, int j, uint16_t (&count)[10]) {
-    countsOf(s, std::max(0, j + 1 - s.recentWindow), j + 1, count);
+    countsOf(s, std::max(0, j + 1 - s.g.recentWindow), j + 1, count);
 }
 
-// The ranking SubSorts gives counts of the game in digit order; Lane int16_t for
-// counts of at most 12 draws (the keys stay below 2^15).
-template <class Lane = int32_t>
-Ranking bySubSorts(const GameState& s, const uint16_t (&count)[10]) {
-    return byKey(keysOf<Lane>(count, s.tieBreak));
+// Re-sorts a ranking of counts of the game into the order SubSorts gives a table of
+// them built in digit order.
+void sortByCounts(const GameState& s, const uint16_t (&count)[10], Ranking& ranking) {
+    uint32_t key[10];
+    for (int d = 0; d < 10; ++d)
+        key[d] = uint32_t{count[d]} << 4 | s.tieBreak[d];
+    ranking.sortBy(key);
 }
 
-void resetState(GameState& s, int game, int draws) {
-    s.game = game;
-    s.k = digitCount(game);
-    s.recentWindow = game == 3 ? 12 : 7;
-    s.table = game == 3 ? numura3 : numura4;
-    s.bgu = game == 3 ? glura43bgu : glura44bgu;
+// Of equal keys the lower digit comes first.
+constexpr uint8_t kLowerDigitFirst[10] = {15, 14, 13, 12, 11, 10, 9, 8, 7, 6};
+
+// Clears the game's table and method 4 digits, and counts the running totals.
+void prepareGame(GameDraws& g, int game, int draws) {
+    g.game = game;
+    g.k = digitCount(game);
+    g.recentWindow = game == 3 ? 12 : 7;
+    g.draws = draws;
+    g.table = game == 3 ? numura3 : numura4;
+    g.bgu = game == 3 ? glura43bgu : glura44bgu;
     for (int d = 0; d < 10; ++d) {
-        s.table[d] = NumUra{static_cast<uint8_t>(d), 0, 0, 0, 0, 0, 0};
-        s.sums[d] = 0;
-        s.average[d] = 0;
-        s.all[d] = 0;
-        s.carry[d] = 0;
-        s.totals[d].assign(static_cast<size_t>(draws) + 1 + 16, 0);
+        g.table[d] = NumUra{static_cast<uint8_t>(d), 0, 0, 0, 0, 0, 0};
+        g.totals[d].assign(static_cast<size_t>(draws) + 1 + 16, 0);
     }
-    std::memset(s.bgu, 0, game == 3 ? sizeof glura43bgu : sizeof glura44bgu);
+    g.forecasts.resize(static_cast<size_t>(draws) + 1);
+    std::memset(g.bgu, 0, game == 3 ? sizeof glura43bgu : sizeof glura44bgu);
+
+    uint16_t all[10] = {};
+    for (int j = 0; j < draws; ++j) {
+        const std::string_view number = winningNumber(pnuminfotop[j], game);
+        for (int i = 0; i < g.k; ++i)
+            ++all[digitValue(number[i])];
+        for (int d = 0; d < 10; ++d)
+            g.totals[d][j + 1] = all[d];
+    }
 }
 
-// Counts draw j into the totals of the game and ranks the digits by syuall.
+// Counts draw j into the counts of the game.
 void countDraw(GameState& s, int j) {
-    const int k = s.k;
     const NumInfo& draw = pnuminfotop[j];
-    const std::string_view number = winningNumber(draw, s.game);
-    const uint32_t straight = straightAmount(draw, s.game);
-    for (int i = 0; i < k; ++i) {
+    const std::string_view number = winningNumber(draw, s.g.game);
+    const uint32_t straight = straightAmount(draw, s.g.game);
+    for (int i = 0; i < s.g.k; ++i) {
         const int d = digitValue(number[i]);
         ++s.all[d];
         s.sums[d] += straight;
     }
-    for (int i = 0; i < k; ++i) {
+    for (int i = 0; i < s.g.k; ++i) {
         const int d = digitValue(number[i]);
         s.average[d] = averagePrize(s, d);
     }
-    for (int d = 0; d < 10; ++d)
-        s.totals[d][j + 1] = s.all[d];
+}
 
-    // Larger syuall first, equal ones by the lower digit.
-    static constexpr uint8_t lowerDigitFirst[10] = {15, 14, 13, 12, 11, 10, 9, 8, 7, 6};
-    s.byAll = byKey(keysOf<int32_t>(s.all, lowerDigitFirst));
+// Method 7's carry-over counts after draw j (j >= 6), from draws j - 1 and j.
+void countCarryOver(GameState& s, int j) {
+    const int k = s.g.k;
+    const std::string_view current = winningNumber(pnuminfotop[j], s.g.game);
+    const std::string_view previous = winningNumber(pnuminfotop[j - 1], s.g.game);
+    unsigned inPrevious = 0; // bit d: digit d occurs in draw j - 1
+    for (int i = 0; i < k; ++i)
+        inPrevious |= 1u << digitValue(previous[i]);
+    int markedCount = 0;
+    for (int i = 0; i < k; ++i)
+        markedCount += inPrevious >> digitValue(current[i]) & 1;
+    if (markedCount == 2) {
+        for (int i = 0; i < k; ++i) {
+            const int d = digitValue(current[i]);
+            if (!(inPrevious >> d & 1))
+                ++s.carry[d];
+        }
+        s.carryStale = true;
+    }
+}
+
+// Ranks the digits by syuall, the tie-break of every other ranking.
+void rankByAll(GameState& s) {
+    uint32_t key[10];
+    for (int d = 0; d < 10; ++d)
+        key[d] = uint32_t{s.all[d]} << 4 | kLowerDigitFirst[d];
+    const Ranking before = s.byAll;
+    s.byAll.sortBy(key);
+    if (std::memcmp(before.digitAt, s.byAll.digitAt, sizeof before.digitAt) != 0)
+        s.carryStale = true;
+    for (int p = 0; p < 10; ++p)
+        s.allPlace[s.byAll.digitAt[p]] = static_cast<uint8_t>(p);
     // With juninashif set SubSorts keeps equal counts in digit order.
     for (int d = 0; d < 10; ++d)
-        s.tieBreak[d] = static_cast<uint8_t>(9 - (juninashif == 0 ? s.byAll.placeOf[d] : d));
+        s.tieBreak[d] = static_cast<uint8_t>(9 - (juninashif == 0 ? s.allPlace[d] : d));
 }
 
 // A number as the count of each of its digits, digit d in bits 4 d to 4 d + 3: the
@@ -282,23 +297,19 @@ uint8_t gradeGroups(const std::array<std::array<uint8_t, K>, N>& groups, const c
 // The k + 1 candidate digits of a method, as characters.
 using Candidates = std::array<char, 5>;
 
-// Stores a method's grade for the next draw and its first k candidates as its prediction.
-void storeMethod(const GameState& s, int method, const Candidates& candidates) {
-    NumInfo& next = pnuminfoslt[1];
-    if (s.game == 3) {
-        next.num3atr[method - 1] = SubAtrHan3(candidates.data(), next.num3);
-        std::memcpy(next.num3ura[method - 1], candidates.data(), 3);
-        next.num3ura[method - 1][3] = 0;
-    } else {
-        next.num4atr[method - 1] = SubAtrHan4(candidates.data(), next.num4);
-        std::memcpy(next.num4ura[method - 1], candidates.data(), 4);
-        next.num4ura[method - 1][4] = 0;
-    }
+// Stores a method's grade for draw j + 1 and its first k candidates as its prediction.
+void storeMethod(GameState& s, int j, int method, const Candidates& candidates) {
+    const NumInfo& next = pnuminfotop[j + 1];
+    Forecast& f = s.g.forecasts[j + 1];
+    f.atr[method - 1] = s.g.game == 3 ? SubAtrHan3(candidates.data(), next.num3)
+                                      : SubAtrHan4(candidates.data(), next.num4);
+    std::memcpy(f.ura[method - 1], candidates.data(), s.g.k);
+    f.ura[method - 1][s.g.k] = 0;
 }
 
 // The k + 1 digits at places first, first + step, ... of the ranking, as characters.
 void pick(const GameState& s, const Ranking& ranking, int first, int step, Candidates& out) {
-    for (int i = 0; i <= s.k; ++i)
+    for (int i = 0; i <= s.g.k; ++i)
         out[i] = digitChar(ranking.digitAt[first + i * step]);
 }
 
@@ -323,7 +334,7 @@ uint16_t laneSum(const WindowLanes& lanes) {
 
 // Each window's count of digit d: window w is draws first to first + w.
 WindowLanes windowCounts(const GameState& s, int d, int first) {
-    const uint16_t* totals = s.totals[d].data() + first;
+    const uint16_t* totals = s.g.totals[d].data() + first;
     TotalLanes low, high;
     std::memcpy(&low, totals + 1, sizeof low);
     std::memcpy(&high, totals + 9, sizeof high);
@@ -338,10 +349,10 @@ WindowLanes windowCounts(const GameState& s, int d, int first) {
 }
 
 // Method 4, appearance rate of appearance rates, for draw j + 1.
-void methodFour(const GameState& s, int j, Candidates& candidates) {
-    const int k = s.k;
+void methodFour(GameState& s, int j, Candidates& candidates) {
+    const int k = s.g.k;
     const int n = std::min(j - 1, 12);
-    const std::string_view latest = winningNumber(pnuminfotop[j], s.game);
+    const std::string_view latest = winningNumber(pnuminfotop[j], s.g.game);
 
     // Windows of 1 .. n draws, all starting at draw j - 1 - n: where do the latest
     // draw's digits rank in each? The windows go in lanes, so the place of a digit in
@@ -349,14 +360,14 @@ void methodFour(const GameState& s, int j, Candidates& candidates) {
     // change the sums. counts[q]: the windows' counts of the digit at place q by syuall.
     WindowLanes counts[10];
     for (int d = 0; d < 10; ++d)
-        counts[s.byAll.placeOf[d]] = windowCounts(s, d, j - 1 - n);
+        counts[s.allPlace[d]] = windowCounts(s, d, j - 1 - n);
     // Windows past the n real ones get a place no digit has.
     const WindowLanes unused = (kWindow >= static_cast<int8_t>(n)) & 16;
     WindowLanes places[4];
     for (int i = 0; i < k; ++i) {
         // A digit comes before the latest one with a larger count, or an equal count
         // and a larger syuall: an earlier place by it.
-        const int mine = s.byAll.placeOf[digitValue(latest[i])];
+        const int mine = s.allPlace[digitValue(latest[i])];
         places[i] = unused;
         for (int q = 0; q < 10; ++q) {
             const int8_t earlier = q < mine;
@@ -373,57 +384,59 @@ void methodFour(const GameState& s, int j, Candidates& candidates) {
         histogram[p] = laneSum(inPlace);
     }
 
-    // The positions ranked by their counts, the position standing as the digit; and the
-    // digits by their counts in draws j - n + 1 to j.
-    const Ranking positions = bySubSorts<int16_t>(s, histogram);
-    uint16_t latestCounts[10];
-    countsOf(s, j - n + 1, j + 1, latestCounts);
-    const Ranking byLatest = bySubSorts<int16_t>(s, latestCounts);
+    // The positions ranked by their counts, the position standing as the digit: most
+    // counts are 0, and those rank as syuall does. And the digits by their counts in
+    // draws j - n + 1 to j.
+    Ranking positions = s.byAll;
+    sortByCounts(s, histogram, positions);
+    // The latest n draws are the recent window when n is its length, as it is for
+    // Numbers 3 from the fourteenth draw on.
+    const Ranking* byLatest = &s.byRecent;
+    if (n != s.g.recentWindow) {
+        uint16_t latestCounts[10];
+        countsOf(s, j - n + 1, j + 1, latestCounts);
+        sortByCounts(s, latestCounts, s.byLatest);
+        byLatest = &s.byLatest;
+    }
     for (int i = 0; i <= k; ++i)
-        candidates[i] = digitChar(byLatest.digitAt[positions.digitAt[i]]);
+        candidates[i] = digitChar(byLatest->digitAt[positions.digitAt[i]]);
 }
 
-// Method 7, carry-over, for draw j + 1 from draws j - 1 and j.
+// Method 7, carry-over, for draw j + 1 from the counts after draw j.
 void methodSeven(GameState& s, int j) {
-    const int k = s.k;
-    const std::string_view current = winningNumber(pnuminfotop[j], s.game);
-    const std::string_view previous = winningNumber(pnuminfotop[j - 1], s.game);
-    unsigned inPrevious = 0; // bit d: digit d occurs in draw j - 1
-    for (int i = 0; i < k; ++i)
-        inPrevious |= 1u << digitValue(previous[i]);
-    int markedCount = 0;
-    for (int i = 0; i < k; ++i)
-        markedCount += inPrevious >> digitValue(current[i]) & 1;
-    if (markedCount == 2)
-        for (int i = 0; i < k; ++i) {
-            const int d = digitValue(current[i]);
-            if (!(inPrevious >> d & 1))
-                ++s.carry[d];
-        }
-    const Ranking byCarry = bySubSorts(s, s.carry);
-
-    NumInfo& next = pnuminfotop[j + 1];
+    if (s.carryStale) {
+        sortByCounts(s, s.carry, s.byCarry);
+        s.carryStale = false;
+    }
+    const std::string_view current = winningNumber(pnuminfotop[j], s.g.game);
+    const NumInfo& next = pnuminfotop[j + 1];
+    uint8_t& grade = s.g.forecasts[j + 1].atr[6];
+    // The globals hold the digits for the draw after the last.
+    const bool last = j + 1 == s.g.draws;
     char pool[6];
-    std::memcpy(pool, current.data(), k);
-    if (s.game == 3) {
-        urazennum3 = digitChar(byCarry.digitAt[3]);
-        pool[3] = urazennum3;
-        next.num3atr[6] = gradeGroups<4>(kCarryGroups3, pool, next.num3);
+    std::memcpy(pool, current.data(), s.g.k);
+    if (s.g.game == 3) {
+        pool[3] = digitChar(s.byCarry.digitAt[3]);
+        grade = gradeGroups<4>(kCarryGroups3, pool, next.num3);
+        if (last)
+            urazennum3 = pool[3];
     } else {
-        urazennum41 = digitChar(byCarry.digitAt[1]);
-        urazennum42 = digitChar(byCarry.digitAt[7]);
-        pool[4] = urazennum41;
-        pool[5] = urazennum42;
-        next.num4atr[6] = gradeGroups<6>(kCarryGroups4, pool, next.num4);
+        pool[4] = digitChar(s.byCarry.digitAt[1]);
+        pool[5] = digitChar(s.byCarry.digitAt[7]);
+        grade = gradeGroups<6>(kCarryGroups4, pool, next.num4);
+        if (last) {
+            urazennum41 = pool[4];
+            urazennum42 = pool[5];
+        }
     }
 }
 
 // The final tables after the given number of draws, with the ranks the reports use for
 // the next draw.
-void finishTable(GameState& s, int draws) {
-    NumUra* table = s.table;
+void finishTable(GameState& s) {
+    NumUra* table = s.g.table;
     uint16_t recent[10];
-    recentCounts(s, draws - 1, recent);
+    recentCounts(s, s.g.draws - 1, recent);
     for (int d = 0; d < 10; ++d) {
         table[d].kgk = averagePrize(s, d);
         table[d].syuall = s.all[d];
@@ -439,8 +452,8 @@ void finishTable(GameState& s, int draws) {
         byRecent[d] = {digit, 0, table[d].syusai};
     }
     SubSortl(amounts);
-    SubSorts(all, allDrawsCounts(s.game));
-    SubSorts(byRecent, allDrawsCounts(s.game));
+    SubSorts(all, allDrawsCounts(s.g.game));
+    SubSorts(byRecent, allDrawsCounts(s.g.game));
     for (int p = 0; p < 10; ++p) {
         table[amounts[p].num].junkgk = amounts[p].place;
         table[all[p].num].junall = all[p].place;
@@ -448,59 +461,116 @@ void finishTable(GameState& s, int draws) {
     }
 }
 
-} // namespace
-
-void SubUraSet(int game, int j) {
-    GameState& s = stateOf(game);
+// Methods 1 to 6 for draw j + 1 from the counts after draw j.
+void SubUraSet(GameState& s, int j) {
     Candidates candidates{};
 
-    pick(s, byAverage(s.average), 0, 1, candidates);
-    storeMethod(s, 1, candidates);
+    // SubSortl: the larger average first, equal ones by the lower digit.
+    uint64_t averageKey[10];
+    for (int d = 0; d < 10; ++d)
+        averageKey[d] = uint64_t{s.average[d]} << 4 | kLowerDigitFirst[d];
+    s.byAverage.sortBy(averageKey);
+    pick(s, s.byAverage, 0, 1, candidates);
+    storeMethod(s, j, 1, candidates);
     pick(s, s.byAll, 0, 1, candidates);
-    storeMethod(s, 2, candidates);
+    storeMethod(s, j, 2, candidates);
     pick(s, s.byAll, 9, -1, candidates);
-    storeMethod(s, 5, candidates);
+    storeMethod(s, j, 5, candidates);
     uint16_t recent[10];
     recentCounts(s, j, recent);
-    const Ranking byRecent = bySubSorts<int16_t>(s, recent);
-    pick(s, byRecent, 0, 1, candidates);
-    storeMethod(s, 3, candidates);
-    pick(s, byRecent, 9, -1, candidates);
-    storeMethod(s, 6, candidates);
+    sortByCounts(s, recent, s.byRecent);
+    pick(s, s.byRecent, 0, 1, candidates);
+    storeMethod(s, j, 3, candidates);
+    pick(s, s.byRecent, 9, -1, candidates);
+    storeMethod(s, j, 6, candidates);
 
     methodFour(s, j, candidates);
-    storeMethod(s, 4, candidates);
-    std::memcpy(s.bgu, candidates.data(), s.k + 1);
-    s.bgu[s.k + 1] = 0;
+    storeMethod(s, j, 4, candidates);
+    if (j + 1 == s.g.draws) {
+        std::memcpy(s.g.bgu, candidates.data(), s.g.k + 1);
+        s.g.bgu[s.g.k + 1] = 0;
+    }
 }
+
+// Evaluates draws first to last - 1 of the game (the methods for draws first + 1 to
+// last); the part that ends the pass also makes the final table.
+void passPart(GameDraws& g, int first, int last) {
+    GameState s(g);
+    for (int j = 0; j < last; ++j) {
+        countDraw(s, j);
+        if (j >= 6)
+            countCarryOver(s, j);
+        if (j >= first && j >= 6) {
+            rankByAll(s);
+            methodSeven(s, j);
+            SubUraSet(s, j);
+        }
+    }
+    if (last == g.draws)
+        finishTable(s);
+}
+
+// Copies the predictions and grades of the game into draws 7 to the spare record.
+void storeForecasts(const GameDraws& g) {
+    for (int j = 7; j <= g.draws; ++j) {
+        const Forecast& f = g.forecasts[j];
+        NumInfo& draw = pnuminfotop[j];
+        if (g.game == 3) {
+            std::memcpy(draw.num3atr, f.atr, sizeof f.atr);
+            for (int m = 0; m < 6; ++m)
+                std::memcpy(draw.num3ura[m], f.ura[m], sizeof draw.num3ura[m]);
+        } else {
+            std::memcpy(draw.num4atr, f.atr, sizeof f.atr);
+            for (int m = 0; m < 6; ++m)
+                std::memcpy(draw.num4ura[m], f.ura[m], sizeof draw.num4ura[m]);
+        }
+    }
+}
+
+// A part of a pass is at least this many draws: a thread costs about what evaluating
+// a hundred draws does, and a part first counts the draws before it.
+constexpr int kPartDraws = 1000;
+// Parts of each game's pass, side by side on threads of their own.
+constexpr int kMaxParts = 2;
+
+} // namespace
 
 void InitTblMak() {
     const int draws = pnuminfotop ? tkaisu : 0;
-    resetState(state3, 3, draws);
-    resetState(state4, 4, draws);
+    prepareGame(draws3, 3, draws);
+    prepareGame(draws4, 4, draws);
     // Each pass starts from scratch: a history of fewer than seven draws must not show
     // the method 7 digits of an earlier one.
     urazennum3 = urazennum41 = urazennum42 = 0;
+
+    // Every part depends only on the draws and writes its own forecasts, so the parts
+    // of both games run side by side; where no thread can start, a part runs here.
+    const int parts = std::clamp(draws / kPartDraws, 1, kMaxParts);
+    {
+        std::vector<std::jthread> threads;
+        for (GameDraws* g : {&draws3, &draws4})
+            for (int p = g == &draws3 ? 1 : 0; p < parts; ++p) {
+                const int first = draws * p / parts;
+                const int last = draws * (p + 1) / parts;
+                try {
+                    threads.emplace_back(passPart, std::ref(*g), first, last);
+                } catch (const std::system_error&) {
+                    passPart(*g, first, last);
+                }
+            }
+        passPart(draws3, 0, draws / parts);
+    }
+    storeForecasts(draws3);
+    storeForecasts(draws4);
 
     uint64_t straight3 = 0;
     uint64_t straight4 = 0;
     for (int j = 0; j < draws; ++j) {
         NumInfo& draw = pnuminfotop[j];
-        countDraw(state3, j);
-        countDraw(state4, j);
         straight3 += straightAmount(draw, 3);
         straight4 += straightAmount(draw, 4);
         draw.idx = static_cast<int16_t>(j);
-        if (j >= 6) {
-            methodSeven(state3, j);
-            methodSeven(state4, j);
-            pnuminfoslt = &draw;
-            SubUraSet(3, j);
-            SubUraSet(4, j);
-        }
     }
-    finishTable(state3, draws);
-    finishTable(state4, draws);
     num3strkgkave = tkaisu ? static_cast<uint32_t>(straight3 / tkaisu) : 0;
     num4strkgkave = tkaisu ? static_cast<uint32_t>(straight4 / tkaisu) : 0;
     pnuminfoslt = pnuminfotop ? pnuminfotop + tkaisu : nullptr;
