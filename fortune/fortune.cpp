@@ -79,9 +79,10 @@ struct GameDraws {
     std::vector<Forecast> forecasts; // by draw; draws 7 to the spare record are written
 };
 
-// What a part of the pass keeps between draws. Every ranking is sorted afresh at every
-// draw (from the last order, which only saves time), so the counts are all that carry
-// over: a part that starts later counts the draws before it and goes on from there.
+// What a part of the pass keeps between draws. Every ranking is sorted again wherever its
+// keys may have changed (from its last order, which only saves time), so the counts are
+// all that carry over: a part that starts later counts the draws before it and goes on
+// from there.
 struct GameState {
     explicit GameState(GameDraws& draws) : g(draws) {}
 
@@ -527,10 +528,11 @@ void storeForecasts(const GameDraws& g) {
     }
 }
 
-// A part of a pass is at least this many draws: a thread costs about what evaluating
-// a hundred draws does, and a part first counts the draws before it.
+// A part of a pass is at least this many draws: starting a thread costs about what
+// evaluating a few hundred draws does, and a part first counts the draws before it.
 constexpr int kPartDraws = 1000;
-// Parts of each game's pass, side by side on threads of their own.
+// Parts of each game's pass at most, side by side on threads of their own; four were
+// no faster than two on a long history, each costing a thread start.
 constexpr int kMaxParts = 2;
 
 } // namespace
