@@ -5,6 +5,7 @@
 #include <numeric>
 #include <random>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "data/numinfo.h"
@@ -207,11 +208,18 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     std::vector<std::vector<Win>> blockWins(blocks);
     {
         std::vector<std::jthread> threads;
-        for (int b = 1; b < blocks; ++b)
-            threads.emplace_back([&, b] {
+        for (int b = 1; b < blocks; ++b) {
+            auto block = [&, b] {
                 playRuns(rd, bt.count, runs * b / blocks, runs * (b + 1) / blocks, buyers.data(),
                          blockWins[b]);
-            });
+            };
+            // Where no thread can start, the block plays here.
+            try {
+                threads.emplace_back(block);
+            } catch (const std::system_error&) {
+                block();
+            }
+        }
         playRuns(rd, bt.count, 0, runs / blocks, buyers.data(), blockWins[0]);
     }
     // The wins by draw, each draw's in run order: the blocks' wins, taken in block order,
@@ -234,6 +242,8 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     const size_t lo = (runs * 5 + 99) / 100 - 1;
     const size_t hi = (runs * 95 + 99) / 100 - 1;
     auto next = wins.begin();
+    for (PlayFigures* f : {&bt.mean, &bt.p5, &bt.p95})
+        f->running.reserve(bt.count);
     for (int d = 0; d < bt.count; ++d) {
         for (; next != wins.end() && next->draw == d; ++next) {
             int64_t& won = cumulative[next->run];
@@ -294,21 +304,32 @@ Backtest runBacktest(const NumInfo* draws, int total, int range, int game, int p
     bt.count = std::max(0, total - bt.first);
     if (bt.count == 0)
         return bt;
-    for (int m = 0; m < 7; ++m) {
-        Buyer b;
-        std::vector<int64_t>& running = bt.methods[m].running;
-        for (int j = bt.first; j < total; ++j) {
-            const int ticket = valueOf(m < 6 ? prediction(draws[j], game, m + 1)
-                                             : winningNumber(draws[j - 1], game));
-            if (isTriple(ticket, game) && (play == kPlayBox || play == kPlaySet))
-                bt.triples = true;
-            b.play(ticketWinnings(ticket, valueOf(winningNumber(draws[j], game)),
-                                  amounts(draws[j], game).yen.data(), game, play));
-            running.push_back(b.won - (j - bt.first + 1) * kTicketYen);
+    // The methods' tickets and the random runs fill separate figures: the methods play
+    // on a thread of their own while the runs play.
+    auto playMethods = [&] {
+        for (int m = 0; m < 7; ++m) {
+            Buyer b;
+            std::vector<int64_t>& running = bt.methods[m].running;
+            running.reserve(bt.count);
+            for (int j = bt.first; j < total; ++j) {
+                const int ticket = valueOf(m < 6 ? prediction(draws[j], game, m + 1)
+                                                 : winningNumber(draws[j - 1], game));
+                if (isTriple(ticket, game) && (play == kPlayBox || play == kPlaySet))
+                    bt.triples = true;
+                b.play(ticketWinnings(ticket, valueOf(winningNumber(draws[j], game)),
+                                      amounts(draws[j], game).yen.data(), game, play));
+                running.push_back(b.won - (j - bt.first + 1) * kTicketYen);
+            }
+            std::vector<int64_t> kept = std::move(running);
+            bt.methods[m] = b.figures(bt.count);
+            bt.methods[m].running = std::move(kept);
         }
-        std::vector<int64_t> kept = std::move(running);
-        bt.methods[m] = b.figures(bt.count);
-        bt.methods[m].running = std::move(kept);
+    };
+    std::jthread methods;
+    try {
+        methods = std::jthread(playMethods);
+    } catch (const std::system_error&) {
+        playMethods();
     }
     playRandom(draws, game, play, bt);
     return bt;
