@@ -154,7 +154,8 @@ std::vector<AmountFinding> checkAmounts(const NumInfo* draws, size_t count, bool
             const GameAmounts draw = gameOf(i, game);
             const GameAmounts previous = i > 0 ? gameOf(i - 1, game) : draw;
             for (const AmountRule rule : brokenRules(draw, i > 0 ? &previous : nullptr))
-                findings.push_back({static_cast<uint16_t>(i + 1), game, rule, draw.amounts});
+                findings.push_back({static_cast<uint16_t>(i + 1), game, rule,
+                                    std::string(draw.number), draw.amounts});
         }
     }
     return findings;

@@ -4,6 +4,7 @@
 // what the stored amounts of a draw must satisfy.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,11 +64,12 @@ struct GameAmounts {
 // is none; the amounts are compared with it only when both are stored whole.
 std::vector<AmountRule> brokenRules(const GameAmounts& draw, const GameAmounts* previous);
 
-// A rule broken by a game of a draw, with that game's amounts.
+// A rule broken by a game of a draw, with that game's winning number and amounts.
 struct AmountFinding {
     uint16_t draw;
     int game;
     AmountRule rule;
+    std::string number;
     Amounts amounts;
 };
 

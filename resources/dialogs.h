@@ -468,6 +468,27 @@ inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイル�
 inline constexpr std::string_view kCsvChooserTitle =
     "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）";
 
+// DIALOG_CHK: the draws in use whose amounts break a prize rule, one line a draw. The
+// heading's "{}"s are the count of such draws and the latest draw checked; the form line
+// says, for a compact NUMBERS.DAT, that only its straight amounts are stored to check.
+inline constexpr int IDC_DLGCHK_HEAD = 3401;
+inline constexpr int IDC_DLGCHK_LIST = 3402;
+inline constexpr int IDC_DLGCHK_OK = 3403;
+inline constexpr int IDC_DLGCHK_FORM = 3404;
+
+inline constexpr std::array kDialogChkControls{
+    DialogControl{ControlKind::Static, IDC_DLGCHK_HEAD,
+                  "金額の確認が必要な回：{}回（第1回～第{}回を点検しました）", 10, 8, 400, 10},
+    DialogControl{ControlKind::ListBox, IDC_DLGCHK_LIST, "金額の確認が必要な回はありません。", 10,
+                  20, 400, 120},
+    DialogControl{ControlKind::Static, IDC_DLGCHK_FORM, "", 10, 151, 340, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLGCHK_OK, "ＯＫ", 366, 148, 44, 15},
+};
+inline constexpr std::string_view kDialogChkCompactText =
+    "簡易形式のデータファイルのため、ストレートの金額だけを点検しました。";
+inline constexpr DialogTemplate kDialogChk{"DIALOG_CHK", "データの点検", 420, 172,
+                                           kDialogChkControls};
+
 // DIALOG_FIRST: the history a new data folder starts with, and where it is kept.
 inline constexpr int IDC_DLGFIRST_SAMPLE = 3201;
 inline constexpr int IDC_DLGFIRST_EMPTY = 3202;
@@ -527,9 +548,10 @@ inline constexpr DialogTemplate kDialogKonyu4{"DIALOG_KONYU4", "購入方法の�
 
 // Every template by its name, which a dialog gives to have it shown.
 inline constexpr std::array kDialogTemplates{
-    &kDialog1,  &kDialog2,  &kDialog4,  &kDialog5,   &kDialog6,     &kDialog7,      &kDialog8,
-    &kDialog11, &kDialog12, &kDialog13, &kDialog14,  &kDialog15,    &kDialog16,     &kDialog17,
-    &kDialog18, &kDialog19, &kDialog20, &kDialogCsv, &kDialogFirst, &kDialogKonyu3, &kDialogKonyu4,
+    &kDialog1,   &kDialog2,     &kDialog4,      &kDialog5,      &kDialog6,  &kDialog7,
+    &kDialog8,   &kDialog11,    &kDialog12,     &kDialog13,     &kDialog14, &kDialog15,
+    &kDialog16,  &kDialog17,    &kDialog18,     &kDialog19,     &kDialog20, &kDialogCsv,
+    &kDialogChk, &kDialogFirst, &kDialogKonyu3, &kDialogKonyu4,
 };
 
 // The template of that name; null for none.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/numinfo.h"
+#include "entry/amount_check.h"
 #include "entry/base_change.h"
 #include "entry/cache_import.h"
 #include "entry/csv_import.h"
@@ -33,7 +34,7 @@ using W = NumbersWindow;
 using E = Enabling;
 
 // MENU_1's commands that open no report and are built, in menu order.
-constexpr std::array<Command, 27> kCommands{{
+constexpr std::array<Command, 28> kCommands{{
     {IDM_DATCHG, &W::IDMDatChg, E::DataAndBase},
     {IDM_DATEXU, &W::IDMDatexu, E::DataAndBase},
     {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
@@ -44,6 +45,7 @@ constexpr std::array<Command, 27> kCommands{{
     {IDM_BRUSAK, &W::IDMBruSak, E::Data},
     {IDM_BRUDEF, &W::IDMBruDef, E::Data},
     {IDM_DATKIJCHG, &W::IDMDatkijchg, E::Data},
+    {IDM_DATCHK, &W::IDMDatChk, E::Data},
     {IDM_NUMEND, &W::IDMNumend, E::Always},
     {IDM_DATSET, &W::IDMDatSet, E::Data},
     {IDM_FNTCHG, &W::IDMFntChg, E::Data},
@@ -220,6 +222,10 @@ void NumbersWindow::IDMDatCsv() {
 void NumbersWindow::IDMDatkijchg() {
     NumDatKijChgDlg dialog;
     runDataDialog(dialog);
+}
+void NumbersWindow::IDMDatChk() {
+    NumDatChkDlg dialog;
+    m_dialogs.execute(dialog);
 }
 void NumbersWindow::IDMDatSet() {
     NumDatSetDlg dialog;

@@ -56,6 +56,7 @@ class NumbersWindow {
     void IDMDatLog();
     void IDMDatCsv();
     void IDMDatkijchg();
+    void IDMDatChk();
     void IDMDatSet();
     void CmCascadeChildren();
     void CmTileChildren();

@@ -2,17 +2,22 @@
 // rules the stored amounts must satisfy, by hand-made cases and on the real history.
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "data/prize_rules.h"
-#include "tests/support/core_test.h"
+#include "entry/data_dialog.h"
+#include "resources/dialogs.h"
+#include "resources/menu.h"
+#include "tests/support/shell_test.h"
 
 namespace {
 
@@ -207,6 +212,108 @@ TEST_F(AmountCheckTest, TheCompactFormHasNothingToCheckWhereTheFullFormDoes) {
                                                                    {2, 4, R::ZeroPrize},
                                                                    {2, 4, R::SameAsPrevious}}));
     EXPECT_TRUE(std::ranges::equal(found[0].amounts, std::vector<uint32_t>{900, 100, 500, 0, 0}));
+}
+
+// Draw 1 as the rules have it; draw 2 with a Numbers 3 set-box of 7600, draw 3 a copy of
+// draw 2, draw 4 a quad with a box.
+const std::string kSuspectFile =
+    "V4,\r\nD1,1234,900000,37500,468700,18700,123,90000,15000,52500,7500,9000,\r\n"
+    "D2,1235,840000,35000,437500,17500,124,90000,15000,52500,7600,9000,\r\n"
+    "D3,1235,840000,35000,437500,17500,125,90000,15000,52500,7600,9000,\r\n"
+    "D4,7777,960000,40000,0,0,555,55500,0,0,0,5500,\r\n";
+
+TEST_F(AmountCheckTest, TheCommandPrintsEachBrokenRuleAndSaysSoInItsStatus) {
+    writeFile("NUMBERS.DAT", kSuspectFile);
+    ReportRun run = runReport("check");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(R"([
+        {"draw": 2, "game": 3, "rule": "setBox", "amounts": [90000, 15000, 52500, 7600, 9000]},
+        {"draw": 3, "game": 3, "rule": "setBox", "amounts": [90000, 15000, 52500, 7600, 9000]},
+        {"draw": 3, "game": 3, "rule": "sameAsPrevious",
+         "amounts": [90000, 15000, 52500, 7600, 9000]},
+        {"draw": 3, "game": 4, "rule": "sameAsPrevious", "amounts": [840000, 35000, 437500, 17500]},
+        {"draw": 4, "game": 4, "rule": "tripleHasBox", "amounts": [960000, 40000, 0, 0]}])"));
+
+    struct Case {
+        const char* what;
+        std::string file; // NUMBERS.DAT, none when empty
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"every rule kept",
+         "V1,\r\nD1,1234,900000,37500,468700,18700,123,90000,15000,52500,7500,9000,\r\n", 0,
+         "[]\n"},
+        {"the compact form", compactFile({{"123", 900, "1234", 900}, {"123", 900, "1234", 900}}), 0,
+         "[]\n"},
+        {"no history", "", 1, ""},
+        {"a history that does not load", "V2,\r\nD1,1234,900,123,900,\r\n", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove("NUMBERS.DAT");
+        if (!c.file.empty())
+            writeFile("NUMBERS.DAT", c.file);
+        run = runReport("check");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err.empty(), c.status == 0) << run.err;
+    }
+    EXPECT_EQ(runReport("check NUMBERS.DAT").status, 2);
+    EXPECT_EQ(runReport("check --apply").status, 2);
+}
+
+class CheckDialogTest : public ShellFixture {};
+
+TEST_F(CheckDialogTest, TheFileMenuListsEachSuspectDrawOfTheHistoryInUse) {
+    writeFile("NUMBERS.DAT", kSuspectFile);
+    start();
+    EXPECT_EQ(std::ranges::count(kMenu1, IDM_DATCHK, &MenuItem::id), 1);
+    EXPECT_TRUE(enabled(IDM_DATCHK));
+    window->Command(IDM_DATCHK);
+    EXPECT_EQ(dialogs.lastTitle, "データの点検");
+    EXPECT_EQ(dialogs.texts[IDC_DLGCHK_HEAD],
+              "金額の確認が必要な回：3回（第1回～第4回を点検しました）");
+    EXPECT_EQ(dialogs.items[IDC_DLGCHK_LIST],
+              (std::vector<std::string>{"第2回　３：124（90000/15000/52500/7600/"
+                                        "9000円）：セットボックスがボックス÷２と合いません",
+                                        "第3回　３：125（90000/15000/52500/7600/"
+                                        "9000円）：セットボックスがボックス÷２と合いません、"
+                                        "金額がすべて前回と同じです　４：1235（840000/35000/437500/"
+                                        "17500円）：金額がすべて前回と同じです",
+                                        "第4回　４：7777（960000/40000/0/"
+                                        "0円）：ゾロ目なのにボックスかセットの金額があります"}));
+    EXPECT_EQ(dialogs.texts[IDC_DLGCHK_FORM], "");
+    EXPECT_FALSE(dialogs.open);
+    EXPECT_EQ(mdi.windows.size(), 0u);
+
+    // The draws in use: with the base moved back to draw 2, draws 1 and 2.
+    freeNumInfo();
+    ASSERT_EQ(SubRedfil(2), 1);
+    glmnuenbf |= kMnuBaseMoved;
+    EXPECT_TRUE(enabled(IDM_DATCHK));
+    window->Command(IDM_DATCHK);
+    EXPECT_EQ(dialogs.texts[IDC_DLGCHK_HEAD],
+              "金額の確認が必要な回：1回（第1回～第2回を点検しました）");
+    EXPECT_EQ(dialogs.items[IDC_DLGCHK_LIST].size(), 1u);
+
+    // A compact history: nothing but its straight amounts to check, and it says so.
+    writeFile("NUMBERS.DAT", compactFile({{"123", 900, "1234", 900}}));
+    loadHistory();
+    window->Command(IDM_DATCHK);
+    EXPECT_EQ(dialogs.texts[IDC_DLGCHK_HEAD],
+              "金額の確認が必要な回：0回（第1回～第1回を点検しました）");
+    EXPECT_TRUE(dialogs.items[IDC_DLGCHK_LIST].empty());
+    EXPECT_EQ(dialogs.texts[IDC_DLGCHK_FORM],
+              "簡易形式のデータファイルのため、ストレートの金額だけを点検しました。");
+}
+
+TEST_F(CheckDialogTest, WithoutDataTheCommandIsGreyed) {
+    start();
+    EXPECT_FALSE(enabled(IDM_DATCHK));
+    window->Command(IDM_DATCHK);
+    EXPECT_EQ(dialogs.runs, 0);
 }
 
 // The rules a draw breaks, as found on the draws in memory.

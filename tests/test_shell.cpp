@@ -102,6 +102,7 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {CM_CLOSECHILDREN, true, true, true},
         {IDM_DATCHG, true, false, false},   // direct entry: data and base
         {IDM_DATKIJCHG, true, false, true}, // base change: data
+        {IDM_DATCHK, true, false, true},    // amount check: data
         {IDM_DATSET, true, false, true},    // import paths: data
         {IDM_DATEXU, true, false, false},   // imports: data and base
         {IDM_DATEXU2, true, false, false},

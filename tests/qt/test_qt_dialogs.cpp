@@ -31,6 +31,7 @@
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "entry/amount_check.h"
 #include "entry/csv_import.h"
 #include "fortune/backtest.h"
 #include "host/dialog.h"
@@ -354,6 +355,43 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
     });
     host.execute(csv);
     EXPECT_EQ(tkaisu, kDraws);
+}
+
+TEST_F(QtDialogTest, TheAmountCheckListsTheSuspectDrawsOrSaysThereAreNone) {
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* shown; // the label or the list's one line
+    };
+    const Case cases[] = {
+        {"the compact sample: nothing to check", syntheticHistory(kDraws, kSampleSeed),
+         "金額の確認が必要な回はありません。"},
+        {"a full-form draw with a set-box of 0",
+         "V1,\r\nD1,1234,900000,37500,468700,0,123,90000,15000,52500,7500,9000,\r\n",
+         "第1回　４：1234（900000/37500/468700/0円）：セットボックスがボックス÷２と合いません、"
+         "０円の賞があります"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freeNumInfo();
+        writeFile("NUMBERS.DAT", c.file);
+        ASSERT_EQ(InitRtn(), 1);
+        NumDatChkDlg check;
+        whenModal<QDialog>([&](QDialog& window) {
+            EXPECT_EQ(window.windowTitle().toStdString(), "データの点検");
+            std::vector<std::string> shown;
+            for (QLabel* label : window.findChildren<QLabel*>())
+                if (label->isVisible())
+                    shown.push_back(label->text().toStdString());
+            for (QListWidget* list : window.findChildren<QListWidget*>())
+                if (list->isVisible())
+                    for (int i = 0; i < list->count(); ++i)
+                        shown.push_back(list->item(i)->text().toStdString());
+            EXPECT_EQ(std::ranges::count(shown, std::string(c.shown)), 1);
+            buttonLabelled(window, "ＯＫ")->click();
+        });
+        EXPECT_EQ(host.execute(check), kDialogEnded);
+    }
 }
 
 TEST_F(QtDialogTest, TheCsvChooserSaysThatBothFilesAreChosenTogether) {

@@ -97,6 +97,7 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         {false, IDM_HLPFIL, true},         {false, IDM_FNTCHG, false},
         {true, IDM_FNTCHG, true},          {false, IDM_BRUICH, false},
         {true, IDM_BRUICH, true},          {true, IDM_DATCSV, true},
+        {false, IDM_DATCHK, false},        {true, IDM_DATCHK, true},
     };
     for (bool withData : {false, true}) {
         SCOPED_TRACE(withData ? "with data" : "without NUMBERS.DAT");
