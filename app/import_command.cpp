@@ -1,5 +1,7 @@
 #include "app/import_command.h"
 
+#include "app/check_command.h"
+
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -87,7 +89,8 @@ Json previewJson(const ImportPreview& p) {
     return {{"new", std::move(fresh)},
             {"differing", std::move(differing)},
             {"missing", std::move(missing)},
-            {"refused", std::move(refused)}};
+            {"refused", std::move(refused)},
+            {"suspect", findingsJson(p.suspect)}};
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/prize_rules.h"
 #include "entry/data_dialog.h"
 
 enum class Game { Numbers3, Numbers4 };
@@ -71,12 +72,19 @@ struct ImportPreview {
     std::vector<PublishedDraw> differing;               // stored draws the files give differently
     std::vector<std::pair<uint16_t, uint16_t>> missing; // stored draws no file gives, as ranges
     std::vector<RefusedLine> refused;
+    // The prize rules that the games the files give of the new and differing draws break,
+    // by draw; the draw before is the files' where they give it, else the stored one.
+    std::vector<AmountFinding> suspect;
 };
 
 // What importing the files would change against the loaded draws. A compact NUMBERS.DAT
 // keeps only the straight amounts, so only they and the numbers are compared then. Out of
 // memory: message 5 and an empty preview, so that nothing is merged.
 ImportPreview previewImport(const std::vector<std::string>& paths);
+
+// Leaves the draws numbered in left out of the preview's merge: those differing draws, and
+// the new draws from the first of them on, since the later ones would leave a gap.
+void leaveOut(ImportPreview& preview, const std::set<uint16_t>& left);
 
 enum class ImportApply {
     NothingToDo, // no new draw and none to replace: NUMBERS.DAT is not rewritten
@@ -91,8 +99,9 @@ ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& r
 // The files chosen in the file chooser (several at once, *.csv); none when cancelled.
 std::vector<std::string> chooseResultFiles();
 
-// The preview of the files: OK merges the new draws and the ticked differing ones and
-// says how many, once the history is reloaded (message 20).
+// The preview of the files: OK merges the new draws and the ticked differing ones, but for
+// the suspect draws whose tick was taken off (leaveOut), and says how many, once the
+// history is reloaded (message 20).
 class NumDatCsvDlg : public DataDialog {
   public:
     explicit NumDatCsvDlg(const std::vector<std::string>& paths);
@@ -107,9 +116,10 @@ class NumDatCsvDlg : public DataDialog {
     // Message 20: the draws added and replaced.
     void showMerged() const;
 
-    // Merges the preview's new draws and its differing draws numbered in chosen, the
-    // preview first made anew when another program has changed NUMBERS.DAT since.
-    void mergeChosen(const std::set<uint16_t>& chosen);
+    // Merges the preview's new draws and its differing draws numbered in chosen, but for
+    // the draws numbered in left, the preview first made anew when another program has
+    // changed NUMBERS.DAT since.
+    void mergeChosen(const std::set<uint16_t>& chosen, const std::set<uint16_t>& left);
 
     std::vector<std::string> m_paths;
     ImportPreview m_preview;

@@ -441,6 +441,8 @@ inline constexpr int IDC_DLGCSV_NEWHEAD = 3107;
 inline constexpr int IDC_DLGCSV_DIFFERHEAD = 3108;
 inline constexpr int IDC_DLGCSV_MISSINGHEAD = 3109;
 inline constexpr int IDC_DLGCSV_REFUSEDHEAD = 3110;
+inline constexpr int IDC_DLGCSV_SUSPECT = 3111;
+inline constexpr int IDC_DLGCSV_SUSPECTHEAD = 3112;
 
 inline constexpr std::array kDialogCsvControls{
     DialogControl{ControlKind::Static, IDC_DLGCSV_NEWHEAD, "新しく加わる回：{}回", 10, 8, 400, 10},
@@ -451,18 +453,24 @@ inline constexpr std::array kDialogCsvControls{
                   70, 400, 10},
     DialogControl{ControlKind::CheckList, IDC_DLGCSV_DIFFER, "保存済みの回と異なる回はありません。",
                   10, 82, 400, 44},
+    DialogControl{
+        ControlKind::Static, IDC_DLGCSV_SUSPECTHEAD,
+        "金額の確認が必要：{}回（チェックを外した回と、その後の新しい回は取り込みません）", 10, 132,
+        400, 10},
+    DialogControl{ControlKind::CheckList, IDC_DLGCSV_SUSPECT, "金額の確認が必要な回はありません。",
+                  10, 144, 400, 44},
     DialogControl{ControlKind::Static, IDC_DLGCSV_MISSINGHEAD, "ファイルにない保存済みの回：{}回",
-                  10, 132, 400, 10},
+                  10, 194, 400, 10},
     DialogControl{ControlKind::ListBox, IDC_DLGCSV_MISSING,
-                  "ファイルにない保存済みの回はありません。", 10, 144, 400, 30},
-    DialogControl{ControlKind::Static, IDC_DLGCSV_REFUSEDHEAD, "取り込まない行：{}行", 10, 180, 400,
+                  "ファイルにない保存済みの回はありません。", 10, 206, 400, 30},
+    DialogControl{ControlKind::Static, IDC_DLGCSV_REFUSEDHEAD, "取り込まない行：{}行", 10, 242, 400,
                   10},
-    DialogControl{ControlKind::ListBox, IDC_DLGCSV_REFUSED, "取り込まない行はありません。", 10, 192,
+    DialogControl{ControlKind::ListBox, IDC_DLGCSV_REFUSED, "取り込まない行はありません。", 10, 254,
                   400, 44},
-    DialogControl{ControlKind::DefaultButton, IDC_DLGCSV_OK, "ＯＫ", 306, 244, 44, 15},
-    DialogControl{ControlKind::Button, IDC_DLGCSV_CANCEL, "ｷｬﾝｾﾙ", 366, 244, 44, 15},
+    DialogControl{ControlKind::DefaultButton, IDC_DLGCSV_OK, "ＯＫ", 306, 306, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLGCSV_CANCEL, "ｷｬﾝｾﾙ", 366, 306, 44, 15},
 };
-inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイルの取り込み", 420, 268,
+inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイルの取り込み", 420, 330,
                                            kDialogCsvControls};
 // The title of the file chooser that opens the import: both games' files at once.
 inline constexpr std::string_view kCsvChooserTitle =

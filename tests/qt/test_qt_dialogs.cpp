@@ -314,9 +314,15 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
                      "set_straight_payout,set_box_payout,mini_payout\n";
     std::string n4 = "draw_no,winning_number,digit3,digit4,straight_payout,box_payout,"
                      "set_straight_payout,set_box_payout\n";
-    for (int n = kDraws + 1; n <= kDraws + 3; ++n) {
-        n3 += std::to_string(n) + ",123,3,90000,0,0,0,0\n";
-        n4 += std::to_string(n) + ",1234,3,4,800000,0,0,0\n";
+    // Amounts as the prize rules have them, so that no draw is suspect.
+    const char* amounts3[] = {"90000,15000,52500,7500,9000", "96000,16000,56000,8000,9600",
+                              "102000,17000,59500,8500,10200"};
+    const char* amounts4[] = {"800000,33300,416600,16600", "840000,35000,437500,17500",
+                              "960000,40000,500000,20000"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(kDraws + 1 + i);
+        n3 += n + ",123,3," + amounts3[i] + "\n";
+        n4 += n + ",1234,3,4," + amounts4[i] + "\n";
     }
     writeFile("n3.csv", n3);
     writeFile("n4.csv", n4);
@@ -327,7 +333,8 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
             labels[label->text()] = label;
         for (const char* text :
              {"新しく加わる回：3回", "ファイルにない保存済みの回：20回",
-              "保存済みの回と異なる回はありません。", "取り込まない行はありません。"}) {
+              "保存済みの回と異なる回はありません。", "金額の確認が必要な回はありません。",
+              "取り込まない行はありません。"}) {
             SCOPED_TRACE(text);
             ASSERT_TRUE(labels.contains(text));
             EXPECT_TRUE(labels[text]->isVisible());
