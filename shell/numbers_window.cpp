@@ -17,6 +17,7 @@
 #include "host/help_viewer.h"
 #include "host/mdi_host.h"
 #include "host/process_starter.h"
+#include "host/settings.h"
 #include "reports/display_kinds.h"
 #include "reports/report_window.h"
 #include "resources/menu.h"
@@ -276,10 +277,10 @@ void NumbersWindow::IDMNumabt() {
     m_dialogs.execute(dialog);
 }
 void NumbersWindow::IDMBruIch() {
-    startBrowser(processStarter().setting(kLotteryPageKey, kLotteryPageDefault));
+    startBrowser(settings().value(kLotteryPageKey, kLotteryPageDefault));
 }
 void NumbersWindow::IDMBruSak() {
-    const std::string page = processStarter().setting(kSupportPageKey, "");
+    const std::string page = settings().value(kSupportPageKey, "");
     if (page.empty())
         IDMHlpfaq();
     else

@@ -89,6 +89,7 @@ class TNumbers : public QApplication {
     QtHelpViewer help;
     QtProcessStarter processes;
     QtPrinter printer;
+    QtSettings settings;
 
   private:
     QTranslator m_qtTranslator;
