@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     setPrinterBackend(&app.printer);
     setFileChooser(&app.fileChooser);
     setSettings(&app.settings);
+    setDownloader(&app.downloader);
     QtDialogHost firstStart;
     int status = 1;
     if (enterDataFolder(firstStart, samplesFolder())) {
@@ -43,5 +44,6 @@ int main(int argc, char** argv) {
     setPrinterBackend(nullptr);
     setFileChooser(nullptr);
     setSettings(nullptr);
+    setDownloader(nullptr);
     return status;
 }

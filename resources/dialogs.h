@@ -464,9 +464,40 @@ inline constexpr std::array kDialogCsvControls{
 };
 inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイルの取り込み", 420, 268,
                                            kDialogCsvControls};
+// DIALOG_GET: the same preview of the files the download fetched.
+inline constexpr DialogTemplate kDialogGet{"DIALOG_GET", "最新データの取得", kDialogCsv.cx,
+                                           kDialogCsv.cy, kDialogCsvControls};
 // The title of the file chooser that opens the import: both games' files at once.
 inline constexpr std::string_view kCsvChooserTitle =
     "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）";
+
+// DIALOG_URL: the addresses the download fetches the two games' result files from. The
+// note says why the dialog opened.
+inline constexpr int IDC_DLGURL_NOTE = 3601;
+inline constexpr int IDC_DLGURL_NUM3 = 3602;
+inline constexpr int IDC_DLGURL_NUM4 = 3603;
+inline constexpr int IDC_DLGURL_OK = 3604;
+inline constexpr int IDC_DLGURL_CANCEL = 3605;
+// The note when the download found an address missing.
+inline constexpr std::string_view kDialogUrlMissingNote =
+    "取得先が設定されていません。２つのアドレスを入力してください。";
+
+inline constexpr std::array kDialogUrlControls{
+    DialogControl{ControlKind::Static, IDC_DLGURL_NOTE,
+                  "最新データの取得に使う結果ファイルのアドレスを設定します。", 10, 8, 280, 10},
+    DialogControl{ControlKind::Static, -1, "ナンバーズ３の当せん結果ファイル（CSV）のアドレス", 10,
+                  24, 280, 10},
+    DialogControl{ControlKind::Edit, IDC_DLGURL_NUM3, "", 10, 35, 280, 13},
+    DialogControl{ControlKind::Static, -1, "ナンバーズ４の当せん結果ファイル（CSV）のアドレス", 10,
+                  54, 280, 10},
+    DialogControl{ControlKind::Edit, IDC_DLGURL_NUM4, "", 10, 65, 280, 13},
+    DialogControl{ControlKind::Static, -1, "どちらも http:// か https:// で始まるアドレスです。",
+                  10, 84, 280, 10},
+    DialogControl{ControlKind::DefaultButton, IDC_DLGURL_OK, "ＯＫ", 186, 102, 44, 15},
+    DialogControl{ControlKind::Button, IDC_DLGURL_CANCEL, "ｷｬﾝｾﾙ", 246, 102, 44, 15},
+};
+inline constexpr DialogTemplate kDialogUrl{"DIALOG_URL", "最新データの取得先", 300, 126,
+                                           kDialogUrlControls};
 
 // DIALOG_FIRST: the history a new data folder starts with, and where it is kept.
 inline constexpr int IDC_DLGFIRST_SAMPLE = 3201;
@@ -527,9 +558,10 @@ inline constexpr DialogTemplate kDialogKonyu4{"DIALOG_KONYU4", "購入方法の�
 
 // Every template by its name, which a dialog gives to have it shown.
 inline constexpr std::array kDialogTemplates{
-    &kDialog1,  &kDialog2,  &kDialog4,  &kDialog5,   &kDialog6,     &kDialog7,      &kDialog8,
-    &kDialog11, &kDialog12, &kDialog13, &kDialog14,  &kDialog15,    &kDialog16,     &kDialog17,
-    &kDialog18, &kDialog19, &kDialog20, &kDialogCsv, &kDialogFirst, &kDialogKonyu3, &kDialogKonyu4,
+    &kDialog1,   &kDialog2,   &kDialog4,     &kDialog5,      &kDialog6,      &kDialog7,
+    &kDialog8,   &kDialog11,  &kDialog12,    &kDialog13,     &kDialog14,     &kDialog15,
+    &kDialog16,  &kDialog17,  &kDialog18,    &kDialog19,     &kDialog20,     &kDialogCsv,
+    &kDialogGet, &kDialogUrl, &kDialogFirst, &kDialogKonyu3, &kDialogKonyu4,
 };
 
 // The template of that name; null for none.

@@ -15,6 +15,7 @@ inline constexpr uint16_t IDM_DATEXU2 = 148;
 inline constexpr uint16_t IDM_DATNAV = 149;
 inline constexpr uint16_t IDM_DATLOG = 146;
 inline constexpr uint16_t IDM_DATCSV = 150;
+inline constexpr uint16_t IDM_DATGET = 205;
 inline constexpr uint16_t IDM_BRUICH = 156;
 inline constexpr uint16_t IDM_BRUSAK = 157;
 inline constexpr uint16_t IDM_BRUDEF = 165;
@@ -61,6 +62,7 @@ inline constexpr uint16_t IDM_1OTOSHI = 138;
 inline constexpr uint16_t IDM_KISUSYU3 = 166;
 inline constexpr uint16_t IDM_KISUSYU4 = 167;
 inline constexpr uint16_t IDM_DATSET = 147;
+inline constexpr uint16_t IDM_URLSET = 206;
 inline constexpr uint16_t IDM_FNTCHG = 158;
 inline constexpr uint16_t CM_CASCADECHILDREN = 24361;
 inline constexpr uint16_t CM_TILECHILDREN = 24362;
@@ -95,6 +97,7 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "Ｎｅｔｓｃａｐｅ  Ｎａｖｉｇａｔｏｒ(&N)...", IDM_DATNAV},
     MenuItem{2, "ＮＩＦＴＹナンバーズ必勝データログ(&H)...", IDM_DATLOG},
     MenuItem{2, "ＣＳＶファイル(&V)...", IDM_DATCSV},
+    MenuItem{2, "最新データの取得(&G)...", IDM_DATGET},
     MenuItem{1, "インターネットブラウザ起動(&B)", 0, true},
     MenuItem{2, "第一勧銀のＨＰ／宝くじコーナー(&D)", IDM_BRUICH},
     MenuItem{2, "作者のＨＰ／サポートコーナー(&S)", IDM_BRUSAK},
@@ -166,6 +169,7 @@ inline constexpr std::array kMenu1{
 
     MenuItem{0, "オプション(&O)", 0, true},
     MenuItem{1, "データ取り込みのパス設定(&P)...", IDM_DATSET},
+    MenuItem{1, "最新データの取得先(&U)...", IDM_URLSET},
     MenuItem{1, "フォント(&F)...", IDM_FNTCHG},
 
     MenuItem{0, "ウィンドウ(&W)", 0, true, true},

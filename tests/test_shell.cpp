@@ -108,6 +108,8 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_DATNAV, true, false, false},
         {IDM_DATLOG, true, false, false},
         {IDM_DATCSV, true, false, false},
+        {IDM_DATGET, true, false, false}, // the download: data and base, as the imports
+        {IDM_URLSET, true, true, true},   // its addresses: never greyed
         {IDM_PRINT, false, false, false}, // printing: no active report window
         {IDM_NUMAVE, true, false, true},  // averages: data
     };
