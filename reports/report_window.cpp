@@ -112,6 +112,9 @@ void TNumbersMDIChild::Draw(ReportSurface& surface, int32_t extent, int mode) {
     const DisplayKind* row = displayKind(kind);
     if (!row)
         return;
+    // The report runs with dspsts at its own kind; one with nothing to draw clears it,
+    // and 一気印刷 then collects nothing.
+    dspsts = row->kind;
     if (row->method)
         (this->*row->method)(surface, mode);
     else if (row->pagedMethod)

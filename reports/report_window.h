@@ -69,7 +69,8 @@ class TNumbersMDIChild {
     // A tick of the slide timer: 25 blank rows over the report, then the next frame in
     // mode 99.
     void EvTimer();
-    // The kind's report method; extent reaches only the reports that page themselves.
+    // The kind's report method, with dspsts set to the kind; extent reaches only the
+    // reports that page themselves.
     void Draw(ReportSurface& surface, int32_t extent, int mode);
 
     // The scroller: the view back at its origin; units in device units, range in units.

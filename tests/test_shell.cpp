@@ -16,6 +16,7 @@
 #include "resources/menu.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
+#include "tests/support/kind_params.h"
 #include "tests/support/shell_test.h"
 
 namespace {
@@ -549,6 +550,27 @@ TEST_F(ShellTest, DisplayKindsTableIsComplete) {
     }
     EXPECT_EQ(displayKind(0), nullptr);
     EXPECT_EQ(displayKind(kDisplayKindCount + 1), nullptr);
+}
+
+// A report draws with dspsts at its own kind, whatever another window's drawing left there:
+// a repaint, a print and a batch screen alike.
+TEST_F(ShellTest, EveryReportDrawsUnderItsOwnKind) {
+    startWith(20);
+    for (uint16_t kind = 1; const DisplayKind* row = displayKind(kind); ++kind) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(prepareKind(*row));
+        dspsts = kind;
+        mdi.createChild();
+        TNumbersMDIChild& child = mdi.windows.back()->child;
+        for (int mode : {kModePaint, kModePrint, kModeBatch}) {
+            SCOPED_TRACE(mode);
+            dspsts = kind == 1 ? 2 : 1;
+            ikiuchicnt = 0;
+            RecordingSurface surface;
+            child.Draw(surface, 0, mode);
+            EXPECT_EQ(dspsts, kind);
+        }
+    }
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNum3ato(ReportSurface& surface, int mode) {
-    dspsts = 6;
     const ReportLayout layout(*this, surface, mode);
     drawAutoFortune(layout, 3);
     layout.endBatch();

@@ -5,7 +5,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNum3mnu(ReportSurface& surface, int mode) {
-    dspsts = 13;
     const ReportLayout layout(*this, surface, mode);
     drawManualFortune(layout, 3);
     layout.endBatch();

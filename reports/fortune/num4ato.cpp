@@ -5,7 +5,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNum4ato(ReportSurface& surface, int mode) {
-    dspsts = 7;
     const ReportLayout layout(*this, surface, mode);
     drawAutoFortune(layout, 4);
     layout.endBatch();

@@ -5,7 +5,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNum4mnu(ReportSurface& surface, int mode) {
-    dspsts = 14;
     const ReportLayout layout(*this, surface, mode);
     drawManualFortune(layout, 4);
     layout.endBatch();

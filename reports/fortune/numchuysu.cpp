@@ -45,7 +45,6 @@ void drawListRow(const ReportLayout& layout, const NumInfo& draw, int position, 
 } // namespace
 
 void TNumbersMDIChild::DspNumchuysu(ReportSurface& surface, int32_t pageHeight, int mode) {
-    dspsts = 10;
     const ReportLayout layout(*this, surface, mode);
 
     surface.setTextColor(Colour::Black);

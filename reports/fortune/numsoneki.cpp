@@ -85,7 +85,6 @@ void drawRow(ReportSurface& surface, int y, std::string_view label, Rgb labelCol
 } // namespace
 
 void TNumbersMDIChild::DspNumsoneki(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = kind;
     const int game = kind == 37 ? 3 : 4;
     if (btplay < kPlayStraight || btplay > (game == 3 ? kPlayMini : kPlaySet)) {
         dspsts = 0;

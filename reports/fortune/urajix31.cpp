@@ -5,6 +5,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspUraJix31(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 29;
     drawUraJix(*this, surface, pageWidth, mode, 3, {2, 5}, 8);
 }

@@ -5,6 +5,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspUraJix32(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 30;
     drawUraJix(*this, surface, pageWidth, mode, 3, {3, 6}, 5);
 }

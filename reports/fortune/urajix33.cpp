@@ -5,6 +5,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspUraJix33(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 31;
     drawUraJix(*this, surface, pageWidth, mode, 3, {1, 4, 7}, 5);
 }

@@ -5,6 +5,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspUraJix41(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 32;
     drawUraJix(*this, surface, pageWidth, mode, 4, {2, 5}, 8);
 }

@@ -5,6 +5,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspUraJix42(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 33;
     drawUraJix(*this, surface, pageWidth, mode, 4, {3, 6}, 5);
 }

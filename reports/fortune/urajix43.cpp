@@ -5,6 +5,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspUraJix43(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 34;
     drawUraJix(*this, surface, pageWidth, mode, 4, {1, 4, 7}, 5);
 }

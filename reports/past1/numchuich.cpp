@@ -31,7 +31,6 @@ void drawChuichRow(const ReportLayout& layout, const NumInfo& draw, int y) {
 } // namespace
 
 void TNumbersMDIChild::DspNumchuich(ReportSurface& surface, int32_t pageHeight, int mode) {
-    dspsts = 9;
     const ReportLayout layout(*this, surface, mode);
 
     surface.setTextColor(Colour::Black);

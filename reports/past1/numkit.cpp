@@ -36,7 +36,6 @@ struct DigitPrizes {
 } // namespace
 
 void TNumbersMDIChild::DspNumkit(ReportSurface& surface, int mode) {
-    dspsts = 2;
     const ReportLayout layout(*this, surface, mode);
 
     DigitPrizes prizes3;

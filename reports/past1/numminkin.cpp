@@ -12,7 +12,6 @@
 #include "surface/helpers.h"
 
 void TNumbersMDIChild::DspNumminkin(ReportSurface& surface, int mode) {
-    dspsts = 3;
     const ReportLayout layout(*this, surface, mode);
 
     std::array<uint32_t, 100> count{};

@@ -25,7 +25,6 @@ uint32_t mintouRate(uint32_t count) {
 } // namespace
 
 void TNumbersMDIChild::DspNummintou(ReportSurface& surface, int mode) {
-    dspsts = 12;
     const ReportLayout layout(*this, surface, mode);
 
     std::array<uint32_t, 100> count{};

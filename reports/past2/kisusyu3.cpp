@@ -5,7 +5,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspKisuSyu3(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 35;
     const ReportLayout layout(*this, surface, mode);
     drawDigitCounts(layout, pageWidth, DigitCount::Odd, 3);
     layout.endBatch();

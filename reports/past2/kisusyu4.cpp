@@ -5,7 +5,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspKisuSyu4(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 36;
     const ReportLayout layout(*this, surface, mode);
     drawDigitCounts(layout, pageWidth, DigitCount::Odd, 4);
     layout.endBatch();

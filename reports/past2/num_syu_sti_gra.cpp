@@ -6,7 +6,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNumsyustigra(ReportSurface& surface, int mode) {
-    dspsts = 27;
     // While the slide runs only its ticks draw; a repaint leaves the window blank.
     if (mode == kModePaint && sldkakkai != tkaisu)
         return;

@@ -13,7 +13,6 @@
 #include "surface/helpers.h"
 
 void TNumbersMDIChild::DspNumsyusyu(ReportSurface& surface, int mode) {
-    dspsts = 28;
     const ReportLayout layout(*this, surface, mode);
     const uint32_t n = numsyuksu;
     const int k = dlg15kijun;

@@ -6,7 +6,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNumgrp3(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 25;
     const ReportLayout layout(*this, surface, mode);
     drawLineGraph(layout, pageWidth, 3);
     layout.endBatch();

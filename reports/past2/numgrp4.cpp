@@ -6,7 +6,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNumgrp4(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 26;
     const ReportLayout layout(*this, surface, mode);
     drawLineGraph(layout, pageWidth, 4);
     layout.endBatch();

@@ -6,7 +6,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNumtkidou3(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 23;
     const ReportLayout layout(*this, surface, mode);
     drawSameDigits(layout, pageWidth, 3);
     layout.endBatch();

@@ -6,7 +6,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNumtkidou4(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 24;
     const ReportLayout layout(*this, surface, mode);
     drawSameDigits(layout, pageWidth, 4);
     layout.endBatch();

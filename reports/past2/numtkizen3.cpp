@@ -6,7 +6,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNumtkizen3(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 21;
     const ReportLayout layout(*this, surface, mode);
     drawDigitCounts(layout, pageWidth, DigitCount::Common, 3);
     layout.endBatch();

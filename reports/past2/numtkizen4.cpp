@@ -6,7 +6,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNumtkizen4(ReportSurface& surface, int32_t pageWidth, int mode) {
-    dspsts = 22;
     const ReportLayout layout(*this, surface, mode);
     drawDigitCounts(layout, pageWidth, DigitCount::Common, 4);
     layout.endBatch();

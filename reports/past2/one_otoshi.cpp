@@ -13,7 +13,6 @@
 #include "surface/helpers.h"
 
 void TNumbersMDIChild::Dsp1Otoshi(ReportSurface& surface, int mode) {
-    dspsts = 8;
     const ReportLayout layout(*this, surface, mode);
     const std::string_view base(dlg11kijun, strnlen(dlg11kijun, sizeof dlg11kijun));
     const int game = base.size() == 2 ? 3 : 4;
