@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "reports/past2/rate_dialogs.h"
+#include "reports/param_adjustments.h"
 #include "reports/report_window.h"
 #include "resources/menu.h"
 

@@ -1,10 +1,10 @@
 #include "reports/past2/rate_dialogs.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "data/numinfo.h"
+#include "reports/param_adjustments.h"
 #include "reports/report_params.h"
 #include "surface/cp932.h"
 #include "surface/helpers.h"
@@ -22,11 +22,6 @@ bool withinDraws(std::optional<uint32_t> count) {
 
 bool isOrder(char order) {
     return order == 1 || order == 2;
-}
-
-// The slide's first frame never reaches before the first draw.
-uint16_t firstFrameRange(uint16_t range, uint16_t start) {
-    return std::min(range, start);
 }
 
 // No draw of the rate of rates' range may lack its K draws before it.
@@ -230,17 +225,4 @@ void Num1OtoshiDlg::IDDDLG11Ok() {
     std::memset(dlg11kijun, 0, sizeof dlg11kijun);
     std::memcpy(dlg11kijun, base.data(), base.size());
     EndOk();
-}
-
-void setDlg8torf3() {
-    dlg8torf = 3;
-}
-
-void setDlg8torf4() {
-    dlg8torf = 4;
-}
-
-void adjustSlideRange() {
-    dlg14selmax = numsyuksu;
-    numsyuksu = firstFrameRange(numsyuksu, dlg14kakkai);
 }
