@@ -25,7 +25,7 @@ char ikidlg8useslt[kBatchSlots] = {}, ikidlg8torf[kBatchSlots] = {};
 uint16_t ikidlg14kakkai[kBatchSlots] = {}, ikidlg14selmax[kBatchSlots] = {};
 uint16_t ikidlg15kijun[kBatchSlots] = {};
 char ikidlg15useslt[kBatchSlots] = {};
-char ikibtplay[kBatchSlots] = {};
+char batchMoneyPlay[kBatchSlots] = {};
 
 namespace {
 

@@ -127,7 +127,7 @@ class TNumbersMDIChild {
     void Dsp1Otoshi(ReportSurface& surface, int mode);
     void DspNumsyusyu(ReportSurface& surface, int mode);
     void DspNumsyustigra(ReportSurface& surface, int mode);
-    void DspNumsoneki(ReportSurface& surface, int32_t pageWidth, int mode);
+    void drawMoneySimulation(ReportSurface& surface, int32_t pageWidth, int mode);
 
     // Stops the slide timer (the report does at its last frame).
     void stopSlideTimer();

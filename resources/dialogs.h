@@ -41,6 +41,9 @@ struct DialogTemplate {
     std::span<const DialogControl> controls;
 };
 
+// The old program's dialogs keep its names (DIALOG_4, IDC_DLG4_OK); the program's own are
+// named for what they ask (kDialogMoneyPlay3, "moneyPlay3", kMoneyPlayDlgOk).
+
 // DIALOG_4: the range dialog.
 inline constexpr int IDC_DLG4_RANGE = 213;
 inline constexpr int IDC_DLG4_COUNT = 214;
@@ -493,43 +496,44 @@ inline constexpr std::array kDialogFirstControls{
 inline constexpr DialogTemplate kDialogFirst{"DIALOG_FIRST", "はじめての起動", 280, 148,
                                              kDialogFirstControls};
 
-// DIALOG_KONYU3 and DIALOG_KONYU4: the way of play of the money simulation; the Mini
+// The way of play of the money simulation; the Mini
 // prize is Numbers 3's alone.
-inline constexpr int IDC_DLGKONYU_STRAIGHT = 3301;
-inline constexpr int IDC_DLGKONYU_BOX = 3302;
-inline constexpr int IDC_DLGKONYU_SET = 3303;
-inline constexpr int IDC_DLGKONYU_MINI = 3304;
-inline constexpr int IDC_DLGKONYU_OK = 3305;
-inline constexpr int IDC_DLGKONYU_CANCEL = 3306;
+inline constexpr int kMoneyPlayDlgStraight = 3301;
+inline constexpr int kMoneyPlayDlgBox = 3302;
+inline constexpr int kMoneyPlayDlgSet = 3303;
+inline constexpr int kMoneyPlayDlgMini = 3304;
+inline constexpr int kMoneyPlayDlgOk = 3305;
+inline constexpr int kMoneyPlayDlgCancel = 3306;
 
-inline constexpr std::array kDialogKonyu3Controls{
-    DialogControl{ControlKind::RadioFirst, IDC_DLGKONYU_STRAIGHT, "ストレート(&S)", 20, 10, 100,
+inline constexpr std::array kDialogMoneyPlay3Controls{
+    DialogControl{ControlKind::RadioFirst, kMoneyPlayDlgStraight, "ストレート(&S)", 20, 10, 100,
                   12},
-    DialogControl{ControlKind::Radio, IDC_DLGKONYU_BOX, "ボックス(&B)", 20, 24, 100, 12},
-    DialogControl{ControlKind::Radio, IDC_DLGKONYU_SET, "セット(&E)", 20, 38, 100, 12},
-    DialogControl{ControlKind::Radio, IDC_DLGKONYU_MINI, "ミニ(&M)", 20, 52, 100, 12},
-    DialogControl{ControlKind::DefaultButton, IDC_DLGKONYU_OK, "ＯＫ", 20, 72, 44, 15},
-    DialogControl{ControlKind::Button, IDC_DLGKONYU_CANCEL, "ｷｬﾝｾﾙ", 76, 72, 44, 15},
+    DialogControl{ControlKind::Radio, kMoneyPlayDlgBox, "ボックス(&B)", 20, 24, 100, 12},
+    DialogControl{ControlKind::Radio, kMoneyPlayDlgSet, "セット(&E)", 20, 38, 100, 12},
+    DialogControl{ControlKind::Radio, kMoneyPlayDlgMini, "ミニ(&M)", 20, 52, 100, 12},
+    DialogControl{ControlKind::DefaultButton, kMoneyPlayDlgOk, "ＯＫ", 20, 72, 44, 15},
+    DialogControl{ControlKind::Button, kMoneyPlayDlgCancel, "ｷｬﾝｾﾙ", 76, 72, 44, 15},
 };
-inline constexpr DialogTemplate kDialogKonyu3{"DIALOG_KONYU3", "購入方法の選択", 140, 96,
-                                              kDialogKonyu3Controls};
+inline constexpr DialogTemplate kDialogMoneyPlay3{"moneyPlay3", "購入方法の選択", 140, 96,
+                                                  kDialogMoneyPlay3Controls};
 
-inline constexpr std::array kDialogKonyu4Controls{
-    DialogControl{ControlKind::RadioFirst, IDC_DLGKONYU_STRAIGHT, "ストレート(&S)", 20, 10, 100,
+inline constexpr std::array kDialogMoneyPlay4Controls{
+    DialogControl{ControlKind::RadioFirst, kMoneyPlayDlgStraight, "ストレート(&S)", 20, 10, 100,
                   12},
-    DialogControl{ControlKind::Radio, IDC_DLGKONYU_BOX, "ボックス(&B)", 20, 24, 100, 12},
-    DialogControl{ControlKind::Radio, IDC_DLGKONYU_SET, "セット(&E)", 20, 38, 100, 12},
-    DialogControl{ControlKind::DefaultButton, IDC_DLGKONYU_OK, "ＯＫ", 20, 58, 44, 15},
-    DialogControl{ControlKind::Button, IDC_DLGKONYU_CANCEL, "ｷｬﾝｾﾙ", 76, 58, 44, 15},
+    DialogControl{ControlKind::Radio, kMoneyPlayDlgBox, "ボックス(&B)", 20, 24, 100, 12},
+    DialogControl{ControlKind::Radio, kMoneyPlayDlgSet, "セット(&E)", 20, 38, 100, 12},
+    DialogControl{ControlKind::DefaultButton, kMoneyPlayDlgOk, "ＯＫ", 20, 58, 44, 15},
+    DialogControl{ControlKind::Button, kMoneyPlayDlgCancel, "ｷｬﾝｾﾙ", 76, 58, 44, 15},
 };
-inline constexpr DialogTemplate kDialogKonyu4{"DIALOG_KONYU4", "購入方法の選択", 140, 82,
-                                              kDialogKonyu4Controls};
+inline constexpr DialogTemplate kDialogMoneyPlay4{"moneyPlay4", "購入方法の選択", 140, 82,
+                                                  kDialogMoneyPlay4Controls};
 
 // Every template by its name, which a dialog gives to have it shown.
 inline constexpr std::array kDialogTemplates{
-    &kDialog1,  &kDialog2,  &kDialog4,  &kDialog5,   &kDialog6,     &kDialog7,      &kDialog8,
-    &kDialog11, &kDialog12, &kDialog13, &kDialog14,  &kDialog15,    &kDialog16,     &kDialog17,
-    &kDialog18, &kDialog19, &kDialog20, &kDialogCsv, &kDialogFirst, &kDialogKonyu3, &kDialogKonyu4,
+    &kDialog1,     &kDialog2,          &kDialog4,          &kDialog5,  &kDialog6,  &kDialog7,
+    &kDialog8,     &kDialog11,         &kDialog12,         &kDialog13, &kDialog14, &kDialog15,
+    &kDialog16,    &kDialog17,         &kDialog18,         &kDialog19, &kDialog20, &kDialogCsv,
+    &kDialogFirst, &kDialogMoneyPlay3, &kDialogMoneyPlay4,
 };
 
 // The template of that name; null for none.

@@ -295,9 +295,9 @@ TEST_F(RenderTest, OneDropTakesItsBaseByName) {
 TEST_F(RenderTest, MoneySimulationTakesTheWayOfPlayByName) {
     const ReportRun box = runReport("37 --range 20");
     ASSERT_EQ(box.status, 0) << box.err;
-    EXPECT_EQ(box.out, runReport("37 --range 20 --set btplay=2").out);
+    EXPECT_EQ(box.out, runReport("37 --range 20 --set moneyPlay=2").out);
     EXPECT_EQ(opsOf(box.out)[3]["text"], "購入方法はボックスです。");
-    const ReportRun straight = runReport("38 --set btplay=1");
+    const ReportRun straight = runReport("38 --set moneyPlay=1");
     ASSERT_EQ(straight.status, 0) << straight.err;
     EXPECT_EQ(opsOf(straight.out)[1]["text"], "第60回から過去53回分の情報です。");
     EXPECT_EQ(opsOf(straight.out)[3]["text"], "購入方法はストレートです。");
@@ -342,9 +342,9 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "29 --range 61",
         "34 --set numsyuksu=61",
         "31 --set dlg7useslt=1",
-        "38 --set btplay=4", // Numbers 4 has no Mini prize
-        "37 --set btplay=0",
-        "37 --set btplay=5",
+        "38 --set moneyPlay=4", // Numbers 4 has no Mini prize
+        "37 --set moneyPlay=0",
+        "37 --set moneyPlay=5",
         "38 --range 61",
     };
     for (const char* args : cases) {

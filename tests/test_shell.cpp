@@ -87,8 +87,8 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_URAJIX41, true, false, true},
         {IDM_URAJIX42, true, false, true},
         {IDM_URAJIX43, true, false, true},
-        {IDM_NUM3SONEKI, true, false, true}, // money simulations: data
-        {IDM_NUM4SONEKI, true, false, true},
+        {kCommandMoneySimulation3, true, false, true}, // money simulations: data
+        {kCommandMoneySimulation4, true, false, true},
         {IDM_NUMSYUSTI, true, false, true}, // the rate reports of 過去の情報２: data
         {IDM_NUMSYUSTIGRA, true, false, true},
         {IDM_NUMSYUSYU, true, false, true},
@@ -599,7 +599,10 @@ TEST_F(SetParamGlobalTest, TakesWhatTheGlobalCanHold) {
         {"dlg11kijun", "123", kCopyDlg11kijun, true},
         {"dlg11kijun", "12345", kCopyDlg11kijun, false},
         {"dlg7sltto", "9999", kCopyDlg7, true},
-        {"sldkakkai", "1", 0xffff, false}, // not a parameter global
+        {"sldkakkai", "1", 0xffff, false},     // not a parameter global
+        {"btplay", "3", kCopyMoneyPlay, true}, // moneyPlay's old spelling
+        {"btplay", "3", kCopyNumsyuksu, false},
+        {"", "3", 0xffff, false}, // no name, though most rows have no old spelling
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
@@ -611,6 +614,8 @@ TEST_F(SetParamGlobalTest, TakesWhatTheGlobalCanHold) {
     EXPECT_EQ(static_cast<uint8_t>(dlg8useslt), 131);
     ASSERT_TRUE(setParamGlobal("numsyuksu", "42", kCopyNumsyuksu));
     EXPECT_EQ(numsyuksu, 42);
+    ASSERT_TRUE(setParamGlobal("btplay", "1", kCopyMoneyPlay));
+    EXPECT_EQ(moneyPlay, 1);
 }
 
 } // namespace

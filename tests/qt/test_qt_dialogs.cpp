@@ -156,10 +156,10 @@ TEST_F(QtShellTest, MoneySimulationAsksTheRangeThenTheWayOfPlay) {
         QStringList radios;
         const char* title;
     } cases[] = {
-        {IDM_NUM3SONEKI,
+        {kCommandMoneySimulation3,
          {"ストレート(&S)", "ボックス(&B)", "セット(&E)", "ミニ(&M)"},
          "損益シミュレーション３"},
-        {IDM_NUM4SONEKI,
+        {kCommandMoneySimulation4,
          {"ストレート(&S)", "ボックス(&B)", "セット(&E)"},
          "損益シミュレーション４"},
     };
@@ -190,7 +190,7 @@ TEST_F(QtShellTest, MoneySimulationAsksTheRangeThenTheWayOfPlay) {
         });
         window->Command(c.id);
         EXPECT_EQ(numsyuksu, 5);
-        EXPECT_EQ(btplay, kPlaySet);
+        EXPECT_EQ(moneyPlay, kPlaySet);
         ASSERT_FALSE(client->subWindowList().isEmpty());
         EXPECT_EQ(client->subWindowList().back()->windowTitle(), c.title);
     }

@@ -1,6 +1,6 @@
-// TNumbersMDIChild::DspNumsoneki: 損益シミュレーション３ and ４ (kinds 37 and 38), what the
+// TNumbersMDIChild::drawMoneySimulation: 損益シミュレーション３ and ４ (kinds 37 and 38), what the
 // tickets of each fortune method would have won or lost in yen over the latest numsyuksu
-// draws in the way of play btplay, beside buying at random, and the running profit of
+// draws in the way of play moneyPlay, beside buying at random, and the running profit of
 // every method as a graph of one column per draw over the random band.
 
 #include <algorithm>
@@ -71,22 +71,22 @@ void drawRow(ReportSurface& surface, int y, std::string_view label, Rgb labelCol
              const PlayFigures& f) {
     surface.setTextColor(labelColour);
     surface.textOut(1, y, label);
-    const std::array<std::string, 7> fields{amountText(f.tickets) + std::string(kSonekiTickets),
-                                            amountText(f.paid) + std::string(kSonekiYen),
-                                            amountText(f.won) + std::string(kSonekiYen),
-                                            amountText(f.net) + std::string(kSonekiYen),
+    const std::array<std::string, 7> fields{amountText(f.tickets) + std::string(kMoneyTickets),
+                                            amountText(f.paid) + std::string(kMoneyYen),
+                                            amountText(f.won) + std::string(kMoneyYen),
+                                            amountText(f.net) + std::string(kMoneyYen),
                                             amountText(f.returnPct) + "％",
-                                            amountText(f.winningDraws) + std::string(kSonekiDraws),
-                                            amountText(f.longestDry) + std::string(kSonekiDraws)};
+                                            amountText(f.winningDraws) + std::string(kMoneyDraws),
+                                            amountText(f.longestDry) + std::string(kMoneyDraws)};
     constexpr int kNetField = 3;
     drawFields(surface, SubTxtyok(surface, label, 1), y, fields, f.net < 0 ? kNetField : -1);
 }
 
 } // namespace
 
-void TNumbersMDIChild::DspNumsoneki(ReportSurface& surface, int32_t pageWidth, int mode) {
+void TNumbersMDIChild::drawMoneySimulation(ReportSurface& surface, int32_t pageWidth, int mode) {
     const int game = kind == 37 ? 3 : 4;
-    if (btplay < kPlayStraight || btplay > (game == 3 ? kPlayMini : kPlaySet)) {
+    if (moneyPlay < kPlayStraight || moneyPlay > (game == 3 ? kPlayMini : kPlaySet)) {
         dspsts = 0;
         return;
     }
@@ -95,35 +95,35 @@ void TNumbersMDIChild::DspNumsoneki(ReportSurface& surface, int32_t pageWidth, i
     if (mode == kModeCreate || !backtest)
         backtest = std::make_unique<const Backtest>(
             numsyuksu == 0 ? Backtest{}
-                           : runBacktest(pnuminfotop, tkaisu, numsyuksu, game, btplay));
+                           : runBacktest(pnuminfotop, tkaisu, numsyuksu, game, moneyPlay));
     const Backtest& bt = *backtest;
 
     surface.setTextColor(Colour::Black);
-    surface.textOut(1, layout.line(0), kSonekiTitle);
+    surface.textOut(1, layout.line(0), kMoneyTitle);
     surface.textOut(1, layout.line(1), rangeHeading(tkaisu, static_cast<uint32_t>(bt.count)));
     surface.textOut(1, layout.line(2), gameLine(game));
     surface.textOut(1, layout.line(3),
-                    SubStrcat3(kSonekiPlayHead, kSonekiPlays[btplay - 1], kSonekiPlayTail));
+                    SubStrcat3(kMoneyPlayHead, kMoneyPlays[moneyPlay - 1], kMoneyPlayTail));
     if (bt.count == 0) {
-        surface.textOut(1, layout.line(kHeadingLine), kSonekiNoDraws);
+        surface.textOut(1, layout.line(kHeadingLine), kMoneyNoDraws);
         layout.endBatch();
         return;
     }
 
     std::array<std::string, 7> headings;
-    std::copy(kSonekiHeadings.begin(), kSonekiHeadings.end(), headings.begin());
-    drawFields(surface, SubTxtyok(surface, kSonekiRows[0], 1), layout.line(kHeadingLine), headings,
+    std::copy(kMoneyHeadings.begin(), kMoneyHeadings.end(), headings.begin());
+    drawFields(surface, SubTxtyok(surface, kMoneyRows[0], 1), layout.line(kHeadingLine), headings,
                -1);
     for (int m = 0; m < 7; ++m)
-        drawRow(surface, layout.line(kFirstRowLine + m), kSonekiRows[m], kMethodColours[m],
+        drawRow(surface, layout.line(kFirstRowLine + m), kMoneyRows[m], kMethodColours[m],
                 bt.methods[m]);
     const std::array<const PlayFigures*, 3> random{&bt.mean, &bt.p5, &bt.p95};
     for (int r = 0; r < 3; ++r)
-        drawRow(surface, layout.line(kFirstRowLine + 7 + r), kSonekiRows[7 + r], Colour::Black,
+        drawRow(surface, layout.line(kFirstRowLine + 7 + r), kMoneyRows[7 + r], Colour::Black,
                 *random[r]);
     surface.setTextColor(Colour::Black);
-    if (btplay == kPlayBox || btplay == kPlaySet)
-        surface.textOut(1, layout.line(kNotesLine), kSonekiNotes);
+    if (moneyPlay == kPlayBox || moneyPlay == kPlaySet)
+        surface.textOut(1, layout.line(kNotesLine), kMoneyNotes);
     surface.setTextColor(Colour::Magenta);
     surface.textOut(layout.x(5) + 1, layout.line(kGraphTitleLine), kJixGraph);
 
