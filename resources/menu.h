@@ -8,14 +8,14 @@
 #include <string_view>
 
 // Command ids of MENU_1, named after their handlers (IDM_NUM3ATO: IDMNum3ato), the
-// program's own commands for what they do (kCommandMoneySimulation3); the window commands
+// program's own commands for what they do (kCommandCsvImport); the window commands
 // are the platform MDI client's.
 inline constexpr uint16_t IDM_DATCHG = 197;
 inline constexpr uint16_t IDM_DATEXU = 145;
 inline constexpr uint16_t IDM_DATEXU2 = 148;
 inline constexpr uint16_t IDM_DATNAV = 149;
 inline constexpr uint16_t IDM_DATLOG = 146;
-inline constexpr uint16_t IDM_DATCSV = 150;
+inline constexpr uint16_t kCommandCsvImport = 150;
 inline constexpr uint16_t IDM_BRUICH = 156;
 inline constexpr uint16_t IDM_BRUSAK = 157;
 inline constexpr uint16_t IDM_BRUDEF = 165;
@@ -95,7 +95,7 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "インターネットエクスプローラーＶ３．０(&3)...", IDM_DATEXU2},
     MenuItem{2, "Ｎｅｔｓｃａｐｅ  Ｎａｖｉｇａｔｏｒ(&N)...", IDM_DATNAV},
     MenuItem{2, "ＮＩＦＴＹナンバーズ必勝データログ(&H)...", IDM_DATLOG},
-    MenuItem{2, "ＣＳＶファイル(&V)...", IDM_DATCSV},
+    MenuItem{2, "ＣＳＶファイル(&V)...", kCommandCsvImport},
     MenuItem{1, "インターネットブラウザ起動(&B)", 0, true},
     MenuItem{2, "第一勧銀のＨＰ／宝くじコーナー(&D)", IDM_BRUICH},
     MenuItem{2, "作者のＨＰ／サポートコーナー(&S)", IDM_BRUSAK},

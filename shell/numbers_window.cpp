@@ -39,7 +39,7 @@ constexpr std::array<Command, 27> kCommands{{
     {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
     {IDM_DATNAV, &W::IDMDatNav, E::DataAndBase},
     {IDM_DATLOG, &W::IDMDatLog, E::DataAndBase},
-    {IDM_DATCSV, &W::IDMDatCsv, E::DataAndBase},
+    {kCommandCsvImport, &W::importCsv, E::DataAndBase},
     {IDM_BRUICH, &W::IDMBruIch, E::Data},
     {IDM_BRUSAK, &W::IDMBruSak, E::Data},
     {IDM_BRUDEF, &W::IDMBruDef, E::Data},
@@ -210,11 +210,11 @@ void NumbersWindow::IDMDatLog() {
     NumDatLogDlg dialog;
     runDataDialog(dialog);
 }
-void NumbersWindow::IDMDatCsv() {
+void NumbersWindow::importCsv() {
     const std::vector<std::string> files = chooseResultFiles();
     if (files.empty())
         return;
-    NumDatCsvDlg dialog(files);
+    CsvImportDlg dialog(files);
     runDataDialog(dialog);
 }
 void NumbersWindow::IDMDatkijchg() {

@@ -54,7 +54,7 @@ class NumbersWindow {
     void IDMDatexu2();
     void IDMDatNav();
     void IDMDatLog();
-    void IDMDatCsv();
+    void importCsv();
     void IDMDatkijchg();
     void IDMDatSet();
     void CmCascadeChildren();

@@ -108,7 +108,7 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_DATEXU2, true, false, false},
         {IDM_DATNAV, true, false, false},
         {IDM_DATLOG, true, false, false},
-        {IDM_DATCSV, true, false, false},
+        {kCommandCsvImport, true, false, false},
         {IDM_PRINT, false, false, false}, // printing: no active report window
         {IDM_NUMAVE, true, false, true},  // averages: data
     };

@@ -208,12 +208,12 @@ TEST_F(TwoWritersTest, TheImportPreviewIsMadeAnewOnTheChangedFile) {
     chooser.fileLists.push_back({"n3.csv", "n4.csv"});
     std::string imported;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
-        EXPECT_EQ(host.items[IDC_DLGCSV_NEW].size(), 2u);
+        EXPECT_EQ(host.items[kCsvImportDlgNew].size(), 2u);
         otherProgramImports();
         imported = readFile("NUMBERS.DAT");
-        dialog.Command(IDC_DLGCSV_OK);
+        dialog.Command(kCsvImportDlgOk);
     };
-    window->Command(IDM_DATCSV);
+    window->Command(kCommandCsvImport);
     EXPECT_EQ(messages.numbers(), (std::vector<int>{24, 20}));
     EXPECT_EQ(readFile("NUMBERS.DAT"), imported);
     EXPECT_TRUE(mdi.windows.empty());

@@ -319,7 +319,7 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
     }
     writeFile("n3.csv", n3);
     writeFile("n4.csv", n4);
-    NumDatCsvDlg csv({"n3.csv", "n4.csv"});
+    CsvImportDlg csv({"n3.csv", "n4.csv"});
     whenModal<QDialog>([](QDialog& window) {
         std::map<QString, QLabel*> labels;
         for (QLabel* label : window.findChildren<QLabel*>())
@@ -385,7 +385,7 @@ TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {
 // A dialog whose template the program does not hold opens nowhere and ends as cancelled.
 TEST_F(QtDialogTest, ADialogWithoutATemplateEndsAsCancelled) {
     struct Unknown : TDialog {
-        Unknown() : TDialog("DIALOG_NONE") {}
+        Unknown() : TDialog("noSuchTemplate") {}
         void Command(int) override { EndOk(); }
     } unknown;
     ScriptedDialogHost scripted;

@@ -96,7 +96,7 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         {true, IDM_DATLOG, true},          {false, IDM_NUMABT, true},
         {false, IDM_HLPFIL, true},         {false, IDM_FNTCHG, false},
         {true, IDM_FNTCHG, true},          {false, IDM_BRUICH, false},
-        {true, IDM_BRUICH, true},          {true, IDM_DATCSV, true},
+        {true, IDM_BRUICH, true},          {true, kCommandCsvImport, true},
     };
     for (bool withData : {false, true}) {
         SCOPED_TRACE(withData ? "with data" : "without NUMBERS.DAT");
