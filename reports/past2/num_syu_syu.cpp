@@ -50,7 +50,7 @@ void TNumbersMDIChild::DspNumsyusyu(ReportSurface& surface, int mode) {
                         SubStrcat3(SubLtoa(tkaisu), kRankTail));
     const Heading headings[] = {
         {1, gameName(3)},
-        {8 * layout.w + SubDspGrpBarReach(surface, layout.w) + 1 + wideningBefore(layout, ranks, 1),
+        {8 * layout.w + dspGrpBarReach(surface, layout.w) + 1 + wideningBefore(layout, ranks, 1),
          gameName(4)}};
     drawHeadings(layout, 3, headings);
     drawRateRows(layout, ranks, 4, 1);
