@@ -458,11 +458,11 @@ void CsvImportDlg::SetupWindow() {
     }
 }
 
-void CsvImportDlg::Command(int id) {
+void CsvImportDlg::command(int id) {
     if (id == kCsvImportDlgOk)
         ok();
     else if (id == kCsvImportDlgCancel)
-        CancelData();
+        cancelData();
 }
 
 void CsvImportDlg::ok() {
@@ -495,7 +495,7 @@ void CsvImportDlg::mergeChosen(const std::set<uint16_t>& chosen) {
     case ImportApply::NothingToDo:
         // Nothing to write: the history is not read again, nor are report windows closed.
         showMerged();
-        CancelData();
+        cancelData();
         break;
     case ImportApply::Changed:
         // Rewritten by another program meanwhile: caught up with and merged again.
@@ -508,8 +508,8 @@ void CsvImportDlg::mergeChosen(const std::set<uint16_t>& chosen) {
     }
 }
 
-void CsvImportDlg::Reload() {
-    DataDialog::Reload();
+void CsvImportDlg::reload() {
+    DataDialog::reload();
     if (m_merged)
         showMerged();
 }

@@ -98,9 +98,9 @@ class CsvImportDlg : public DataDialog {
     explicit CsvImportDlg(const std::vector<std::string>& paths);
 
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void ok();
-    void Reload() override;
+    void reload() override;
 
   private:
     // Message 20: the draws added and replaced.

@@ -62,7 +62,7 @@ void drawSlot(int i, ReportSurface& page) {
         dlg14kakkai = ikidlg14kakkai[i];
         dlg14selmax = ikidlg14selmax[i];
     }
-    screen.Draw(page, 0, kModeBatch);
+    screen.draw(page, 0, kModeBatch);
 }
 
 // Draws the draws up to base and rebuilds the tables; true when they loaded.

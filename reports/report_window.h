@@ -71,7 +71,7 @@ class TNumbersMDIChild {
     void EvTimer();
     // The kind's report method, with dspsts set to the kind; extent reaches only the
     // reports that page themselves.
-    void Draw(ReportSurface& surface, int32_t extent, int mode);
+    void draw(ReportSurface& surface, int32_t extent, int mode);
 
     // The scroller: the view back at its origin; units in device units, range in units.
     void scrollToOrigin();

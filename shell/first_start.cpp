@@ -36,12 +36,12 @@ void FirstStartDlg::SetupWindow() {
     controls->setText(kFirstStartDlgFolder, m_folder);
 }
 
-void FirstStartDlg::Command(int id) {
+void FirstStartDlg::command(int id) {
     if (id == kFirstStartDlgOk) {
         empty = controls->isChecked(kFirstStartDlgEmpty);
-        EndOk();
+        endOk();
     } else if (id == kFirstStartDlgCancel) {
-        Cancel();
+        cancel();
     }
 }
 

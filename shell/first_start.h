@@ -19,7 +19,7 @@ class FirstStartDlg : public TDialog {
     explicit FirstStartDlg(std::string folder)
         : TDialog(kDialogFirstStart.name), m_folder(std::move(folder)) {}
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
 
     bool empty = false;
 

@@ -137,12 +137,12 @@ bool NumbersWindow::CanClose() {
     return true;
 }
 
-void NumbersWindow::Command(uint16_t id) {
+void NumbersWindow::command(uint16_t id) {
     TCommandEnabler ce{id};
-    CommandEnable(ce);
+    commandEnable(ce);
     if (!ce.enabled)
         return;
-    if (const ::Command* c = findCommand(id))
+    if (const Command* c = findCommand(id))
         (this->*c->handler)();
     else if (const ChildCommand* c = findChildCommand(id))
         (m_mdi.activeChild()->*c->handler)();
@@ -150,8 +150,8 @@ void NumbersWindow::Command(uint16_t id) {
         runReportCommand(*row);
 }
 
-void NumbersWindow::CommandEnable(TCommandEnabler& ce) {
-    if (const ::Command* c = findCommand(ce.id))
+void NumbersWindow::commandEnable(TCommandEnabler& ce) {
+    if (const Command* c = findCommand(ce.id))
         ce.Enable(enabled(c->enabling));
     else if (const ChildCommand* c = findChildCommand(ce.id))
         ce.Enable(m_mdi.activeChild() && (m_mdi.activeChild()->*c->enabler)());

@@ -459,9 +459,9 @@ class CsvCommandTest : public ShellFixture {
         dialogs.script = [button, tick](TDialog& dialog, ScriptedDialogHost& host) {
             if (tick)
                 host.setItemChecked(kCsvImportDlgDiffer, 0, true);
-            dialog.Command(button);
+            dialog.command(button);
         };
-        window->Command(kCommandCsvImport);
+        window->command(kCommandCsvImport);
     }
     ScriptedFileChooser chooser;
     const ScopedSeam choosing{chooser};

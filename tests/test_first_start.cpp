@@ -52,7 +52,7 @@ class FirstStartTest : public CoreTest {
             EXPECT_FALSE(host.checks[kFirstStartDlgEmpty]);
             if (chooseEmpty)
                 host.setChecked(kFirstStartDlgEmpty, true);
-            dialog.Command(pressed);
+            dialog.command(pressed);
         };
         return enterDataFolder(dialogs, samples);
     }
@@ -101,7 +101,7 @@ TEST_F(FirstStartTest, TheDialogNamesTheDataFolder) {
     std::string shown;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
         shown = host.texts[kFirstStartDlgFolder];
-        dialog.Command(kFirstStartDlgOk);
+        dialog.command(kFirstStartDlgOk);
     };
     ASSERT_TRUE(enterDataFolder(dialogs, samples));
     EXPECT_EQ(shown, dir + "/xdg/kazuyomi");
@@ -139,10 +139,10 @@ TEST_F(FirstStartTest, CancelStartsTheProgramWithoutAHistory) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         TCommandEnabler ce{c.id};
-        window.CommandEnable(ce);
+        window.commandEnable(ce);
         EXPECT_EQ(ce.enabled, c.enabled);
     }
-    window.Command(IDM_NUM3ATO);
+    window.command(IDM_NUM3ATO);
     EXPECT_TRUE(mdi.windows.empty());
 }
 

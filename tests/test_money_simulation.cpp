@@ -44,15 +44,15 @@ class MoneySimulationTest : public ShellFixture {
         dialogs.script = [range, play](TDialog& dialog, ScriptedDialogHost& host) {
             if (dialog.templateName == "DIALOG_4") {
                 host.setText(IDC_DLG4_RANGE, range);
-                dialog.Command(IDC_DLG4_OK);
+                dialog.command(IDC_DLG4_OK);
                 return;
             }
             if (play != 0)
                 host.setChecked(play, true);
-            dialog.Command(kMoneyPlayDlgOk);
+            dialog.command(kMoneyPlayDlgOk);
         };
         const size_t before = mdi.windows.size();
-        window->Command(id);
+        window->command(id);
         return mdi.windows.size() > before ? mdi.windows.back().get() : nullptr;
     }
     static RecordingSurface repaint(HeadlessReportWindow& w) {
@@ -85,16 +85,16 @@ TEST_F(MoneySimulationTest, WayOfPlayDialogFollowsTheRange) {
             titles.emplace_back(findDialogTemplate(dialog.templateName)->title);
             if (dialog.templateName == "DIALOG_4") {
                 host.setText(IDC_DLG4_RANGE, "2");
-                dialog.Command(IDC_DLG4_OK);
+                dialog.command(IDC_DLG4_OK);
                 return;
             }
             boxFirst = host.checks[kMoneyPlayDlgBox] && !host.checks[kMoneyPlayDlgStraight] &&
                        !host.checks[kMoneyPlayDlgSet] && !host.checks[kMoneyPlayDlgMini];
             if (c.check != 0)
                 host.setChecked(c.check, true);
-            dialog.Command(kMoneyPlayDlgOk);
+            dialog.command(kMoneyPlayDlgOk);
         };
-        window->Command(c.id);
+        window->command(c.id);
         EXPECT_EQ(titles, (std::vector<std::string>{"範囲指定", "購入方法の選択"}));
         EXPECT_TRUE(boxFirst);
         ASSERT_FALSE(mdi.windows.empty());
@@ -117,7 +117,7 @@ TEST_F(MoneySimulationTest, NumbersFourOffersNoMini) {
     bool mini = true;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
         if (dialog.templateName == "DIALOG_4") {
-            dialog.Command(IDC_DLG4_OK);
+            dialog.command(IDC_DLG4_OK);
             return;
         }
         mini = false;
@@ -126,11 +126,11 @@ TEST_F(MoneySimulationTest, NumbersFourOffersNoMini) {
         // What a stale check of the Mini id would leave cannot be taken for Numbers 4.
         host.checks[kMoneyPlayDlgBox] = false;
         host.checks[kMoneyPlayDlgMini] = true;
-        dialog.Command(kMoneyPlayDlgOk);
+        dialog.command(kMoneyPlayDlgOk);
         EXPECT_TRUE(host.open);
-        dialog.Command(kMoneyPlayDlgCancel);
+        dialog.command(kMoneyPlayDlgCancel);
     };
-    window->Command(kCommandMoneySimulation4);
+    window->command(kCommandMoneySimulation4);
     EXPECT_FALSE(mini);
     EXPECT_EQ(messages.numbers(), std::vector<int>{4});
     EXPECT_TRUE(mdi.windows.empty());
@@ -151,13 +151,13 @@ TEST_F(MoneySimulationTest, CancelLeavesTheWayOfPlayAndOpensNothing) {
             ++shown;
             const bool range = dialog.templateName == "DIALOG_4";
             if (range && !c.cancelRange) {
-                dialog.Command(IDC_DLG4_OK);
+                dialog.command(IDC_DLG4_OK);
                 return;
             }
             host.setChecked(kMoneyPlayDlgStraight, true);
-            dialog.Command(range ? IDC_DLG4_CANCEL : kMoneyPlayDlgCancel);
+            dialog.command(range ? IDC_DLG4_CANCEL : kMoneyPlayDlgCancel);
         };
-        window->Command(kCommandMoneySimulation3);
+        window->command(kCommandMoneySimulation3);
         EXPECT_EQ(shown, c.dialogsShown);
         EXPECT_EQ(moneyPlay, kPlaySet);
         EXPECT_EQ(dlgokflg, 0);

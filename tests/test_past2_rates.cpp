@@ -568,7 +568,7 @@ class RateDialogTest : public RateTest {
                 h.setText(f.id, f.text);
             if (check)
                 h.setChecked(check, true);
-            d.Command(ok);
+            d.command(ok);
         };
         dlgokflg = 0;
         host.execute(dialog);

@@ -12,7 +12,7 @@ void NumMnuUraDlg::SetupWindow() {
     controls->setFocus(IDC_DLG7_AMOUNT);
 }
 
-void NumMnuUraDlg::Command(int id) {
+void NumMnuUraDlg::command(int id) {
     if (id == IDC_DLG7_OK)
         IDDDLG7Ok();
     else if (id == IDC_DLG7_CANCEL)
@@ -64,9 +64,9 @@ void NumMnuUraDlg::IDDDLG7Ok() {
     }
     if (elements & 1)
         dlg7useslt2 = static_cast<uint16_t>(*draws);
-    EndOk();
+    endOk();
 }
 
 void NumMnuUraDlg::IDDDLG7Can() {
-    Cancel();
+    cancel();
 }

@@ -21,7 +21,7 @@ class NumMnuUraDlg : public TDialog {
     static bool validParams();
 
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     // Validates every chosen element; the first invalid field shows message 4 and takes
     // the focus, and nothing is stored.
     void IDDDLG7Ok();

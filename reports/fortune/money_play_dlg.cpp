@@ -13,11 +13,11 @@ void MoneyPlayDlg::SetupWindow() {
     controls->setChecked(kMoneyPlayDlgBox, true);
 }
 
-void MoneyPlayDlg::Command(int id) {
+void MoneyPlayDlg::command(int id) {
     if (id == kMoneyPlayDlgOk)
         ok();
     else if (id == kMoneyPlayDlgCancel)
-        Cancel();
+        cancel();
 }
 
 void MoneyPlayDlg::ok() {
@@ -41,5 +41,5 @@ void MoneyPlayDlg::ok() {
         return;
     }
     moneyPlay = static_cast<char>(play);
-    EndOk();
+    endOk();
 }

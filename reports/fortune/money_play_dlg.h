@@ -18,7 +18,7 @@ class MoneyPlayDlg : public TDialog {
     template <int game> static bool validParams() { return validate(game, moneyPlay) == 0; }
 
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     // Stores the checked way of play; with none checked, message 4 and the dialog stays.
     void ok();
 

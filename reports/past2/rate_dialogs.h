@@ -20,7 +20,7 @@ class NumKakjunksuDlg : public TDialog {
     static int validate(std::optional<uint32_t> range, char order);
     static bool validParams();
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG13Ok();
 };
 
@@ -34,7 +34,7 @@ class NumSyustigrpDlg : public TDialog {
     // (reports/param_adjustments.h).
     static bool validParams();
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG14Ok();
 };
 
@@ -47,7 +47,7 @@ class NumSyusyuDlg : public TDialog {
     static int validate(std::optional<uint32_t> range, std::optional<uint32_t> base, char order);
     static bool validParams();
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG15Ok();
 };
 
@@ -63,7 +63,7 @@ class NumTaSyuDlg : public TDialog {
                         std::optional<uint32_t> range);
     static bool validParams();
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG8Ok();
 };
 
@@ -76,6 +76,6 @@ class Num1OtoshiDlg : public TDialog {
     static int validate(std::string_view base, std::optional<uint32_t> range);
     static bool validParams();
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG11Ok();
 };

@@ -121,7 +121,7 @@ class QtShellTest : public CoreTest {
                 edit->setText("5");
                 pressKey(*edit, Qt::Key_Return);
             });
-        window->Command(id);
+        window->command(id);
         return view(client->subWindowList().size() - 1);
     }
 
