@@ -4,8 +4,8 @@
 
 #include "data/numinfo.h"
 #include "fortune/backtest.h"
-#include "reports/fortune/mnu_ura_dlg.h"
 #include "reports/fortune/money_play_dlg.h"
+#include "reports/fortune/num_mnu_ura_dlg.h"
 #include "reports/past1/inf_sel_dlg.h"
 #include "reports/past1/num_you_sel_dlg.h"
 #include "reports/past2/rate_dialogs.h"

@@ -11,7 +11,7 @@
 #include "platform/headless/headless_mdi.h"
 #include "reports/batch_print.h"
 #include "reports/display_kinds.h"
-#include "reports/fortune/mnu_ura_dlg.h"
+#include "reports/fortune/num_mnu_ura_dlg.h"
 #include "reports/report_params.h"
 #include "resources/menu.h"
 #include "shell/numbers_window.h"

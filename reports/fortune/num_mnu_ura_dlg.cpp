@@ -1,4 +1,4 @@
-#include "reports/fortune/mnu_ura_dlg.h"
+#include "reports/fortune/num_mnu_ura_dlg.h"
 
 #include <cstdint>
 #include <optional>
