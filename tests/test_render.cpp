@@ -15,6 +15,7 @@
 #include "data/numbers_dat.h"
 #include "fortune/fortune.h"
 #include "platform/headless/headless_mdi.h"
+#include "reports/display_kinds.h"
 #include "shell/numbers_window.h"
 #include "tests/support/core_test.h"
 
@@ -304,12 +305,13 @@ TEST_F(RenderTest, MoneySimulationTakesTheWayOfPlayByName) {
 }
 
 TEST_F(RenderTest, InvalidParametersShowMessageFour) {
-    const char* cases[] = {
+    const std::string pastTheTable = std::to_string(kDisplayKindCount + 1);
+    const std::string cases[] = {
         "10 --range 61", // more than the draws in use
         "10 --range x",
         "6 --range 5", // kind 6 asks for no range
         "0",           // no such kind
-        "39",
+        pastTheTable,
         "10 --format svg",
         "10 --range",
         "10 --range 5 --range 6",
@@ -347,7 +349,7 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "37 --set moneyPlay=5",
         "38 --range 61",
     };
-    for (const char* args : cases) {
+    for (const std::string& args : cases) {
         SCOPED_TRACE(args);
         const ReportRun run = runReport(args);
         EXPECT_EQ(run.status, 2);
