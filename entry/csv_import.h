@@ -107,19 +107,18 @@ std::vector<std::string> chooseResultFiles();
 
 // The preview of the files: OK merges the new draws and the ticked differing ones and
 // says how many, once the history is reloaded (message 20).
-class NumDatCsvDlg : public DataDialog {
+class CsvImportDlg : public DataDialog {
   public:
-    // The preview of the files in resource's window: the chosen files in DIALOG_CSV's, the
-    // fetched ones in DIALOG_GET's.
-    explicit NumDatCsvDlg(std::vector<ResultFile> files,
-                          const DialogTemplate& resource = kDialogCsv);
-    explicit NumDatCsvDlg(const std::vector<std::string>& paths);
+    // The preview of the files in resource's window: the chosen files in kDialogCsvImport's,
+    // the fetched ones in kDialogDownload's.
+    explicit CsvImportDlg(std::vector<ResultFile> files,
+                          const DialogTemplate& resource = kDialogCsvImport);
+    explicit CsvImportDlg(const std::vector<std::string>& paths);
 
     void SetupWindow() override;
-    void Command(int id) override;
-    void IDDDLGCsvOk();
-    void IDDDLGCsvCan();
-    void Reload() override;
+    void command(int id) override;
+    void ok();
+    void reload() override;
 
   private:
     // Message 20: the draws added and replaced.

@@ -136,37 +136,38 @@ struct UrlField {
     std::string_view key;
 };
 constexpr UrlField kUrlFields[] = {
-    {IDC_DLGURL_NUM3, kNumbers3UrlKey},
-    {IDC_DLGURL_NUM4, kNumbers4UrlKey},
+    {kDownloadAddressesDlgNumbers3, kNumbers3UrlKey},
+    {kDownloadAddressesDlgNumbers4, kNumbers4UrlKey},
 };
 
 } // namespace
 
-NumDatUrlDlg::NumDatUrlDlg(bool missing) : TDialog(kDialogUrl.name), m_missing(missing) {}
+DownloadAddressesDlg::DownloadAddressesDlg(bool missing)
+    : TDialog(kDialogDownloadAddresses.name), m_missing(missing) {}
 
-int NumDatUrlDlg::validate(std::string_view numbers3, std::string_view numbers4) {
+int DownloadAddressesDlg::validate(std::string_view numbers3, std::string_view numbers4) {
     if (!isFetchableAddress(trimmed(numbers3)))
-        return IDC_DLGURL_NUM3;
+        return kDownloadAddressesDlgNumbers3;
     if (!isFetchableAddress(trimmed(numbers4)))
-        return IDC_DLGURL_NUM4;
+        return kDownloadAddressesDlgNumbers4;
     return 0;
 }
 
-void NumDatUrlDlg::SetupWindow() {
+void DownloadAddressesDlg::SetupWindow() {
     if (m_missing)
-        controls->setText(IDC_DLGURL_NOTE, kDialogUrlMissingNote);
+        controls->setText(kDownloadAddressesDlgNote, kDownloadAddressesMissingNote);
     for (const UrlField& field : kUrlFields)
         controls->setText(field.id, settings().value(field.key, ""));
 }
 
-void NumDatUrlDlg::Command(int id) {
-    if (id == IDC_DLGURL_OK)
-        IDDDLGUrlOk();
-    else if (id == IDC_DLGURL_CANCEL)
-        IDDDLGUrlCan();
+void DownloadAddressesDlg::command(int id) {
+    if (id == kDownloadAddressesDlgOk)
+        ok();
+    else if (id == kDownloadAddressesDlgCancel)
+        cancel();
 }
 
-void NumDatUrlDlg::IDDDLGUrlOk() {
+void DownloadAddressesDlg::ok() {
     std::array<std::string, 2> typed;
     for (size_t i = 0; i < typed.size(); ++i)
         typed[i] = controls->getText(kUrlFields[i].id);
@@ -180,9 +181,5 @@ void NumDatUrlDlg::IDDDLGUrlOk() {
             SubMsgBox(26, 0, kSettingsFileName);
             return;
         }
-    EndOk();
-}
-
-void NumDatUrlDlg::IDDDLGUrlCan() {
-    Cancel();
+    endOk();
 }

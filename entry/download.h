@@ -1,6 +1,6 @@
 #pragma once
 // The download of the published result files: the two addresses in the settings, their
-// dialog (DIALOG_URL), and the fetch whose files the import's preview then shows.
+// dialog, and the fetch whose files the import's preview then shows.
 
 #include <array>
 #include <optional>
@@ -33,21 +33,20 @@ std::array<std::string, 2> downloadAddresses();
 // names each address that failed and why.
 std::optional<std::vector<ResultFile>> downloadResultFiles(std::span<const std::string> addresses);
 
-// NumDatUrlDlg (DIALOG_URL): the two addresses, stored in the settings on OK. An address
+// The dialog of the two addresses, stored in the settings on OK. An address
 // that is not one is refused with message 28; settings that cannot be written with
 // message 26, the dialog staying open.
-class NumDatUrlDlg : public TDialog {
+class DownloadAddressesDlg : public TDialog {
   public:
     // missing: opened by the download for want of an address, which the note says.
-    explicit NumDatUrlDlg(bool missing = false);
+    explicit DownloadAddressesDlg(bool missing = false);
 
     // The rule of what an OK stores: two fetchable addresses, blanks around them aside.
     static int validate(std::string_view numbers3, std::string_view numbers4);
 
     void SetupWindow() override;
-    void Command(int id) override;
-    void IDDDLGUrlOk();
-    void IDDDLGUrlCan();
+    void command(int id) override;
+    void ok();
 
   private:
     bool m_missing;

@@ -44,15 +44,15 @@ constexpr std::array<Command, 29> kCommands{{
     {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
     {IDM_DATNAV, &W::IDMDatNav, E::DataAndBase},
     {IDM_DATLOG, &W::IDMDatLog, E::DataAndBase},
-    {IDM_DATCSV, &W::IDMDatCsv, E::DataAndBase},
-    {IDM_DATGET, &W::IDMDatGet, E::DataAndBase},
+    {kCommandCsvImport, &W::importCsv, E::DataAndBase},
+    {kCommandDownload, &W::download, E::DataAndBase},
     {IDM_BRUICH, &W::IDMBruIch, E::Data},
     {IDM_BRUSAK, &W::IDMBruSak, E::Data},
     {IDM_BRUDEF, &W::IDMBruDef, E::Data},
     {IDM_DATKIJCHG, &W::IDMDatkijchg, E::Data},
     {IDM_NUMEND, &W::IDMNumend, E::Always},
     {IDM_DATSET, &W::IDMDatSet, E::Data},
-    {IDM_URLSET, &W::IDMUrlSet, E::Always},
+    {kCommandDownloadAddresses, &W::editDownloadAddresses, E::Always},
     {IDM_FNTCHG, &W::IDMFntChg, E::Data},
     {CM_CASCADECHILDREN, &W::CmCascadeChildren, E::Always},
     {CM_TILECHILDREN, &W::CmTileChildren, E::Always},
@@ -144,12 +144,12 @@ bool NumbersWindow::CanClose() {
     return true;
 }
 
-void NumbersWindow::Command(uint16_t id) {
+void NumbersWindow::command(uint16_t id) {
     TCommandEnabler ce{id};
-    CommandEnable(ce);
+    commandEnable(ce);
     if (!ce.enabled)
         return;
-    if (const ::Command* c = findCommand(id))
+    if (const Command* c = findCommand(id))
         (this->*c->handler)();
     else if (const ChildCommand* c = findChildCommand(id))
         (m_mdi.activeChild()->*c->handler)();
@@ -157,8 +157,8 @@ void NumbersWindow::Command(uint16_t id) {
         runReportCommand(*row);
 }
 
-void NumbersWindow::CommandEnable(TCommandEnabler& ce) {
-    if (const ::Command* c = findCommand(ce.id))
+void NumbersWindow::commandEnable(TCommandEnabler& ce) {
+    if (const Command* c = findCommand(ce.id))
         ce.Enable(enabled(c->enabling));
     else if (const ChildCommand* c = findChildCommand(ce.id))
         ce.Enable(m_mdi.activeChild() && (m_mdi.activeChild()->*c->enabler)());
@@ -217,17 +217,17 @@ void NumbersWindow::IDMDatLog() {
     NumDatLogDlg dialog;
     runDataDialog(dialog);
 }
-void NumbersWindow::IDMDatCsv() {
+void NumbersWindow::importCsv() {
     const std::vector<std::string> files = chooseResultFiles();
     if (files.empty())
         return;
-    NumDatCsvDlg dialog(files);
+    CsvImportDlg dialog(files);
     runDataDialog(dialog);
 }
-void NumbersWindow::IDMDatGet() {
+void NumbersWindow::download() {
     std::array<std::string, 2> addresses = downloadAddresses();
     if (std::ranges::count(addresses, "") > 0) {
-        NumDatUrlDlg dialog(true);
+        DownloadAddressesDlg dialog(true);
         m_dialogs.execute(dialog);
         if (dlgokflg != 1)
             return;
@@ -236,7 +236,7 @@ void NumbersWindow::IDMDatGet() {
     std::optional<std::vector<ResultFile>> files = downloadResultFiles(addresses);
     if (!files)
         return;
-    NumDatCsvDlg dialog(std::move(*files), kDialogGet);
+    CsvImportDlg dialog(std::move(*files), kDialogDownload);
     runDataDialog(dialog);
 }
 void NumbersWindow::IDMDatkijchg() {
@@ -247,8 +247,8 @@ void NumbersWindow::IDMDatSet() {
     NumDatSetDlg dialog;
     m_dialogs.execute(dialog);
 }
-void NumbersWindow::IDMUrlSet() {
-    NumDatUrlDlg dialog;
+void NumbersWindow::editDownloadAddresses() {
+    DownloadAddressesDlg dialog;
     m_dialogs.execute(dialog);
 }
 void NumbersWindow::CmCascadeChildren() {

@@ -101,10 +101,11 @@ TEST_F(DownloadTest, TheDialogStoresTwoAddressesAndRefusesAnythingElse) {
     const Case cases[] = {
         {"two addresses", kUrl3, kUrl4, 0},
         {"blanks around them are dropped", "  " + kUrl3 + "\t", " " + kUrl4, 0},
-        {"an empty field", "", kUrl4, IDC_DLGURL_NUM3},
-        {"a file name", kUrl3, "numbers4.csv", IDC_DLGURL_NUM4},
-        {"another scheme", "ftp://results.example.jp/n3.csv", kUrl4, IDC_DLGURL_NUM3},
-        {"a blank inside", kUrl3, "https://results.example.jp/n 4.csv", IDC_DLGURL_NUM4},
+        {"an empty field", "", kUrl4, kDownloadAddressesDlgNumbers3},
+        {"a file name", kUrl3, "numbers4.csv", kDownloadAddressesDlgNumbers4},
+        {"another scheme", "ftp://results.example.jp/n3.csv", kUrl4, kDownloadAddressesDlgNumbers3},
+        {"a blank inside", kUrl3, "https://results.example.jp/n 4.csv",
+         kDownloadAddressesDlgNumbers4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,15 +114,15 @@ TEST_F(DownloadTest, TheDialogStoresTwoAddressesAndRefusesAnythingElse) {
         dialogs.script = [&c](TDialog& dialog, ScriptedDialogHost& host) {
             // Opened from the options, the note is the template's own; the fields say
             // what is set.
-            EXPECT_EQ(host.texts[IDC_DLGURL_NOTE],
+            EXPECT_EQ(host.texts[kDownloadAddressesDlgNote],
                       "最新データの取得に使う結果ファイルのアドレスを設定します。");
-            EXPECT_EQ(host.texts[IDC_DLGURL_NUM3], "https://old.example.jp/3.csv");
-            EXPECT_EQ(host.texts[IDC_DLGURL_NUM4], "");
-            host.texts[IDC_DLGURL_NUM3] = c.n3;
-            host.texts[IDC_DLGURL_NUM4] = c.n4;
-            dialog.Command(IDC_DLGURL_OK);
+            EXPECT_EQ(host.texts[kDownloadAddressesDlgNumbers3], "https://old.example.jp/3.csv");
+            EXPECT_EQ(host.texts[kDownloadAddressesDlgNumbers4], "");
+            host.texts[kDownloadAddressesDlgNumbers3] = c.n3;
+            host.texts[kDownloadAddressesDlgNumbers4] = c.n4;
+            dialog.command(kDownloadAddressesDlgOk);
         };
-        window->Command(IDM_URLSET);
+        window->command(kCommandDownloadAddresses);
         EXPECT_EQ(dialogs.lastTitle, "最新データの取得先");
         if (c.refused) {
             EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{28, 0}}));
@@ -141,13 +142,13 @@ TEST_F(DownloadTest, TheDialogStoresTwoAddressesAndRefusesAnythingElse) {
 TEST_F(DownloadTest, SettingsThatCannotBeWrittenKeepTheDialogOpen) {
     settings.failing = true;
     dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
-        host.texts[IDC_DLGURL_NUM3] = kUrl3;
-        host.texts[IDC_DLGURL_NUM4] = kUrl4;
-        dialog.Command(IDC_DLGURL_OK);
+        host.texts[kDownloadAddressesDlgNumbers3] = kUrl3;
+        host.texts[kDownloadAddressesDlgNumbers4] = kUrl4;
+        dialog.command(kDownloadAddressesDlgOk);
         EXPECT_TRUE(host.open);
-        dialog.Command(IDC_DLGURL_CANCEL);
+        dialog.command(kDownloadAddressesDlgCancel);
     };
-    window->Command(IDM_URLSET);
+    window->command(kCommandDownloadAddresses);
     EXPECT_EQ(messages.numbers(), std::vector<int>{26});
     EXPECT_EQ(messages.texts.back(),
               "「kazuyomi.conf」の書き込みに失敗しました。原因を調査して再実行してください。");
@@ -160,19 +161,19 @@ TEST_F(DownloadTest, WithoutTheAddressesTheCommandAsksForThemThenPreviewsAndMerg
     dialogs.script = [&titles](TDialog& dialog, ScriptedDialogHost& host) {
         titles.push_back(host.lastTitle);
         if (host.lastTitle == "最新データの取得先") {
-            EXPECT_EQ(host.texts[IDC_DLGURL_NOTE],
+            EXPECT_EQ(host.texts[kDownloadAddressesDlgNote],
                       "取得先が設定されていません。２つのアドレスを入力してください。");
-            host.texts[IDC_DLGURL_NUM4] = kUrl4;
-            dialog.Command(IDC_DLGURL_OK);
+            host.texts[kDownloadAddressesDlgNumbers4] = kUrl4;
+            dialog.command(kDownloadAddressesDlgOk);
             return;
         }
-        EXPECT_EQ(host.items[IDC_DLGCSV_NEW],
+        EXPECT_EQ(host.items[kCsvImportDlgNew],
                   std::vector<std::string>{
                       "第3回　３：555（1000/0/0/0/100円）　４：0011（5000/0/0/0円）"});
-        EXPECT_EQ(host.items[IDC_DLGCSV_MISSING], std::vector<std::string>{"第1回～第2回"});
-        dialog.Command(IDC_DLGCSV_OK);
+        EXPECT_EQ(host.items[kCsvImportDlgMissing], std::vector<std::string>{"第1回～第2回"});
+        dialog.command(kCsvImportDlgOk);
     };
-    window->Command(IDM_DATGET);
+    window->command(kCommandDownload);
     EXPECT_EQ(titles, (std::vector<std::string>{"最新データの取得先", "最新データの取得"}));
     EXPECT_EQ(fetcher.asked, (std::vector<std::vector<std::string>>{{kUrl3, kUrl4}}));
     EXPECT_EQ(readFile("NUMBERS.DAT"), kThreeDraws);
@@ -184,24 +185,24 @@ TEST_F(DownloadTest, WithoutTheAddressesTheCommandAsksForThemThenPreviewsAndMerg
     titles.clear();
     dialogs.script = [&titles](TDialog& dialog, ScriptedDialogHost& host) {
         titles.push_back(host.lastTitle);
-        dialog.Command(IDC_DLGCSV_CANCEL);
+        dialog.command(kCsvImportDlgCancel);
     };
-    window->Command(IDM_DATGET);
+    window->command(kCommandDownload);
     EXPECT_EQ(titles, std::vector<std::string>{"最新データの取得"});
 }
 
 TEST_F(DownloadTest, CancellingTheAddressesOrTheTransfersChangesNothing) {
     dialogs.script = [](TDialog& dialog, ScriptedDialogHost&) {
-        dialog.Command(IDC_DLGURL_CANCEL);
+        dialog.command(kDownloadAddressesDlgCancel);
     };
-    window->Command(IDM_DATGET);
+    window->command(kCommandDownload);
     EXPECT_EQ(dialogs.runs, 1);
     EXPECT_TRUE(fetcher.asked.empty());
 
     setAddresses();
     fetcher.answers[kUrl4] = {FetchFailure::Cancelled, 0, {}, {}};
     dialogs.runs = 0;
-    window->Command(IDM_DATGET);
+    window->command(kCommandDownload);
     EXPECT_EQ(fetcher.asked.size(), 1u);
     EXPECT_EQ(dialogs.runs, 0) << "no preview";
     EXPECT_TRUE(messages.shown.empty()) << "the user's own cancel needs no word";
@@ -248,7 +249,7 @@ TEST_F(DownloadTest, AFailedFetchNamesTheAddressAndWhyAndWritesNothing) {
         fetcher.answers[kUrl4] = c.n4;
         messages.shown.clear();
         dialogs.runs = 0;
-        window->Command(IDM_DATGET);
+        window->command(kCommandDownload);
         EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{27, 0}}));
         EXPECT_EQ(messages.texts.back(),
                   "最新データを取得できませんでした。データファイルは変更していません。\n「" +
@@ -260,7 +261,7 @@ TEST_F(DownloadTest, AFailedFetchNamesTheAddressAndWhyAndWritesNothing) {
 
     // Both failing: a line each, in order.
     fetcher.answers.clear();
-    window->Command(IDM_DATGET);
+    window->command(kCommandDownload);
     EXPECT_EQ(messages.texts.back(),
               "最新データを取得できませんでした。データファイルは変更していません。\n「" + kUrl3 +
                   "」：サーバーの応答が HTTP 404 でした\n「" + kUrl4 +
@@ -271,7 +272,7 @@ TEST_F(DownloadTest, AnAddressStoredBadlyIsNotFetched) {
     // Typed into the settings file by hand.
     setAddresses();
     settings.values[std::string(kNumbers3UrlKey)] = "file:///etc/passwd";
-    window->Command(IDM_DATGET);
+    window->command(kCommandDownload);
     EXPECT_EQ(fetcher.asked, (std::vector<std::vector<std::string>>{{kUrl4}}));
     EXPECT_EQ(messages.texts.back(),
               "最新データを取得できませんでした。データファイルは変更していません。\n"

@@ -305,7 +305,7 @@ TEST_F(QtShellTest, TheDownloadAsksForItsAddressesThenPreviewsWhatItFetched) {
         });
         buttonLabelled(dialog, "ＯＫ")->click();
     });
-    openAllMenus()[IDM_DATGET]->trigger();
+    openAllMenus()[kCommandDownload]->trigger();
     EXPECT_TRUE(previewed);
     EXPECT_EQ(settings.values[std::string(kNumbers3UrlKey)], url3);
     EXPECT_EQ(settings.values[std::string(kNumbers4UrlKey)], url4);
