@@ -109,8 +109,10 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_DATNAV, true, false, false},
         {IDM_DATLOG, true, false, false},
         {kCommandCsvImport, true, false, false},
-        {IDM_PRINT, false, false, false}, // printing: no active report window
-        {IDM_NUMAVE, true, false, true},  // averages: data
+        {kCommandDownload, true, false, false}, // the download: data and base, as the imports
+        {kCommandDownloadAddresses, true, true, true}, // its addresses: never greyed
+        {IDM_PRINT, false, false, false},              // printing: no active report window
+        {IDM_NUMAVE, true, false, true},               // averages: data
     };
     startWith(8);
     for (const Case& c : cases) {
