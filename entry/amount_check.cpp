@@ -40,23 +40,23 @@ std::vector<SuspectDraw> suspectDraws(std::span<const AmountFinding> findings) {
     return draws;
 }
 
-void NumDatChkDlg::SetupWindow() {
+void AmountCheckDlg::SetupWindow() {
     const std::vector<SuspectDraw> draws =
         suspectDraws(checkAmounts(pnuminfotop, tkaisu, usefilfmt == 1));
-    controls->setText(IDC_DLGCHK_HEAD,
-                      withInserts(controls->getText(IDC_DLGCHK_HEAD),
+    controls->setText(kAmountCheckDlgHead,
+                      withInserts(controls->getText(kAmountCheckDlgHead),
                                   {SubLtoa(static_cast<uint32_t>(draws.size())), SubLtoa(tkaisu)}));
     for (const SuspectDraw& d : draws)
-        controls->addItem(IDC_DLGCHK_LIST, d.line);
+        controls->addItem(kAmountCheckDlgList, d.line);
     if (usefilfmt == 1)
-        controls->setText(IDC_DLGCHK_FORM, kDialogChkCompactText);
+        controls->setText(kAmountCheckDlgForm, kAmountCheckCompactText);
 }
 
-void NumDatChkDlg::Command(int id) {
-    if (id == IDC_DLGCHK_OK)
-        IDDDLGChkOk();
+void AmountCheckDlg::command(int id) {
+    if (id == kAmountCheckDlgOk)
+        ok();
 }
 
-void NumDatChkDlg::IDDDLGChkOk() {
+void AmountCheckDlg::ok() {
     controls->endDialog(kDialogEnded);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The amounts that break a prize rule, as the windows show them: one line a suspect draw,
-// and NumDatChkDlg, which lists those of the draws in use.
+// and AmountCheckDlg, which lists those of the draws in use.
 
 #include <cstdint>
 #include <span>
@@ -23,12 +23,13 @@ struct SuspectDraw {
 // The draws of findings (in order of draw, as checkAmounts gives them), each once.
 std::vector<SuspectDraw> suspectDraws(std::span<const AmountFinding> findings);
 
-// The amount check of the draws in use, DIALOG_CHK: its list, and its one button ends it.
-class NumDatChkDlg : public TDialog {
+// The amount check of the draws in use, kDialogAmountCheck: its list, and its one button
+// ends it.
+class AmountCheckDlg : public TDialog {
   public:
-    NumDatChkDlg() : TDialog(kDialogChk.name) {}
+    AmountCheckDlg() : TDialog(kDialogAmountCheck.name) {}
     void SetupWindow() override;
-    void Command(int id) override;
-    void EvClose() override { IDDDLGChkOk(); }
-    void IDDDLGChkOk();
+    void command(int id) override;
+    void EvClose() override { ok(); }
+    void ok();
 };

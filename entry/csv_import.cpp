@@ -119,11 +119,11 @@ struct Reader {
         preview.refused.push_back({file, record, std::move(draw), reason});
     }
 
-    void read(const std::string& path) {
-        std::string bytes;
-        if (readWholeFile(path.c_str(), bytes) != FileRead::Ok)
+    void read(const ResultFile& result) {
+        const std::string& path = result.name;
+        if (!result.bytes)
             return refuse(path, 0, "", Refusal::File);
-        const PublishedFile file = parsePublished(bytes);
+        const PublishedFile file = parsePublished(*result.bytes);
         if (file.layout != CsvLayout::Ok)
             return refuse(path, 0, "", Refusal::File);
         const size_t digits = file.game == Game::Numbers4 ? 4 : 3;
@@ -242,11 +242,11 @@ PublishedFile parsePublished(std::string_view bytes) {
 
 namespace {
 
-ImportPreview previewOf(const std::vector<std::string>& paths) {
+ImportPreview previewOf(std::span<const ResultFile> files) {
     ImportPreview preview;
     Reader reader{preview, {}};
-    for (const std::string& path : paths)
-        reader.read(path);
+    for (const ResultFile& file : files)
+        reader.read(file);
     // References, not a structured binding: Clang 14 cannot capture one in a lambda.
     auto& games3 = reader.games[0];
     auto& games4 = reader.games[1];
@@ -316,13 +316,32 @@ ImportPreview previewOf(const std::vector<std::string>& paths) {
 
 } // namespace
 
-ImportPreview previewImport(const std::vector<std::string>& paths) {
+std::vector<ResultFile> readResultFiles(const std::vector<std::string>& paths) {
+    std::vector<ResultFile> files;
+    for (const std::string& path : paths) {
+        ResultFile& file = files.emplace_back(ResultFile{path, std::string()});
+        try {
+            if (readWholeFile(path.c_str(), *file.bytes) != FileRead::Ok)
+                file.bytes.reset();
+        } catch (const std::bad_alloc&) {
+            // Too large for the memory there is: refused as a file that cannot be read.
+            file.bytes.reset();
+        }
+    }
+    return files;
+}
+
+ImportPreview previewImport(std::span<const ResultFile> files) {
     try {
-        return previewOf(paths);
+        return previewOf(files);
     } catch (const std::bad_alloc&) {
         SubMsgBox(5, 0);
         return {};
     }
+}
+
+ImportPreview previewImport(const std::vector<std::string>& paths) {
+    return previewImport(readResultFiles(paths));
 }
 
 void leaveOut(ImportPreview& preview, const std::set<uint16_t>& left) {
@@ -449,78 +468,81 @@ std::vector<std::string> chooseResultFiles() {
     return fileChooser().chooseOpenFiles(kCsvChooserTitle, "", kCsvFilters);
 }
 
-NumDatCsvDlg::NumDatCsvDlg(const std::vector<std::string>& paths)
-    : DataDialog(kDialogCsv), m_paths(paths) {
+CsvImportDlg::CsvImportDlg(std::vector<ResultFile> files, const DialogTemplate& resource)
+    : DataDialog(resource), m_files(std::move(files)) {
     WaitCursor wait;
-    m_preview = previewImport(m_paths);
+    m_preview = previewImport(m_files);
 }
 
-void NumDatCsvDlg::SetupWindow() {
+CsvImportDlg::CsvImportDlg(const std::vector<std::string>& paths)
+    : CsvImportDlg(readResultFiles(paths)) {}
+
+void CsvImportDlg::SetupWindow() {
     const std::vector<SuspectDraw> suspect = suspectDraws(m_preview.suspect);
     const struct {
         int heading;
         size_t count;
     } headings[] = {
-        {IDC_DLGCSV_NEWHEAD, m_preview.fresh.size()},
-        {IDC_DLGCSV_DIFFERHEAD, m_preview.differing.size()},
-        {IDC_DLGCSV_SUSPECTHEAD, suspect.size()},
-        {IDC_DLGCSV_MISSINGHEAD, missingCount(m_preview)},
-        {IDC_DLGCSV_REFUSEDHEAD, m_preview.refused.size()},
+        {kCsvImportDlgNewHead, m_preview.fresh.size()},
+        {kCsvImportDlgDifferHead, m_preview.differing.size()},
+        {kCsvImportDlgSuspectHead, suspect.size()},
+        {kCsvImportDlgMissingHead, missingCount(m_preview)},
+        {kCsvImportDlgRefusedHead, m_preview.refused.size()},
     };
     // The template's heading holds the place of its count.
     for (const auto& h : headings)
         controls->setText(h.heading, withInserts(controls->getText(h.heading),
                                                  {SubLtoa(static_cast<uint32_t>(h.count))}));
     for (const PublishedDraw& d : m_preview.fresh)
-        controls->addItem(IDC_DLGCSV_NEW, drawLabel(d.number) + "　" + drawText(d));
+        controls->addItem(kCsvImportDlgNew, drawLabel(d.number) + "　" + drawText(d));
     for (const PublishedDraw& d : m_preview.differing)
-        controls->addItem(IDC_DLGCSV_DIFFER, differingText(d));
+        controls->addItem(kCsvImportDlgDiffer, differingText(d));
     // Merged as they stand unless their tick is taken off.
     for (size_t i = 0; i < suspect.size(); ++i) {
-        controls->addItem(IDC_DLGCSV_SUSPECT, suspect[i].line);
-        controls->setItemChecked(IDC_DLGCSV_SUSPECT, static_cast<int>(i), true);
+        controls->addItem(kCsvImportDlgSuspect, suspect[i].line);
+        controls->setItemChecked(kCsvImportDlgSuspect, static_cast<int>(i), true);
     }
     for (const auto& [first, last] : m_preview.missing)
-        controls->addItem(IDC_DLGCSV_MISSING, first == last
-                                                  ? drawLabel(first)
-                                                  : drawLabel(first) + "～" + drawLabel(last));
+        controls->addItem(kCsvImportDlgMissing, first == last
+                                                    ? drawLabel(first)
+                                                    : drawLabel(first) + "～" + drawLabel(last));
     for (const RefusedLine& r : m_preview.refused) {
         std::string where = std::filesystem::path(r.file).filename().string();
         if (r.record > 0)
             where += " " + std::to_string(r.record) + "行目";
         if (!r.draw.empty())
             where += "（" + r.draw + "）";
-        controls->addItem(IDC_DLGCSV_REFUSED, where + "：" + std::string(reasonText(r.reason)));
+        controls->addItem(kCsvImportDlgRefused, where + "：" + std::string(reasonText(r.reason)));
     }
 }
 
-void NumDatCsvDlg::Command(int id) {
-    if (id == IDC_DLGCSV_OK)
-        IDDDLGCsvOk();
-    else if (id == IDC_DLGCSV_CANCEL)
-        IDDDLGCsvCan();
+void CsvImportDlg::command(int id) {
+    if (id == kCsvImportDlgOk)
+        ok();
+    else if (id == kCsvImportDlgCancel)
+        cancelData();
 }
 
-void NumDatCsvDlg::IDDDLGCsvOk() {
+void CsvImportDlg::ok() {
     std::set<uint16_t> chosen;
     for (size_t i = 0; i < m_preview.differing.size(); ++i)
-        if (controls->isItemChecked(IDC_DLGCSV_DIFFER, static_cast<int>(i)))
+        if (controls->isItemChecked(kCsvImportDlgDiffer, static_cast<int>(i)))
             chosen.insert(m_preview.differing[i].number);
     std::set<uint16_t> left;
     const std::vector<SuspectDraw> suspect = suspectDraws(m_preview.suspect);
     for (size_t i = 0; i < suspect.size(); ++i)
-        if (!controls->isItemChecked(IDC_DLGCSV_SUSPECT, static_cast<int>(i)))
+        if (!controls->isItemChecked(kCsvImportDlgSuspect, static_cast<int>(i)))
             left.insert(suspect[i].draw);
     mergeChosen(chosen, left);
 }
 
-void NumDatCsvDlg::mergeChosen(const std::set<uint16_t>& chosen, const std::set<uint16_t>& left) {
+void CsvImportDlg::mergeChosen(const std::set<uint16_t>& chosen, const std::set<uint16_t>& left) {
     switch (catchUp()) {
     case CatchUp::Unusable:
         return;
     case CatchUp::Reloaded: {
         WaitCursor wait;
-        m_preview = previewImport(m_paths);
+        m_preview = previewImport(m_files);
         break;
     }
     case CatchUp::Current:
@@ -537,7 +559,7 @@ void NumDatCsvDlg::mergeChosen(const std::set<uint16_t>& chosen, const std::set<
     case ImportApply::NothingToDo:
         // Nothing to write: the history is not read again, nor are report windows closed.
         showMerged();
-        CancelData();
+        cancelData();
         break;
     case ImportApply::Changed:
         // Rewritten by another program meanwhile: caught up with and merged again.
@@ -550,18 +572,14 @@ void NumDatCsvDlg::mergeChosen(const std::set<uint16_t>& chosen, const std::set<
     }
 }
 
-void NumDatCsvDlg::Reload() {
-    DataDialog::Reload();
+void CsvImportDlg::reload() {
+    DataDialog::reload();
     if (m_merged)
         showMerged();
 }
 
-void NumDatCsvDlg::showMerged() const {
+void CsvImportDlg::showMerged() const {
     SubMsgBox(20, 4,
               {SubLtoa(static_cast<uint32_t>(m_preview.fresh.size())),
                SubLtoa(static_cast<uint32_t>(m_replaced))});
-}
-
-void NumDatCsvDlg::IDDDLGCsvCan() {
-    CancelData();
 }

@@ -7,19 +7,21 @@
 #include <cstdint>
 #include <string_view>
 
-// Command ids of MENU_1, named after their handlers (IDM_NUM3ATO: IDMNum3ato); the
-// window commands are the platform MDI client's.
+// Command ids of MENU_1, named after their handlers (IDM_NUM3ATO: IDMNum3ato), the
+// program's own commands for what they do (kCommandCsvImport); the window commands
+// are the platform MDI client's.
 inline constexpr uint16_t IDM_DATCHG = 197;
 inline constexpr uint16_t IDM_DATEXU = 145;
 inline constexpr uint16_t IDM_DATEXU2 = 148;
 inline constexpr uint16_t IDM_DATNAV = 149;
 inline constexpr uint16_t IDM_DATLOG = 146;
-inline constexpr uint16_t IDM_DATCSV = 150;
+inline constexpr uint16_t kCommandCsvImport = 150;
+inline constexpr uint16_t kCommandDownload = 205;
 inline constexpr uint16_t IDM_BRUICH = 156;
 inline constexpr uint16_t IDM_BRUSAK = 157;
 inline constexpr uint16_t IDM_BRUDEF = 165;
 inline constexpr uint16_t IDM_DATKIJCHG = 139;
-inline constexpr uint16_t IDM_DATCHK = 210;
+inline constexpr uint16_t kCommandAmountCheck = 210;
 inline constexpr uint16_t IDM_PRINT = 118;
 inline constexpr uint16_t IDM_IKIPRINT = 115;
 inline constexpr uint16_t IDM_NUMEND = 117;
@@ -32,8 +34,8 @@ inline constexpr uint16_t IDM_URAJIX33 = 196;
 inline constexpr uint16_t IDM_URAJIX41 = 153;
 inline constexpr uint16_t IDM_URAJIX42 = 154;
 inline constexpr uint16_t IDM_URAJIX43 = 155;
-inline constexpr uint16_t IDM_NUM3SONEKI = 201;
-inline constexpr uint16_t IDM_NUM4SONEKI = 202;
+inline constexpr uint16_t kCommandMoneySimulation3 = 201;
+inline constexpr uint16_t kCommandMoneySimulation4 = 202;
 inline constexpr uint16_t IDM_NUM3MNU = 123;
 inline constexpr uint16_t IDM_NUM4MNU = 124;
 inline constexpr uint16_t IDM_NUMCHUKEK = 101;
@@ -62,6 +64,7 @@ inline constexpr uint16_t IDM_1OTOSHI = 138;
 inline constexpr uint16_t IDM_KISUSYU3 = 166;
 inline constexpr uint16_t IDM_KISUSYU4 = 167;
 inline constexpr uint16_t IDM_DATSET = 147;
+inline constexpr uint16_t kCommandDownloadAddresses = 206;
 inline constexpr uint16_t IDM_FNTCHG = 158;
 inline constexpr uint16_t CM_CASCADECHILDREN = 24361;
 inline constexpr uint16_t CM_TILECHILDREN = 24362;
@@ -95,13 +98,14 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "インターネットエクスプローラーＶ３．０(&3)...", IDM_DATEXU2},
     MenuItem{2, "Ｎｅｔｓｃａｐｅ  Ｎａｖｉｇａｔｏｒ(&N)...", IDM_DATNAV},
     MenuItem{2, "ＮＩＦＴＹナンバーズ必勝データログ(&H)...", IDM_DATLOG},
-    MenuItem{2, "ＣＳＶファイル(&V)...", IDM_DATCSV},
+    MenuItem{2, "ＣＳＶファイル(&V)...", kCommandCsvImport},
+    MenuItem{2, "最新データの取得(&G)...", kCommandDownload},
     MenuItem{1, "インターネットブラウザ起動(&B)", 0, true},
     MenuItem{2, "第一勧銀のＨＰ／宝くじコーナー(&D)", IDM_BRUICH},
     MenuItem{2, "作者のＨＰ／サポートコーナー(&S)", IDM_BRUSAK},
     MenuItem{2, "通常の起動(&T)", IDM_BRUDEF},
     MenuItem{1, "データ基準の変更(&C)...", IDM_DATKIJCHG},
-    MenuItem{1, "データの点検(&K)...", IDM_DATCHK},
+    MenuItem{1, "データの点検(&K)...", kCommandAmountCheck},
     MenuItem{1, "", 0},
     MenuItem{1, "印刷(&P)...", IDM_PRINT},
     MenuItem{1, "一気印刷(&I)...", IDM_IKIPRINT},
@@ -121,8 +125,8 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "占い２・占い５(&W)", IDM_URAJIX41},
     MenuItem{2, "占い３・占い６(&H)", IDM_URAJIX42},
     MenuItem{2, "占い１・占い４・占い７(&O)", IDM_URAJIX43},
-    MenuItem{1, "ナンバーズ３損益シミュレーション(&M)...", IDM_NUM3SONEKI},
-    MenuItem{1, "ナンバーズ４損益シミュレーション(&N)...", IDM_NUM4SONEKI},
+    MenuItem{1, "ナンバーズ３損益シミュレーション(&M)...", kCommandMoneySimulation3},
+    MenuItem{1, "ナンバーズ４損益シミュレーション(&N)...", kCommandMoneySimulation4},
     MenuItem{1, "", 0},
     MenuItem{1, "ナンバーズ３マニュアル(&T)...", IDM_NUM3MNU},
     MenuItem{1, "ナンバーズ４マニュアル(&F)...", IDM_NUM4MNU},
@@ -168,6 +172,7 @@ inline constexpr std::array kMenu1{
 
     MenuItem{0, "オプション(&O)", 0, true},
     MenuItem{1, "データ取り込みのパス設定(&P)...", IDM_DATSET},
+    MenuItem{1, "最新データの取得先(&U)...", kCommandDownloadAddresses},
     MenuItem{1, "フォント(&F)...", IDM_FNTCHG},
 
     MenuItem{0, "ウィンドウ(&W)", 0, true, true},

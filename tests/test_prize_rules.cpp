@@ -269,13 +269,13 @@ class CheckDialogTest : public ShellFixture {};
 TEST_F(CheckDialogTest, TheFileMenuListsEachSuspectDrawOfTheHistoryInUse) {
     writeFile("NUMBERS.DAT", kSuspectFile);
     start();
-    EXPECT_EQ(std::ranges::count(kMenu1, IDM_DATCHK, &MenuItem::id), 1);
-    EXPECT_TRUE(enabled(IDM_DATCHK));
-    window->Command(IDM_DATCHK);
+    EXPECT_EQ(std::ranges::count(kMenu1, kCommandAmountCheck, &MenuItem::id), 1);
+    EXPECT_TRUE(enabled(kCommandAmountCheck));
+    window->command(kCommandAmountCheck);
     EXPECT_EQ(dialogs.lastTitle, "データの点検");
-    EXPECT_EQ(dialogs.texts[IDC_DLGCHK_HEAD],
+    EXPECT_EQ(dialogs.texts[kAmountCheckDlgHead],
               "金額の確認が必要な回：3回（第1回～第4回を点検しました）");
-    EXPECT_EQ(dialogs.items[IDC_DLGCHK_LIST],
+    EXPECT_EQ(dialogs.items[kAmountCheckDlgList],
               (std::vector<std::string>{"第2回　３：124（90000/15000/52500/7600/"
                                         "9000円）：セットボックスがボックス÷２と合いません",
                                         "第3回　３：125（90000/15000/52500/7600/"
@@ -284,7 +284,7 @@ TEST_F(CheckDialogTest, TheFileMenuListsEachSuspectDrawOfTheHistoryInUse) {
                                         "17500円）：金額がすべて前回と同じです",
                                         "第4回　４：7777（960000/40000/0/"
                                         "0円）：ゾロ目なのにボックスかセットの金額があります"}));
-    EXPECT_EQ(dialogs.texts[IDC_DLGCHK_FORM], "");
+    EXPECT_EQ(dialogs.texts[kAmountCheckDlgForm], "");
     EXPECT_FALSE(dialogs.open);
     EXPECT_EQ(mdi.windows.size(), 0u);
 
@@ -292,27 +292,27 @@ TEST_F(CheckDialogTest, TheFileMenuListsEachSuspectDrawOfTheHistoryInUse) {
     freeNumInfo();
     ASSERT_EQ(SubRedfil(2), 1);
     glmnuenbf |= kMnuBaseMoved;
-    EXPECT_TRUE(enabled(IDM_DATCHK));
-    window->Command(IDM_DATCHK);
-    EXPECT_EQ(dialogs.texts[IDC_DLGCHK_HEAD],
+    EXPECT_TRUE(enabled(kCommandAmountCheck));
+    window->command(kCommandAmountCheck);
+    EXPECT_EQ(dialogs.texts[kAmountCheckDlgHead],
               "金額の確認が必要な回：1回（第1回～第2回を点検しました）");
-    EXPECT_EQ(dialogs.items[IDC_DLGCHK_LIST].size(), 1u);
+    EXPECT_EQ(dialogs.items[kAmountCheckDlgList].size(), 1u);
 
     // A compact history: nothing but its straight amounts to check, and it says so.
     writeFile("NUMBERS.DAT", compactFile({{"123", 900, "1234", 900}}));
     loadHistory();
-    window->Command(IDM_DATCHK);
-    EXPECT_EQ(dialogs.texts[IDC_DLGCHK_HEAD],
+    window->command(kCommandAmountCheck);
+    EXPECT_EQ(dialogs.texts[kAmountCheckDlgHead],
               "金額の確認が必要な回：0回（第1回～第1回を点検しました）");
-    EXPECT_TRUE(dialogs.items[IDC_DLGCHK_LIST].empty());
-    EXPECT_EQ(dialogs.texts[IDC_DLGCHK_FORM],
+    EXPECT_TRUE(dialogs.items[kAmountCheckDlgList].empty());
+    EXPECT_EQ(dialogs.texts[kAmountCheckDlgForm],
               "簡易形式のデータファイルのため、ストレートの金額だけを点検しました。");
 }
 
 TEST_F(CheckDialogTest, WithoutDataTheCommandIsGreyed) {
     start();
-    EXPECT_FALSE(enabled(IDM_DATCHK));
-    window->Command(IDM_DATCHK);
+    EXPECT_FALSE(enabled(kCommandAmountCheck));
+    window->command(kCommandAmountCheck);
     EXPECT_EQ(dialogs.runs, 0);
 }
 
