@@ -4,7 +4,8 @@
 // the calling protocol of its report method, and single printing — with the
 // display-kind table, the parameter globals and the layout helper every report draws
 // by. The report methods are defined one file each, in a folder per menu: reports/fortune/
-// for 占う, and reports/past1/ and reports/past2/ for the reports of 過去の情報１ and ２.
+// for 占う, and reports/past1/, reports/past2/ and reports/past3/ for the reports of
+// 過去の情報１, ２ and ３.
 // The platform window around a report is known only through ReportWindowHost.
 //
 // TNumbersMDIChild: one report window and the report methods that draw into it, on the
@@ -127,6 +128,9 @@ class TNumbersMDIChild {
     void DspNumsyusyu(ReportSurface& surface, int mode);
     void DspNumsyustigra(ReportSurface& surface, int mode);
     void DspNumsoneki(ReportSurface& surface, int32_t pageWidth, int mode);
+    void DspNumkaigou(ReportSurface& surface, int mode);
+    void DspNumblank(ReportSurface& surface, int mode);
+    void DspNumseni(ReportSurface& surface, int mode);
 
     // Stops the slide timer (the report does at its last frame).
     void stopSlideTimer();

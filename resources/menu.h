@@ -60,6 +60,12 @@ inline constexpr uint16_t IDM_SYUNXTKET4 = 134;
 inline constexpr uint16_t IDM_1OTOSHI = 138;
 inline constexpr uint16_t IDM_KISUSYU3 = 166;
 inline constexpr uint16_t IDM_KISUSYU4 = 167;
+inline constexpr uint16_t IDM_NUMKAIGOU3 = 203;
+inline constexpr uint16_t IDM_NUMKAIGOU4 = 204;
+inline constexpr uint16_t IDM_NUMBLANK3 = 205;
+inline constexpr uint16_t IDM_NUMBLANK4 = 206;
+inline constexpr uint16_t IDM_NUMSENI3 = 207;
+inline constexpr uint16_t IDM_NUMSENI4 = 208;
 inline constexpr uint16_t IDM_DATSET = 147;
 inline constexpr uint16_t IDM_FNTCHG = 158;
 inline constexpr uint16_t CM_CASCADECHILDREN = 24361;
@@ -70,6 +76,7 @@ inline constexpr uint16_t IDM_HLPFIL = 111;
 inline constexpr uint16_t IDM_HLPURA = 107;
 inline constexpr uint16_t IDM_HLPKAK1 = 108;
 inline constexpr uint16_t IDM_HLPKAK2 = 142;
+inline constexpr uint16_t IDM_HLPKAK3 = 209;
 inline constexpr uint16_t IDM_HLPOPU = 161;
 inline constexpr uint16_t IDM_HLPWIN = 162;
 inline constexpr uint16_t IDM_HLPSAK = 163;
@@ -164,6 +171,17 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "ナンバーズ３(&3)...", IDM_KISUSYU3},
     MenuItem{2, "ナンバーズ４(&4)...", IDM_KISUSYU4},
 
+    MenuItem{0, "過去の情報３(&K)", 0, true},
+    MenuItem{1, "数字の出現回号数(&K)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", IDM_NUMKAIGOU3},
+    MenuItem{2, "ナンバーズ４(&4)...", IDM_NUMKAIGOU4},
+    MenuItem{1, "数字の出現間隔（ブランク）(&B)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", IDM_NUMBLANK3},
+    MenuItem{2, "ナンバーズ４(&4)...", IDM_NUMBLANK4},
+    MenuItem{1, "前回からの遷移表(&S)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", IDM_NUMSENI3},
+    MenuItem{2, "ナンバーズ４(&4)...", IDM_NUMSENI4},
+
     MenuItem{0, "オプション(&O)", 0, true},
     MenuItem{1, "データ取り込みのパス設定(&P)...", IDM_DATSET},
     MenuItem{1, "フォント(&F)...", IDM_FNTCHG},
@@ -179,6 +197,7 @@ inline constexpr std::array kMenu1{
     MenuItem{1, "占う(&U)", IDM_HLPURA},
     MenuItem{1, "過去の情報１(&I)", IDM_HLPKAK1},
     MenuItem{1, "過去の情報２(&J)", IDM_HLPKAK2},
+    MenuItem{1, "過去の情報３(&K)", IDM_HLPKAK3},
     MenuItem{1, "オプション(&O)", IDM_HLPOPU},
     MenuItem{1, "ウィンドウ(&W)", IDM_HLPWIN},
     MenuItem{1, "", 0},

@@ -66,6 +66,7 @@ class NumbersWindow {
     void IDMHlpura();
     void IDMHlpkak1();
     void IDMHlpkak2();
+    void IDMHlpkak3();
     void IDMHlpopu();
     void IDMHlpwin();
     void IDMHlpsak();

@@ -309,7 +309,7 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "10 --range x",
         "6 --range 5", // kind 6 asks for no range
         "0",           // no such kind
-        "39",
+        "999",
         "10 --format svg",
         "10 --range",
         "10 --range 5 --range 6",
@@ -346,6 +346,8 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "37 --set btplay=0",
         "37 --set btplay=5",
         "38 --range 61",
+        "39 --range 61",
+        "44 --set numsyuksu=61",
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);
