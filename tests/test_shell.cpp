@@ -95,6 +95,13 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_SYUNXTKET3, true, false, true},
         {IDM_TAKETSYU4, true, false, true},
         {IDM_1OTOSHI, true, false, true},
+        {IDM_NUMKAIGOU3, true, false, true}, // the statistics of 過去の情報３: data
+        {IDM_NUMKAIGOU4, true, false, true},
+        {IDM_NUMBLANK3, true, false, true},
+        {IDM_NUMBLANK4, true, false, true},
+        {IDM_NUMSENI3, true, false, true},
+        {IDM_NUMSENI4, true, false, true},
+        {IDM_HLPKAK3, true, true, true},        // help: never greyed
         {IDM_NUMEND, true, true, true},         // exit: never greyed
         {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
         {CM_TILECHILDREN, true, true, true},

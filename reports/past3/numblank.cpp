@@ -33,7 +33,7 @@ struct BlockTexts {
 
 std::string chanceText(double chance) {
     return chance >= kChanceShown ? significantText(chance) + "％"
-                                  : significantText(kChanceShown) + "％" + std::string(kBlankBelow);
+                                  : decimalText(kChanceShown, 1) + "％" + std::string(kBlankBelow);
 }
 
 BlockTexts blockTexts(std::string_view heading, const BlankTable& t, int range, double count,
