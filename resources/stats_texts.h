@@ -50,7 +50,7 @@ inline constexpr std::string_view kTransitionTitle =
     "前回の数字から次の回の数字への移り変わり（遷移表）を桁別に表示します。";
 inline constexpr std::string_view kTransitionCorner = "前＼次";
 inline constexpr std::string_view kTransitionTotal = "計";
-inline constexpr std::string_view kTransitionLatest = "←前回の当選番号の数字";
+inline constexpr std::string_view kTransitionLatest = "←前回の数字";
 inline constexpr std::string_view kTransitionTest = "独立性の検定：";
 // The heat map's legend: kHeatFewer, the shades of residuals -3 to +3 under their values,
 // kHeatMore, then the rule.

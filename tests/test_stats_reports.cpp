@@ -214,7 +214,7 @@ TEST_F(StatsReportTest, TransitionHeatMapAndTheLatestDigit) {
     EXPECT_EQ(fills(s, Colour::White), 3 * 90 + 3);
     // Row 1 of the first position holds the marker of the latest draw's digit.
     const std::vector<std::string> one = row(s, 16 * 7 + 1);
-    EXPECT_TRUE(one.back().ends_with("\"←前回の当選番号の数字\" rgb 255,0,255")) << one.back();
+    EXPECT_TRUE(one.back().ends_with("\"←前回の数字\" rgb 255,0,255")) << one.back();
     EXPECT_TRUE(one[2].ends_with("\"11\" rgb 255,0,0")) << one[2];
     EXPECT_TRUE(
         text(s, 16 * 16).starts_with("text 1 256 \"独立性の検定：カイ二乗値 99.00（自由度 9）"));

@@ -124,7 +124,9 @@ void TNumbersMDIChild::DspNumseni(ReportSurface& surface, int mode) {
         }
     Columns c{};
     c.label = 1 + fieldWidth(surface, textCells(kTransitionCorner) + 1);
-    c.count = textCells(SubLtoa(largest)) + 2;
+    // The counts a cell apart, so that a table of three-digit counts still fits an upright
+    // page; the totals two.
+    c.count = textCells(SubLtoa(largest)) + 1;
     c.total = std::max(textCells(SubLtoa(largestTotal)), textCells(kTransitionTotal)) + 2;
     c.map = c.label + 10 * fieldWidth(surface, c.count) + fieldWidth(surface, c.total) + layout.w;
     c.marker = c.map + 10 * layout.w + layout.hw;
