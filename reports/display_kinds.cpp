@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "reports/past2/rate_dialogs.h"
+#include "reports/param_adjustments.h"
 #include "reports/report_window.h"
 #include "resources/menu.h"
 
@@ -17,7 +17,7 @@ constexpr uint16_t kDlg7 = kCopyDlg7;
 constexpr uint16_t kDlg8 = kCopyNumsyuksu | kCopyDlg8useslt | kCopyDlg8torf;
 constexpr uint16_t kDlg13 = kCopyNumsyuksu | kCopyDlg13useslt;
 
-constexpr uint16_t kSoneki = N | kCopyBtplay;
+constexpr uint16_t kMoneyCopies = N | kCopyMoneyPlay;
 constexpr PageOrientation kPortrait = PageOrientation::Portrait;
 
 constexpr Statistics kAppearance3{3, &statsFiguresOf<&appearanceFigures>};
@@ -79,22 +79,22 @@ constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
     {34, IDM_URAJIX43, "４の占い別実績１４７", D::Range, N, 20, E::Width, nullptr, &C::DspUraJix43},
     {35, IDM_KISUSYU3, "奇数の出現率３", D::Range, N, 20, E::Width, nullptr, &C::DspKisuSyu3},
     {36, IDM_KISUSYU4, "奇数の出現率４", D::Range, N, 22, E::Width, nullptr, &C::DspKisuSyu4},
-    {37, IDM_NUM3SONEKI, "損益シミュレーション３", D::Range, kSoneki, 31, E::Width, nullptr,
-     &C::DspNumsoneki, nullptr, nullptr, D::Konyu3},
-    {38, IDM_NUM4SONEKI, "損益シミュレーション４", D::Range, kSoneki, 31, E::Width, nullptr,
-     &C::DspNumsoneki, nullptr, nullptr, D::Konyu4},
-    {39, IDM_NUMKAIGOU3, "出現回号数３", D::Range, N, 20, E::None, &C::DspNumkaigou, nullptr,
+    {37, kCommandMoneySimulation3, "損益シミュレーション３", D::Range, kMoneyCopies, 31, E::Width,
+     nullptr, &C::drawMoneySimulation, nullptr, nullptr, D::MoneyPlay3},
+    {38, kCommandMoneySimulation4, "損益シミュレーション４", D::Range, kMoneyCopies, 31, E::Width,
+     nullptr, &C::drawMoneySimulation, nullptr, nullptr, D::MoneyPlay4},
+    {39, kCommandDigitDraws3, "出現回号数３", D::Range, N, 20, E::None, &C::drawDigitDraws, nullptr,
      nullptr, nullptr, D::None, kPortrait, kAppearance3},
-    {40, IDM_NUMKAIGOU4, "出現回号数４", D::Range, N, 20, E::None, &C::DspNumkaigou, nullptr,
+    {40, kCommandDigitDraws4, "出現回号数４", D::Range, N, 20, E::None, &C::drawDigitDraws, nullptr,
      nullptr, nullptr, D::None, kPortrait, kAppearance4},
-    {41, IDM_NUMBLANK3, "ブランク３", D::Range, N, 37, E::None, &C::DspNumblank, nullptr, nullptr,
+    {41, kCommandBlanks3, "ブランク３", D::Range, N, 37, E::None, &C::drawBlanks, nullptr, nullptr,
      nullptr, D::None, kLandscape, kBlanks3},
-    {42, IDM_NUMBLANK4, "ブランク４", D::Range, N, 45, E::None, &C::DspNumblank, nullptr, nullptr,
+    {42, kCommandBlanks4, "ブランク４", D::Range, N, 45, E::None, &C::drawBlanks, nullptr, nullptr,
      nullptr, D::None, kLandscape, kBlanks4},
-    {43, IDM_NUMSENI3, "遷移表３", D::Range, N, 48, E::None, &C::DspNumseni, nullptr, nullptr,
-     nullptr, D::None, kPortrait, kTransitions3},
-    {44, IDM_NUMSENI4, "遷移表４", D::Range, N, 62, E::None, &C::DspNumseni, nullptr, nullptr,
-     nullptr, D::None, kPortrait, kTransitions4},
+    {43, kCommandTransitions3, "遷移表３", D::Range, N, 48, E::None, &C::drawTransitions, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kTransitions3},
+    {44, kCommandTransitions4, "遷移表４", D::Range, N, 62, E::None, &C::drawTransitions, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kTransitions4},
 }};
 
 } // namespace

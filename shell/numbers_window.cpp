@@ -39,7 +39,7 @@ constexpr std::array<Command, 28> kCommands{{
     {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
     {IDM_DATNAV, &W::IDMDatNav, E::DataAndBase},
     {IDM_DATLOG, &W::IDMDatLog, E::DataAndBase},
-    {IDM_DATCSV, &W::IDMDatCsv, E::DataAndBase},
+    {kCommandCsvImport, &W::importCsv, E::DataAndBase},
     {IDM_BRUICH, &W::IDMBruIch, E::Data},
     {IDM_BRUSAK, &W::IDMBruSak, E::Data},
     {IDM_BRUDEF, &W::IDMBruDef, E::Data},
@@ -55,7 +55,7 @@ constexpr std::array<Command, 28> kCommands{{
     {IDM_HLPURA, &W::IDMHlpura, E::Always},
     {IDM_HLPKAK1, &W::IDMHlpkak1, E::Always},
     {IDM_HLPKAK2, &W::IDMHlpkak2, E::Always},
-    {IDM_HLPKAK3, &W::IDMHlpkak3, E::Always},
+    {kCommandHelpPast3, &W::helpPast3, E::Always},
     {IDM_HLPOPU, &W::IDMHlpopu, E::Always},
     {IDM_HLPWIN, &W::IDMHlpwin, E::Always},
     {IDM_HLPSAK, &W::IDMHlpsak, E::Always},
@@ -138,12 +138,12 @@ bool NumbersWindow::CanClose() {
     return true;
 }
 
-void NumbersWindow::Command(uint16_t id) {
+void NumbersWindow::command(uint16_t id) {
     TCommandEnabler ce{id};
-    CommandEnable(ce);
+    commandEnable(ce);
     if (!ce.enabled)
         return;
-    if (const ::Command* c = findCommand(id))
+    if (const Command* c = findCommand(id))
         (this->*c->handler)();
     else if (const ChildCommand* c = findChildCommand(id))
         (m_mdi.activeChild()->*c->handler)();
@@ -151,8 +151,8 @@ void NumbersWindow::Command(uint16_t id) {
         runReportCommand(*row);
 }
 
-void NumbersWindow::CommandEnable(TCommandEnabler& ce) {
-    if (const ::Command* c = findCommand(ce.id))
+void NumbersWindow::commandEnable(TCommandEnabler& ce) {
+    if (const Command* c = findCommand(ce.id))
         ce.Enable(enabled(c->enabling));
     else if (const ChildCommand* c = findChildCommand(ce.id))
         ce.Enable(m_mdi.activeChild() && (m_mdi.activeChild()->*c->enabler)());
@@ -211,11 +211,11 @@ void NumbersWindow::IDMDatLog() {
     NumDatLogDlg dialog;
     runDataDialog(dialog);
 }
-void NumbersWindow::IDMDatCsv() {
+void NumbersWindow::importCsv() {
     const std::vector<std::string> files = chooseResultFiles();
     if (files.empty())
         return;
-    NumDatCsvDlg dialog(files);
+    CsvImportDlg dialog(files);
     runDataDialog(dialog);
 }
 void NumbersWindow::IDMDatkijchg() {
@@ -257,7 +257,7 @@ void NumbersWindow::IDMHlpkak1() {
 void NumbersWindow::IDMHlpkak2() {
     helpViewer().showTopic("過去の情報２");
 }
-void NumbersWindow::IDMHlpkak3() {
+void NumbersWindow::helpPast3() {
     helpViewer().showTopic("過去の情報３");
 }
 void NumbersWindow::IDMHlpopu() {

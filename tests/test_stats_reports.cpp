@@ -44,10 +44,10 @@ class StatsReportTest : public ShellFixture {
     HeadlessReportWindow* open(uint16_t id, const std::string& range) {
         dialogs.script = [range](TDialog& dialog, ScriptedDialogHost& host) {
             host.setText(IDC_DLG4_RANGE, range);
-            dialog.Command(IDC_DLG4_OK);
+            dialog.command(IDC_DLG4_OK);
         };
         const size_t before = mdi.windows.size();
-        window->Command(id);
+        window->command(id);
         return mdi.windows.size() > before ? mdi.windows.back().get() : nullptr;
     }
     static std::string text(const RecordingSurface& s, int y) {
@@ -82,7 +82,7 @@ TEST_F(StatsReportTest, TheMenuFollowsPastInformationTwo) {
     });
     EXPECT_EQ(std::prev(bar)->id, IDM_KISUSYU4); // the last item of 過去の情報２
     EXPECT_TRUE(std::any_of(kMenu1.begin(), kMenu1.end(), [](const MenuItem& item) {
-        return item.depth == 1 && item.text == "過去の情報３(&K)" && item.id == IDM_HLPKAK3;
+        return item.depth == 1 && item.text == "過去の情報３(&K)" && item.id == kCommandHelpPast3;
     }));
 }
 
@@ -94,12 +94,12 @@ TEST_F(StatsReportTest, EachCommandAsksTheRangeAndOpensItsKind) {
         const char* game;
         int lines; // how far the drawing reaches, which a batch print adds
     } cases[] = {
-        {IDM_NUMKAIGOU3, 39, "出現回号数３", "ナンバーズ３の情報です。", 20},
-        {IDM_NUMKAIGOU4, 40, "出現回号数４", "ナンバーズ４の情報です。", 20},
-        {IDM_NUMBLANK3, 41, "ブランク３", "ナンバーズ３の情報です。", 37},
-        {IDM_NUMBLANK4, 42, "ブランク４", "ナンバーズ４の情報です。", 45},
-        {IDM_NUMSENI3, 43, "遷移表３", "ナンバーズ３の情報です。", 48},
-        {IDM_NUMSENI4, 44, "遷移表４", "ナンバーズ４の情報です。", 62},
+        {kCommandDigitDraws3, 39, "出現回号数３", "ナンバーズ３の情報です。", 20},
+        {kCommandDigitDraws4, 40, "出現回号数４", "ナンバーズ４の情報です。", 20},
+        {kCommandBlanks3, 41, "ブランク３", "ナンバーズ３の情報です。", 37},
+        {kCommandBlanks4, 42, "ブランク４", "ナンバーズ４の情報です。", 45},
+        {kCommandTransitions3, 43, "遷移表３", "ナンバーズ３の情報です。", 48},
+        {kCommandTransitions4, 44, "遷移表４", "ナンバーズ４の情報です。", 62},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -117,14 +117,14 @@ TEST_F(StatsReportTest, EachCommandAsksTheRangeAndOpensItsKind) {
         EXPECT_EQ(w->paint().lines(), w->created.lines());
     }
     // Cancel opens nothing.
-    dialogs.script = [](TDialog& dialog, ScriptedDialogHost&) { dialog.Command(IDC_DLG4_CANCEL); };
-    window->Command(IDM_NUMSENI3);
+    dialogs.script = [](TDialog& dialog, ScriptedDialogHost&) { dialog.command(IDC_DLG4_CANCEL); };
+    window->command(kCommandTransitions3);
     EXPECT_EQ(mdi.windows.size(), 6u);
 }
 
 TEST_F(StatsReportTest, AppearanceRowsStandBesideTheirFairFigures) {
     startOn(fiveDraws());
-    HeadlessReportWindow* w = open(IDM_NUMKAIGOU3, "");
+    HeadlessReportWindow* w = open(kCommandDigitDraws3, "");
     ASSERT_NE(w, nullptr);
     const RecordingSurface& s = w->created;
     EXPECT_EQ(row(s, 64),
@@ -163,7 +163,7 @@ TEST_F(StatsReportTest, AppearanceRowsStandBesideTheirFairFigures) {
 
 TEST_F(StatsReportTest, ADeviationBeyondChanceIsSaidInRed) {
     startOn(sameDraws(12));
-    HeadlessReportWindow* w = open(IDM_NUMKAIGOU3, "");
+    HeadlessReportWindow* w = open(kCommandDigitDraws3, "");
     ASSERT_NE(w, nullptr);
     // Twelve slots of each of 1, 2 and 3 against 3.6: 84.00, p = 2.58e-14 (scipy).
     EXPECT_EQ(text(w->created, 288),
@@ -173,7 +173,7 @@ TEST_F(StatsReportTest, ADeviationBeyondChanceIsSaidInRed) {
 
 TEST_F(StatsReportTest, BlanksMarkWhatAFairDrawRarelyLeaves) {
     startOn(sameDraws(50));
-    HeadlessReportWindow* w = open(IDM_NUMBLANK3, "");
+    HeadlessReportWindow* w = open(kCommandBlanks3, "");
     ASSERT_NE(w, nullptr);
     const RecordingSurface& s = w->created;
     // The first table: its heading, the digits, then the current blanks and their chances.
@@ -202,7 +202,7 @@ TEST_F(StatsReportTest, BlanksMarkWhatAFairDrawRarelyLeaves) {
 
 TEST_F(StatsReportTest, TransitionHeatMapAndTheLatestDigit) {
     startOn(sameDraws(12));
-    HeadlessReportWindow* w = open(IDM_NUMSENI3, "");
+    HeadlessReportWindow* w = open(kCommandTransitions3, "");
     ASSERT_NE(w, nullptr);
     const RecordingSurface& s = w->created;
     // 1 followed 1 eleven times at the first position: a residual of 9.4, full red; each
@@ -220,15 +220,15 @@ TEST_F(StatsReportTest, TransitionHeatMapAndTheLatestDigit) {
         text(s, 16 * 16).starts_with("text 1 256 \"独立性の検定：カイ二乗値 99.00（自由度 9）"));
 
     // One draw has no pair: no test.
-    HeadlessReportWindow* single = open(IDM_NUMSENI4, "1");
+    HeadlessReportWindow* single = open(kCommandTransitions4, "1");
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(text(single->created, 256), "text 1 256 \"独立性の検定：－\" rgb 0,0,0");
 }
 
 TEST_F(StatsReportTest, WindowsFollowTheBaseDrawAndKeepTheirRange) {
     startOn(fiveDraws());
-    HeadlessReportWindow* all = open(IDM_NUMKAIGOU3, "");
-    HeadlessReportWindow* two = open(IDM_NUMKAIGOU3, "2");
+    HeadlessReportWindow* all = open(kCommandDigitDraws3, "");
+    HeadlessReportWindow* two = open(kCommandDigitDraws3, "2");
     ASSERT_TRUE(all && two);
     // Each repaints with its own range, whichever painted last.
     EXPECT_EQ(text(two->paint(), 16), "text 1 16 \"第5回から過去2回分の情報です。\" rgb 0,0,0");
@@ -236,13 +236,13 @@ TEST_F(StatsReportTest, WindowsFollowTheBaseDrawAndKeepTheirRange) {
 
     dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
         host.setText(IDC_DLG12_DRAW, "3");
-        dialog.Command(IDC_DLG12_OK);
+        dialog.command(IDC_DLG12_OK);
     };
-    window->Command(IDM_DATKIJCHG);
+    window->command(IDM_DATKIJCHG);
     EXPECT_EQ(tkaisu, 3);
     EXPECT_TRUE(mdi.windows.empty());
-    EXPECT_TRUE(enabled(IDM_NUMKAIGOU3));
-    HeadlessReportWindow* w = open(IDM_NUMKAIGOU3, "");
+    EXPECT_TRUE(enabled(kCommandDigitDraws3));
+    HeadlessReportWindow* w = open(kCommandDigitDraws3, "");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->child.baseCount, 3);
     EXPECT_EQ(text(w->created, 16), "text 1 16 \"第3回から過去3回分の情報です。\" rgb 0,0,0");
