@@ -82,8 +82,9 @@ void TNumbersMDIChild::drawBlanks(ReportSurface& surface, int mode) {
             digitCells = std::max(digitCells, widestCells(row));
         expectedCells = std::max(expectedCells, widestCells(b.expected));
     }
-    ++digitCells;
-    ++expectedCells;
+    // Two cells apart: "10回以上" beside "10回以上" still reads as two.
+    digitCells += 2;
+    expectedCells += 2;
     const int left = 1 + fieldWidth(surface, widestCells(kBlankRows) + 1);
     const int step = fieldWidth(surface, digitCells);
     const int expectedLeft = left + 10 * step;
