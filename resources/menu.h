@@ -16,6 +16,7 @@ inline constexpr uint16_t IDM_DATEXU2 = 148;
 inline constexpr uint16_t IDM_DATNAV = 149;
 inline constexpr uint16_t IDM_DATLOG = 146;
 inline constexpr uint16_t kCommandCsvImport = 150;
+inline constexpr uint16_t kCommandDownload = 205;
 inline constexpr uint16_t IDM_BRUICH = 156;
 inline constexpr uint16_t IDM_BRUSAK = 157;
 inline constexpr uint16_t IDM_BRUDEF = 165;
@@ -61,13 +62,14 @@ inline constexpr uint16_t IDM_SYUNXTKET4 = 134;
 inline constexpr uint16_t IDM_1OTOSHI = 138;
 inline constexpr uint16_t IDM_KISUSYU3 = 166;
 inline constexpr uint16_t IDM_KISUSYU4 = 167;
-inline constexpr uint16_t kCommandDigitDraws3 = 203;
-inline constexpr uint16_t kCommandDigitDraws4 = 204;
-inline constexpr uint16_t kCommandBlanks3 = 205;
-inline constexpr uint16_t kCommandBlanks4 = 206;
-inline constexpr uint16_t kCommandTransitions3 = 207;
-inline constexpr uint16_t kCommandTransitions4 = 208;
+inline constexpr uint16_t kCommandDigitDraws3 = 210;
+inline constexpr uint16_t kCommandDigitDraws4 = 211;
+inline constexpr uint16_t kCommandBlanks3 = 212;
+inline constexpr uint16_t kCommandBlanks4 = 213;
+inline constexpr uint16_t kCommandTransitions3 = 214;
+inline constexpr uint16_t kCommandTransitions4 = 215;
 inline constexpr uint16_t IDM_DATSET = 147;
+inline constexpr uint16_t kCommandDownloadAddresses = 206;
 inline constexpr uint16_t IDM_FNTCHG = 158;
 inline constexpr uint16_t CM_CASCADECHILDREN = 24361;
 inline constexpr uint16_t CM_TILECHILDREN = 24362;
@@ -77,7 +79,7 @@ inline constexpr uint16_t IDM_HLPFIL = 111;
 inline constexpr uint16_t IDM_HLPURA = 107;
 inline constexpr uint16_t IDM_HLPKAK1 = 108;
 inline constexpr uint16_t IDM_HLPKAK2 = 142;
-inline constexpr uint16_t kCommandHelpPast3 = 209;
+inline constexpr uint16_t kCommandHelpPast3 = 216;
 inline constexpr uint16_t IDM_HLPOPU = 161;
 inline constexpr uint16_t IDM_HLPWIN = 162;
 inline constexpr uint16_t IDM_HLPSAK = 163;
@@ -103,6 +105,7 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "Ｎｅｔｓｃａｐｅ  Ｎａｖｉｇａｔｏｒ(&N)...", IDM_DATNAV},
     MenuItem{2, "ＮＩＦＴＹナンバーズ必勝データログ(&H)...", IDM_DATLOG},
     MenuItem{2, "ＣＳＶファイル(&V)...", kCommandCsvImport},
+    MenuItem{2, "最新データの取得(&G)...", kCommandDownload},
     MenuItem{1, "インターネットブラウザ起動(&B)", 0, true},
     MenuItem{2, "第一勧銀のＨＰ／宝くじコーナー(&D)", IDM_BRUICH},
     MenuItem{2, "作者のＨＰ／サポートコーナー(&S)", IDM_BRUSAK},
@@ -185,6 +188,7 @@ inline constexpr std::array kMenu1{
 
     MenuItem{0, "オプション(&O)", 0, true},
     MenuItem{1, "データ取り込みのパス設定(&P)...", IDM_DATSET},
+    MenuItem{1, "最新データの取得先(&U)...", kCommandDownloadAddresses},
     MenuItem{1, "フォント(&F)...", IDM_FNTCHG},
 
     MenuItem{0, "ウィンドウ(&W)", 0, true, true},

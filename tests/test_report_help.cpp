@@ -55,7 +55,7 @@ TEST_F(ReportHelpTest, HelpGoesToStandardOutputAndSucceeds) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out.rfind("usage: kazuyomi-report dump [--base L]\n", 0), 0u);
-        EXPECT_NE(run.out.find("import [--apply] [--replace] FILE..."), std::string::npos);
+        EXPECT_NE(run.out.find("import [--apply] [--replace] SOURCE..."), std::string::npos);
     }
     const ReportRun wrong = runReport("--frobnicate");
     EXPECT_EQ(wrong.status, 2);

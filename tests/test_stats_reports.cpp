@@ -72,11 +72,11 @@ TEST_F(StatsReportTest, TheMenuFollowsPastInformationTwo) {
             items.push_back(std::string(item.text) + " " + std::to_string(item.id));
     }
     EXPECT_EQ(items, (std::vector<std::string>{"過去の情報３(&K) 0", "数字の出現回号数(&K) 0",
-                                               "ナンバーズ３(&3)... 203", "ナンバーズ４(&4)... 204",
+                                               "ナンバーズ３(&3)... 210", "ナンバーズ４(&4)... 211",
                                                "数字の出現間隔（ブランク）(&B) 0",
-                                               "ナンバーズ３(&3)... 205", "ナンバーズ４(&4)... 206",
-                                               "前回からの遷移表(&S) 0", "ナンバーズ３(&3)... 207",
-                                               "ナンバーズ４(&4)... 208"}));
+                                               "ナンバーズ３(&3)... 212", "ナンバーズ４(&4)... 213",
+                                               "前回からの遷移表(&S) 0", "ナンバーズ３(&3)... 214",
+                                               "ナンバーズ４(&4)... 215"}));
     const auto bar = std::find_if(kMenu1.begin(), kMenu1.end(), [](const MenuItem& item) {
         return item.text == "過去の情報３(&K)";
     });
