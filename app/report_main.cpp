@@ -13,14 +13,15 @@
 #include "app/dump.h"
 #include "app/import_command.h"
 #include "app/render.h"
+#include "app/stats_command.h"
 #include "platform/qt/qt_downloader.h"
 #include "surface/msgbox.h"
 
 namespace {
 
 // In the order of the usage text.
-const Subcommand* const kCommands[] = {&kDumpCommand, &kReportCommand, &kBatchCommand,
-                                       &kBacktestCommand, &kImportCommand};
+const Subcommand* const kCommands[] = {&kDumpCommand,     &kReportCommand, &kBatchCommand,
+                                       &kBacktestCommand, &kStatsCommand,  &kImportCommand};
 
 // The program's own options, each given alone.
 constexpr OptionRow kHelp{"--help", "-h", "", {}, Repeat::Once, "this text"};
