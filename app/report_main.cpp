@@ -14,6 +14,7 @@
 #include "app/dump.h"
 #include "app/import_command.h"
 #include "app/render.h"
+#include "app/stats_command.h"
 #include "platform/qt/qt_downloader.h"
 #include "surface/msgbox.h"
 
@@ -21,7 +22,8 @@ namespace {
 
 // In the order of the usage text.
 const Subcommand* const kCommands[] = {&kDumpCommand,     &kReportCommand, &kBatchCommand,
-                                       &kBacktestCommand, &kImportCommand, &kCheckCommand};
+                                       &kBacktestCommand, &kStatsCommand,  &kImportCommand,
+                                       &kCheckCommand};
 
 // The program's own options, each given alone.
 constexpr OptionRow kHelp{"--help", "-h", "", {}, Repeat::Once, "this text"};

@@ -39,7 +39,7 @@ using W = NumbersWindow;
 using E = Enabling;
 
 // MENU_1's commands that open no report and are built, in menu order.
-constexpr std::array<Command, 30> kCommands{{
+constexpr std::array<Command, 31> kCommands{{
     {IDM_DATCHG, &W::IDMDatChg, E::DataAndBase},
     {IDM_DATEXU, &W::IDMDatexu, E::DataAndBase},
     {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
@@ -64,6 +64,7 @@ constexpr std::array<Command, 30> kCommands{{
     {IDM_HLPURA, &W::IDMHlpura, E::Always},
     {IDM_HLPKAK1, &W::IDMHlpkak1, E::Always},
     {IDM_HLPKAK2, &W::IDMHlpkak2, E::Always},
+    {kCommandHelpPast3, &W::helpPast3, E::Always},
     {IDM_HLPOPU, &W::IDMHlpopu, E::Always},
     {IDM_HLPWIN, &W::IDMHlpwin, E::Always},
     {IDM_HLPSAK, &W::IDMHlpsak, E::Always},
@@ -287,6 +288,9 @@ void NumbersWindow::IDMHlpkak1() {
 }
 void NumbersWindow::IDMHlpkak2() {
     helpViewer().showTopic("過去の情報２");
+}
+void NumbersWindow::helpPast3() {
+    helpViewer().showTopic("過去の情報３");
 }
 void NumbersWindow::IDMHlpopu() {
     helpViewer().showTopic("オプション");

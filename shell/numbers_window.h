@@ -71,6 +71,7 @@ class NumbersWindow {
     void IDMHlpura();
     void IDMHlpkak1();
     void IDMHlpkak2();
+    void helpPast3();
     void IDMHlpopu();
     void IDMHlpwin();
     void IDMHlpsak();

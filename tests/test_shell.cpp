@@ -96,6 +96,13 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_SYUNXTKET3, true, false, true},
         {IDM_TAKETSYU4, true, false, true},
         {IDM_1OTOSHI, true, false, true},
+        {kCommandDigitDraws3, true, false, true}, // the statistics of 過去の情報３: data
+        {kCommandDigitDraws4, true, false, true},
+        {kCommandBlanks3, true, false, true},
+        {kCommandBlanks4, true, false, true},
+        {kCommandTransitions3, true, false, true},
+        {kCommandTransitions4, true, false, true},
+        {kCommandHelpPast3, true, true, true},  // help: never greyed
         {IDM_NUMEND, true, true, true},         // exit: never greyed
         {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
         {CM_TILECHILDREN, true, true, true},
@@ -133,6 +140,10 @@ TEST_F(ShellTest, EveryMenuCommandIsARowOfOneTable) {
         if (item.id == 0)
             continue;
         SCOPED_TRACE(item.id);
+        // One item a command: two items of one id would run each other's command.
+        EXPECT_EQ(std::count_if(kMenu1.begin(), kMenu1.end(),
+                                [&](const MenuItem& other) { return other.id == item.id; }),
+                  1);
         bool command = false;
         for (const Command& c : commandTable())
             command = command || c.id == item.id;
