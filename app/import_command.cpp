@@ -1,5 +1,7 @@
 #include "app/import_command.h"
 
+#include "app/check_command.h"
+
 #include <algorithm>
 #include <iostream>
 #include <iterator>
@@ -90,7 +92,8 @@ Json previewJson(const ImportPreview& p) {
     return {{"new", std::move(fresh)},
             {"differing", std::move(differing)},
             {"missing", std::move(missing)},
-            {"refused", std::move(refused)}};
+            {"refused", std::move(refused)},
+            {"suspect", findingsJson(p.suspect)}};
 }
 
 namespace {

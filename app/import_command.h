@@ -16,5 +16,6 @@
 extern const Subcommand kImportCommand;
 
 // The preview as the command prints it: new, differing (each with the stored draw),
-// missing and refused, every text valid UTF-8.
+// missing, refused and suspect (the rules the new and differing draws break), every text
+// valid UTF-8.
 nlohmann::ordered_json previewJson(const ImportPreview& preview);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/backtest_command.h"
+#include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/dump.h"
 #include "app/import_command.h"
@@ -21,7 +22,8 @@ namespace {
 
 // In the order of the usage text.
 const Subcommand* const kCommands[] = {&kDumpCommand,     &kReportCommand, &kBatchCommand,
-                                       &kBacktestCommand, &kStatsCommand,  &kImportCommand};
+                                       &kBacktestCommand, &kStatsCommand,  &kImportCommand,
+                                       &kCheckCommand};
 
 // The program's own options, each given alone.
 constexpr OptionRow kHelp{"--help", "-h", "", {}, Repeat::Once, "this text"};
@@ -37,8 +39,9 @@ std::string usage() {
            "\n" +
            descriptionLines(kCommands, kProgramOptions) +
            "\n"
-           "Exit status: 0 done, 1 the data files did not load or could not be written,\n"
-           "2 a wrong command line or input value.\n";
+           "Exit status: 0 done, 1 the data files did not load or could not be written\n"
+           "(check: also an amount that breaks a prize rule), 2 a wrong command line or\n"
+           "input value.\n";
 }
 
 // The command a word calls: the one of that name, else a report of that kind.

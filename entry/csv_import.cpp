@@ -9,6 +9,7 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "data/text_file.h"
+#include "entry/amount_check.h"
 #include "entry/csv_reader.h"
 #include "entry/dat_update.h"
 #include "entry/data_dialog.h"
@@ -178,6 +179,27 @@ bool sameAsStored(const PublishedDraw& d, const NumInfo& stored) {
            sameAmounts(d.kgk4, amounts(stored, 4)) && sameAmounts(d.kgk3, amounts(stored, 3));
 }
 
+// A game of draw n as it will be once merged: the files' when they give it, else the
+// stored one; none before draw 1.
+std::optional<GameAmounts> mergedGame(const std::map<uint16_t, GameResult>& given, int game,
+                                      uint16_t n) {
+    if (const auto it = given.find(n); it != given.end() && !it->second.conflict)
+        return GameAmounts{it->second.winning,
+                           {it->second.amounts, static_cast<size_t>(game == 3 ? 5 : 4)}};
+    if (const NumInfo* stored = findDraw(n))
+        return GameAmounts{winningNumber(*stored, game), amounts(*stored, game), usefilfmt == 1};
+    return std::nullopt;
+}
+
+// The rules a game of draw n that the files give breaks.
+void checkGiven(const std::map<uint16_t, GameResult>& given, int game, uint16_t n,
+                std::vector<AmountFinding>& suspect) {
+    const std::optional<GameAmounts> draw = mergedGame(given, game, n);
+    const std::optional<GameAmounts> previous = mergedGame(given, game, n - 1);
+    for (const AmountRule rule : brokenRules(*draw, previous ? &*previous : nullptr))
+        suspect.push_back({n, game, rule, std::string(draw->number), draw->amounts});
+}
+
 } // namespace
 
 PublishedFile parsePublished(std::string_view bytes) {
@@ -270,6 +292,12 @@ ImportPreview previewOf(std::span<const ResultFile> files) {
             d.num3 = stored->num3;
             d.kgk3 = amounts(*stored, 3).yen;
         }
+        if (!stored || !sameAsStored(d, *stored)) {
+            if (g3)
+                checkGiven(games3, 3, n, preview.suspect);
+            if (g4)
+                checkGiven(games4, 4, n, preview.suspect);
+        }
         if (!stored) {
             preview.fresh.push_back(std::move(d));
             ++next;
@@ -314,6 +342,14 @@ ImportPreview previewImport(std::span<const ResultFile> files) {
 
 ImportPreview previewImport(const std::vector<std::string>& paths) {
     return previewImport(readResultFiles(paths));
+}
+
+void leaveOut(ImportPreview& preview, const std::set<uint16_t>& left) {
+    std::erase_if(preview.differing,
+                  [&](const PublishedDraw& d) { return left.contains(d.number); });
+    const auto first = std::ranges::find_if(
+        preview.fresh, [&](const PublishedDraw& d) { return left.contains(d.number); });
+    preview.fresh.erase(first, preview.fresh.end());
 }
 
 ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& replace) {
@@ -379,16 +415,9 @@ std::string_view reasonText(Refusal reason) {
     return {};
 }
 
-std::string amounts(std::span<const uint32_t> kgk) {
-    std::string out;
-    for (uint32_t k : kgk)
-        out += (out.empty() ? "" : "/") + std::to_string(k);
-    return out + "円";
-}
-
 std::string drawText(const PublishedDraw& d) {
-    return "３：" + d.num3 + "（" + amounts(d.kgk3) + "）　４：" + d.num4 + "（" + amounts(d.kgk4) +
-           "）";
+    return "３：" + d.num3 + "（" + amountsText(d.kgk3) + "）　４：" + d.num4 + "（" +
+           amountsText(d.kgk4) + "）";
 }
 
 // One game of a draw, as stored or as the files give it.
@@ -406,7 +435,7 @@ std::string changeText(std::string_view game, GameValues stored, GameValues give
     if (!numbers && !kgk)
         return {};
     const auto side = [&](GameValues v) {
-        const std::string money = kgk ? amounts(compared(v.kgk)) : std::string();
+        const std::string money = kgk ? amountsText(compared(v.kgk)) : std::string();
         if (!numbers)
             return money;
         return kgk ? std::string(v.number) + "（" + money + "）" : std::string(v.number);
@@ -449,12 +478,14 @@ CsvImportDlg::CsvImportDlg(const std::vector<std::string>& paths)
     : CsvImportDlg(readResultFiles(paths)) {}
 
 void CsvImportDlg::SetupWindow() {
+    const std::vector<SuspectDraw> suspect = suspectDraws(m_preview.suspect);
     const struct {
         int heading;
         size_t count;
     } headings[] = {
         {kCsvImportDlgNewHead, m_preview.fresh.size()},
         {kCsvImportDlgDifferHead, m_preview.differing.size()},
+        {kCsvImportDlgSuspectHead, suspect.size()},
         {kCsvImportDlgMissingHead, missingCount(m_preview)},
         {kCsvImportDlgRefusedHead, m_preview.refused.size()},
     };
@@ -466,6 +497,11 @@ void CsvImportDlg::SetupWindow() {
         controls->addItem(kCsvImportDlgNew, drawLabel(d.number) + "　" + drawText(d));
     for (const PublishedDraw& d : m_preview.differing)
         controls->addItem(kCsvImportDlgDiffer, differingText(d));
+    // Merged as they stand unless their tick is taken off.
+    for (size_t i = 0; i < suspect.size(); ++i) {
+        controls->addItem(kCsvImportDlgSuspect, suspect[i].line);
+        controls->setItemChecked(kCsvImportDlgSuspect, static_cast<int>(i), true);
+    }
     for (const auto& [first, last] : m_preview.missing)
         controls->addItem(kCsvImportDlgMissing, first == last
                                                     ? drawLabel(first)
@@ -492,10 +528,15 @@ void CsvImportDlg::ok() {
     for (size_t i = 0; i < m_preview.differing.size(); ++i)
         if (controls->isItemChecked(kCsvImportDlgDiffer, static_cast<int>(i)))
             chosen.insert(m_preview.differing[i].number);
-    mergeChosen(chosen);
+    std::set<uint16_t> left;
+    const std::vector<SuspectDraw> suspect = suspectDraws(m_preview.suspect);
+    for (size_t i = 0; i < suspect.size(); ++i)
+        if (!controls->isItemChecked(kCsvImportDlgSuspect, static_cast<int>(i)))
+            left.insert(suspect[i].draw);
+    mergeChosen(chosen, left);
 }
 
-void CsvImportDlg::mergeChosen(const std::set<uint16_t>& chosen) {
+void CsvImportDlg::mergeChosen(const std::set<uint16_t>& chosen, const std::set<uint16_t>& left) {
     switch (catchUp()) {
     case CatchUp::Unusable:
         return;
@@ -507,6 +548,7 @@ void CsvImportDlg::mergeChosen(const std::set<uint16_t>& chosen) {
     case CatchUp::Current:
         break;
     }
+    leaveOut(m_preview, left);
     std::vector<bool> replace;
     for (const PublishedDraw& d : m_preview.differing)
         replace.push_back(chosen.contains(d.number));
@@ -521,7 +563,7 @@ void CsvImportDlg::mergeChosen(const std::set<uint16_t>& chosen) {
         break;
     case ImportApply::Changed:
         // Rewritten by another program meanwhile: caught up with and merged again.
-        mergeChosen(chosen);
+        mergeChosen(chosen, left);
         break;
     case ImportApply::Updated:
     case ImportApply::Failed:

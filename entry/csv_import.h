@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/prize_rules.h"
 #include "entry/data_dialog.h"
 
 enum class Game { Numbers3, Numbers4 };
@@ -73,6 +74,9 @@ struct ImportPreview {
     std::vector<PublishedDraw> differing;               // stored draws the files give differently
     std::vector<std::pair<uint16_t, uint16_t>> missing; // stored draws no file gives, as ranges
     std::vector<RefusedLine> refused;
+    // The prize rules that the games the files give of the new and differing draws break,
+    // by draw; the draw before is the files' where they give it, else the stored one.
+    std::vector<AmountFinding> suspect;
 };
 
 // A result file as the import takes it: from disk or fetched from the web.
@@ -92,6 +96,10 @@ ImportPreview previewImport(std::span<const ResultFile> files);
 // The same for the files at paths.
 ImportPreview previewImport(const std::vector<std::string>& paths);
 
+// Leaves the draws numbered in left out of the preview's merge: those differing draws, and
+// the new draws from the first of them on, since the later ones would leave a gap.
+void leaveOut(ImportPreview& preview, const std::set<uint16_t>& left);
+
 enum class ImportApply {
     NothingToDo, // no new draw and none to replace: NUMBERS.DAT is not rewritten
     Updated,
@@ -105,8 +113,9 @@ ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& r
 // The files chosen in the file chooser (several at once, *.csv); none when cancelled.
 std::vector<std::string> chooseResultFiles();
 
-// The preview of the files: OK merges the new draws and the ticked differing ones and
-// says how many, once the history is reloaded (message 20).
+// The preview of the files: OK merges the new draws and the ticked differing ones, but for
+// the suspect draws whose tick was taken off (leaveOut), and says how many, once the
+// history is reloaded (message 20).
 class CsvImportDlg : public DataDialog {
   public:
     // The preview of the files in resource's window: the chosen files in kDialogCsvImport's,
@@ -124,9 +133,10 @@ class CsvImportDlg : public DataDialog {
     // Message 20: the draws added and replaced.
     void showMerged() const;
 
-    // Merges the preview's new draws and its differing draws numbered in chosen, the
-    // preview first made anew when another program has changed NUMBERS.DAT since.
-    void mergeChosen(const std::set<uint16_t>& chosen);
+    // Merges the preview's new draws and its differing draws numbered in chosen, but for
+    // the draws numbered in left, the preview first made anew when another program has
+    // changed NUMBERS.DAT since.
+    void mergeChosen(const std::set<uint16_t>& chosen, const std::set<uint16_t>& left);
 
     std::vector<ResultFile> m_files;
     ImportPreview m_preview;

@@ -444,6 +444,8 @@ inline constexpr int kCsvImportDlgNewHead = 3107;
 inline constexpr int kCsvImportDlgDifferHead = 3108;
 inline constexpr int kCsvImportDlgMissingHead = 3109;
 inline constexpr int kCsvImportDlgRefusedHead = 3110;
+inline constexpr int kCsvImportDlgSuspect = 3111;
+inline constexpr int kCsvImportDlgSuspectHead = 3112;
 
 inline constexpr std::array kDialogCsvImportControls{
     DialogControl{ControlKind::Static, kCsvImportDlgNewHead, "新しく加わる回：{}回", 10, 8, 400,
@@ -455,18 +457,24 @@ inline constexpr std::array kDialogCsvImportControls{
                   70, 400, 10},
     DialogControl{ControlKind::CheckList, kCsvImportDlgDiffer,
                   "保存済みの回と異なる回はありません。", 10, 82, 400, 44},
+    DialogControl{
+        ControlKind::Static, kCsvImportDlgSuspectHead,
+        "金額の確認が必要：{}回（チェックを外した回と、その後の新しい回は取り込みません）", 10, 132,
+        400, 10},
+    DialogControl{ControlKind::CheckList, kCsvImportDlgSuspect,
+                  "金額の確認が必要な回はありません。", 10, 144, 400, 44},
     DialogControl{ControlKind::Static, kCsvImportDlgMissingHead, "ファイルにない保存済みの回：{}回",
-                  10, 132, 400, 10},
+                  10, 194, 400, 10},
     DialogControl{ControlKind::ListBox, kCsvImportDlgMissing,
-                  "ファイルにない保存済みの回はありません。", 10, 144, 400, 30},
-    DialogControl{ControlKind::Static, kCsvImportDlgRefusedHead, "取り込まない行：{}行", 10, 180,
+                  "ファイルにない保存済みの回はありません。", 10, 206, 400, 30},
+    DialogControl{ControlKind::Static, kCsvImportDlgRefusedHead, "取り込まない行：{}行", 10, 242,
                   400, 10},
     DialogControl{ControlKind::ListBox, kCsvImportDlgRefused, "取り込まない行はありません。", 10,
-                  192, 400, 44},
-    DialogControl{ControlKind::DefaultButton, kCsvImportDlgOk, "ＯＫ", 306, 244, 44, 15},
-    DialogControl{ControlKind::Button, kCsvImportDlgCancel, "ｷｬﾝｾﾙ", 366, 244, 44, 15},
+                  254, 400, 44},
+    DialogControl{ControlKind::DefaultButton, kCsvImportDlgOk, "ＯＫ", 306, 306, 44, 15},
+    DialogControl{ControlKind::Button, kCsvImportDlgCancel, "ｷｬﾝｾﾙ", 366, 306, 44, 15},
 };
-inline constexpr DialogTemplate kDialogCsvImport{"csvImport", "ＣＳＶファイルの取り込み", 420, 268,
+inline constexpr DialogTemplate kDialogCsvImport{"csvImport", "ＣＳＶファイルの取り込み", 420, 330,
                                                  kDialogCsvImportControls};
 // The same preview of the files the download fetched.
 inline constexpr DialogTemplate kDialogDownload{"download", "最新データの取得", kDialogCsvImport.cx,
@@ -474,6 +482,27 @@ inline constexpr DialogTemplate kDialogDownload{"download", "最新データの�
 // The title of the file chooser that opens the import: both games' files at once.
 inline constexpr std::string_view kCsvChooserTitle =
     "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）";
+
+// The amount check: the draws in use whose amounts break a prize rule, one line a draw.
+// The heading's "{}"s are the count of such draws and the latest draw checked; the form
+// line says, for a compact NUMBERS.DAT, that only its straight amounts are stored to check.
+inline constexpr int kAmountCheckDlgHead = 3401;
+inline constexpr int kAmountCheckDlgList = 3402;
+inline constexpr int kAmountCheckDlgOk = 3403;
+inline constexpr int kAmountCheckDlgForm = 3404;
+
+inline constexpr std::array kDialogAmountCheckControls{
+    DialogControl{ControlKind::Static, kAmountCheckDlgHead,
+                  "金額の確認が必要な回：{}回（第1回～第{}回を点検しました）", 10, 8, 400, 10},
+    DialogControl{ControlKind::ListBox, kAmountCheckDlgList, "金額の確認が必要な回はありません。",
+                  10, 20, 400, 120},
+    DialogControl{ControlKind::Static, kAmountCheckDlgForm, "", 10, 151, 340, 10},
+    DialogControl{ControlKind::DefaultButton, kAmountCheckDlgOk, "ＯＫ", 366, 148, 44, 15},
+};
+inline constexpr std::string_view kAmountCheckCompactText =
+    "簡易形式のデータファイルのため、ストレートの金額だけを点検しました。";
+inline constexpr DialogTemplate kDialogAmountCheck{"amountCheck", "データの点検", 420, 172,
+                                                   kDialogAmountCheckControls};
 
 // The addresses the download fetches the two games' result files from. The note says why
 // the dialog opened.
@@ -562,12 +591,12 @@ inline constexpr DialogTemplate kDialogMoneyPlay4{"moneyPlay4", "購入方法の
 
 // Every template by its name, which a dialog gives to have it shown.
 inline constexpr std::array kDialogTemplates{
-    &kDialog1,          &kDialog2,          &kDialog4,          &kDialog5,
-    &kDialog6,          &kDialog7,          &kDialog8,          &kDialog11,
-    &kDialog12,         &kDialog13,         &kDialog14,         &kDialog15,
-    &kDialog16,         &kDialog17,         &kDialog18,         &kDialog19,
-    &kDialog20,         &kDialogCsvImport,  &kDialogDownload,   &kDialogDownloadAddresses,
-    &kDialogFirstStart, &kDialogMoneyPlay3, &kDialogMoneyPlay4,
+    &kDialog1,           &kDialog2,          &kDialog4,          &kDialog5,
+    &kDialog6,           &kDialog7,          &kDialog8,          &kDialog11,
+    &kDialog12,          &kDialog13,         &kDialog14,         &kDialog15,
+    &kDialog16,          &kDialog17,         &kDialog18,         &kDialog19,
+    &kDialog20,          &kDialogCsvImport,  &kDialogDownload,   &kDialogDownloadAddresses,
+    &kDialogAmountCheck, &kDialogFirstStart, &kDialogMoneyPlay3, &kDialogMoneyPlay4,
 };
 
 // The template of that name; null for none.

@@ -21,6 +21,7 @@ inline constexpr uint16_t IDM_BRUICH = 156;
 inline constexpr uint16_t IDM_BRUSAK = 157;
 inline constexpr uint16_t IDM_BRUDEF = 165;
 inline constexpr uint16_t IDM_DATKIJCHG = 139;
+inline constexpr uint16_t kCommandAmountCheck = 207;
 inline constexpr uint16_t IDM_PRINT = 118;
 inline constexpr uint16_t IDM_IKIPRINT = 115;
 inline constexpr uint16_t IDM_NUMEND = 117;
@@ -111,6 +112,7 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "作者のＨＰ／サポートコーナー(&S)", IDM_BRUSAK},
     MenuItem{2, "通常の起動(&T)", IDM_BRUDEF},
     MenuItem{1, "データ基準の変更(&C)...", IDM_DATKIJCHG},
+    MenuItem{1, "データの点検(&K)...", kCommandAmountCheck},
     MenuItem{1, "", 0},
     MenuItem{1, "印刷(&P)...", IDM_PRINT},
     MenuItem{1, "一気印刷(&I)...", IDM_IKIPRINT},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/numinfo.h"
+#include "entry/amount_check.h"
 #include "entry/base_change.h"
 #include "entry/cache_import.h"
 #include "entry/csv_import.h"
@@ -38,7 +39,7 @@ using W = NumbersWindow;
 using E = Enabling;
 
 // MENU_1's commands that open no report and are built, in menu order.
-constexpr std::array<Command, 30> kCommands{{
+constexpr std::array<Command, 31> kCommands{{
     {IDM_DATCHG, &W::IDMDatChg, E::DataAndBase},
     {IDM_DATEXU, &W::IDMDatexu, E::DataAndBase},
     {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
@@ -50,6 +51,7 @@ constexpr std::array<Command, 30> kCommands{{
     {IDM_BRUSAK, &W::IDMBruSak, E::Data},
     {IDM_BRUDEF, &W::IDMBruDef, E::Data},
     {IDM_DATKIJCHG, &W::IDMDatkijchg, E::Data},
+    {kCommandAmountCheck, &W::checkAmounts, E::Data},
     {IDM_NUMEND, &W::IDMNumend, E::Always},
     {IDM_DATSET, &W::IDMDatSet, E::Data},
     {kCommandDownloadAddresses, &W::editDownloadAddresses, E::Always},
@@ -243,6 +245,10 @@ void NumbersWindow::download() {
 void NumbersWindow::IDMDatkijchg() {
     NumDatKijChgDlg dialog;
     runDataDialog(dialog);
+}
+void NumbersWindow::checkAmounts() {
+    AmountCheckDlg dialog;
+    m_dialogs.execute(dialog);
 }
 void NumbersWindow::IDMDatSet() {
     NumDatSetDlg dialog;

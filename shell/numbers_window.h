@@ -59,6 +59,7 @@ class NumbersWindow {
     // when one is missing), then the import's preview of them.
     void download();
     void IDMDatkijchg();
+    void checkAmounts();
     void IDMDatSet();
     void editDownloadAddresses();
     void CmCascadeChildren();

@@ -244,6 +244,14 @@ TEST_F(CsvImportTest, TheRealHistoryIsNewToAnEmptyFile) {
     EXPECT_EQ(last.num3, "286");
     EXPECT_EQ(last.kgk3, (std::array<uint32_t, 5>{100100, 16600, 58300, 8300, 10000}));
     EXPECT_EQ(p.fresh[2].num4, "0097") << "leading zeros kept";
+    // The draws whose amounts repeat the draw before's, which the published source still has.
+    std::vector<std::pair<int, int>> suspect;
+    for (const AmountFinding& f : p.suspect) {
+        EXPECT_EQ(f.rule, AmountRule::SameAsPrevious);
+        suspect.emplace_back(f.draw, f.game);
+    }
+    EXPECT_EQ(suspect, (std::vector<std::pair<int, int>>{
+                           {730, 3}, {1812, 3}, {1834, 3}, {1840, 3}, {2010, 3}, {5736, 3}}));
 
     // Into the empty history, with every published amount.
     ASSERT_EQ(applyImport(p, {}), ImportApply::Updated);
@@ -290,10 +298,17 @@ TEST_F(CsvImportTest, TheCommandPrintsThePreviewAndAppliesIt) {
                               "num3kgk": [900, 100, 500, 0, 0]})"));
     EXPECT_EQ(preview["missing"], Json::parse("[[1,2]]"));
     EXPECT_EQ(preview["refused"][0]["reason"], "gap");
+    // Draw 3's set-box and Mini of 0; the box of draw 4's Numbers 4, 0011, of 0 and its
+    // set-straight not (5000 + 0) / 2; the triple 555 has no box or set prize to check.
+    EXPECT_EQ(preview["suspect"], Json::parse(R"([
+        {"draw": 3, "game": 3, "rule": "zeroPrize", "amounts": [900, 150, 500, 0, 0]},
+        {"draw": 4, "game": 4, "rule": "setStraight", "amounts": [5000, 0, 0, 0]},
+        {"draw": 4, "game": 4, "rule": "zeroPrize", "amounts": [5000, 0, 0, 0]}])"));
     EXPECT_FALSE(preview.contains("applied"));
     EXPECT_EQ(readFile("NUMBERS.DAT"), stored) << "a preview writes nothing";
 
-    // The accepted draw is merged, the stored one kept, the gap still refused.
+    // The accepted draw is merged, suspect as it is, the stored one kept, the gap still
+    // refused.
     run = runReport("import --apply n3.csv n4.csv");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV4,\r\nD1,1234,900,123,900,\r\n"
@@ -491,6 +506,69 @@ TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {
     EXPECT_EQ(messages.texts.back(), "1回を追加し、1回を置き換えました。");
 }
 
+TEST_F(CsvCommandTest, ASuspectDrawIsMergedUnlessItsTickIsTakenOff) {
+    // New draws 3 to 5, draw 4's Numbers 3 amounts those of draw 3; draw 2 given anew with
+    // a set-straight 100 yen over the rule, and ticked to replace the stored one.
+    writeFile("n3.csv", kHeader3 + "2,,125,1,2,5,90000,15000,52600,7500,9000\n"
+                                   "3,,124,1,2,4,90000,15000,52500,7500,9000\n"
+                                   "4,,126,1,2,6,90000,15000,52500,7500,9000\n"
+                                   "5,,127,1,2,7,96000,16000,56000,8000,9600\n");
+    writeFile("n4.csv", kHeader4 + "3,,1234,1,2,3,4,800000,33300,416600,16600\n"
+                                   "4,,1235,1,2,3,5,840000,35000,437500,17500\n"
+                                   "5,,1236,1,2,3,6,960000,40000,500000,20000\n");
+    const std::string before = readFile("NUMBERS.DAT");
+    struct Case {
+        const char* what;
+        std::vector<int> untick; // lines of the suspect list
+        std::string file;        // its draw lines after the OK
+        const char* said;
+    };
+    // The stored file is compact, and stays so.
+    const std::string head = "E1,\r\nV5,\r\nD1,1234,900,123,900,\r\n";
+    const std::string later = "D3,1234,800000,124,90000,\r\nD4,1235,840000,126,90000,\r\n"
+                              "D5,1236,960000,127,96000,\r\n";
+    const Case cases[] = {
+        {"every tick left on",
+         {},
+         head + "D2,1234,900,125,90000,\r\n" + later,
+         "3回を追加し、1回を置き換えました。"},
+        {"the differing draw's tick taken off",
+         {0},
+         head + "D2,1234,900,123,900,\r\n" + later,
+         "3回を追加し、0回を置き換えました。"},
+        {"a new draw's tick taken off: the later ones would leave a gap",
+         {1},
+         "E1,\r\nV3,\r\nD1,1234,900,123,900,\r\nD2,1234,900,125,90000,\r\n"
+         "D3,1234,800000,124,90000,\r\n",
+         "1回を追加し、1回を置き換えました。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("NUMBERS.DAT", before);
+        ASSERT_EQ(InitRtn(), 1);
+        chooser.fileLists.push_back({"n3.csv", "n4.csv"});
+        dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+            EXPECT_EQ(
+                host.texts[kCsvImportDlgSuspectHead],
+                "金額の確認が必要：2回（チェックを外した回と、その後の新しい回は取り込みません）");
+            EXPECT_EQ(host.items[kCsvImportDlgSuspect],
+                      (std::vector<std::string>{
+                          "第2回　３：125（90000/15000/52600/7500/9000円）："
+                          "セットストレートが（ストレート＋ボックス）÷２と合いません",
+                          "第4回　３：126（90000/15000/52500/7500/"
+                          "9000円）：金額がすべて前回と同じです"}));
+            EXPECT_EQ(host.itemChecks[kCsvImportDlgSuspect], (std::set<int>{0, 1}));
+            host.setItemChecked(kCsvImportDlgDiffer, 0, true);
+            for (int line : c.untick)
+                host.setItemChecked(kCsvImportDlgSuspect, line, false);
+            dialog.command(kCsvImportDlgOk);
+        };
+        window->command(kCommandCsvImport);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), c.file);
+        EXPECT_EQ(messages.texts.back(), c.said);
+    }
+}
+
 TEST_F(CsvCommandTest, TheMessageCountsOnlyWhatWasWritten) {
     struct Case {
         const char* what;
@@ -595,6 +673,7 @@ TEST(DialogLayoutTest, EmptyListsGiveTheirRoomToTheLongestList) {
         {"nothing empty",
          {{kCsvImportDlgNew, 5},
           {kCsvImportDlgDiffer, 2},
+          {kCsvImportDlgSuspect, 2},
           {kCsvImportDlgMissing, 1},
           {kCsvImportDlgRefused, 3}},
          kCsvImportDlgNew,
@@ -602,23 +681,28 @@ TEST(DialogLayoutTest, EmptyListsGiveTheirRoomToTheLongestList) {
         {"only new draws",
          {{kCsvImportDlgNew, 7054}, {kCsvImportDlgDiffer, 0}},
          kCsvImportDlgNew,
+         {kCsvImportDlgDiffer, kCsvImportDlgSuspect, kCsvImportDlgMissing, kCsvImportDlgRefused}},
+        {"new draws, some suspect",
+         {{kCsvImportDlgNew, 7054}, {kCsvImportDlgSuspect, 6}},
+         kCsvImportDlgNew,
          {kCsvImportDlgDiffer, kCsvImportDlgMissing, kCsvImportDlgRefused}},
         {"only differing draws",
          {{kCsvImportDlgDiffer, 3}},
          kCsvImportDlgDiffer,
-         {kCsvImportDlgNew, kCsvImportDlgMissing, kCsvImportDlgRefused}},
+         {kCsvImportDlgNew, kCsvImportDlgSuspect, kCsvImportDlgMissing, kCsvImportDlgRefused}},
         {"many refused lines, one missing range",
          {{kCsvImportDlgMissing, 1}, {kCsvImportDlgRefused, 7000}},
          kCsvImportDlgRefused,
-         {kCsvImportDlgNew, kCsvImportDlgDiffer}},
+         {kCsvImportDlgNew, kCsvImportDlgDiffer, kCsvImportDlgSuspect}},
         {"a tie goes to the first",
          {{kCsvImportDlgMissing, 1}, {kCsvImportDlgRefused, 1}},
          kCsvImportDlgMissing,
-         {kCsvImportDlgNew, kCsvImportDlgDiffer}},
+         {kCsvImportDlgNew, kCsvImportDlgDiffer, kCsvImportDlgSuspect}},
         {"every list empty",
          {},
          0,
-         {kCsvImportDlgNew, kCsvImportDlgDiffer, kCsvImportDlgMissing, kCsvImportDlgRefused}},
+         {kCsvImportDlgNew, kCsvImportDlgDiffer, kCsvImportDlgSuspect, kCsvImportDlgMissing,
+          kCsvImportDlgRefused}},
     };
     const auto& original = kDialogCsvImport.controls;
     for (const Case& c : cases) {

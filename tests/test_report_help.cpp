@@ -88,8 +88,16 @@ TEST_F(ReportHelpTest, ManualPageGivesEachCommandTheOptionsOfItsUsageLine) {
     ASSERT_LT(from, to);
     const std::string help = runReport("--help").out;
     const auto commands = optionsByCommand(help.substr(0, help.find("\n\n")));
-    EXPECT_EQ(commands.size(), 7u); // six commands and the program's own options
+    EXPECT_EQ(commands.size(), 8u); // seven commands and the program's own options
     EXPECT_EQ(optionsByCommand(page.substr(from, to - from)), commands);
+    // And each command has its paragraph, under a .TP that leaves an empty line.
+    const std::string described = page.substr(page.find("\nCOMMANDS\n"));
+    for (const auto& [command, options] : commands) {
+        SCOPED_TRACE(command);
+        if (command != "KIND" && !command.starts_with("-")) {
+            EXPECT_TRUE(std::regex_search(described, std::regex("\n\n" + command + "\\b")));
+        }
+    }
 }
 
 } // namespace

@@ -108,10 +108,11 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {CM_TILECHILDREN, true, true, true},
         {CM_ARRANGEICONS, true, true, true},
         {CM_CLOSECHILDREN, true, true, true},
-        {IDM_DATCHG, true, false, false},   // direct entry: data and base
-        {IDM_DATKIJCHG, true, false, true}, // base change: data
-        {IDM_DATSET, true, false, true},    // import paths: data
-        {IDM_DATEXU, true, false, false},   // imports: data and base
+        {IDM_DATCHG, true, false, false},         // direct entry: data and base
+        {IDM_DATKIJCHG, true, false, true},       // base change: data
+        {kCommandAmountCheck, true, false, true}, // amount check: data
+        {IDM_DATSET, true, false, true},          // import paths: data
+        {IDM_DATEXU, true, false, false},         // imports: data and base
         {IDM_DATEXU2, true, false, false},
         {IDM_DATNAV, true, false, false},
         {IDM_DATLOG, true, false, false},

@@ -31,6 +31,7 @@
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "entry/amount_check.h"
 #include "entry/csv_import.h"
 #include "fortune/backtest.h"
 #include "host/dialog.h"
@@ -313,9 +314,15 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
                      "set_straight_payout,set_box_payout,mini_payout\n";
     std::string n4 = "draw_no,winning_number,digit3,digit4,straight_payout,box_payout,"
                      "set_straight_payout,set_box_payout\n";
-    for (int n = kDraws + 1; n <= kDraws + 3; ++n) {
-        n3 += std::to_string(n) + ",123,3,90000,0,0,0,0\n";
-        n4 += std::to_string(n) + ",1234,3,4,800000,0,0,0\n";
+    // Amounts as the prize rules have them, so that no draw is suspect.
+    const char* amounts3[] = {"90000,15000,52500,7500,9000", "96000,16000,56000,8000,9600",
+                              "102000,17000,59500,8500,10200"};
+    const char* amounts4[] = {"800000,33300,416600,16600", "840000,35000,437500,17500",
+                              "960000,40000,500000,20000"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(kDraws + 1 + i);
+        n3 += n + ",123,3," + amounts3[i] + "\n";
+        n4 += n + ",1234,3,4," + amounts4[i] + "\n";
     }
     writeFile("n3.csv", n3);
     writeFile("n4.csv", n4);
@@ -326,7 +333,8 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
             labels[label->text()] = label;
         for (const char* text :
              {"新しく加わる回：3回", "ファイルにない保存済みの回：20回",
-              "保存済みの回と異なる回はありません。", "取り込まない行はありません。"}) {
+              "保存済みの回と異なる回はありません。", "金額の確認が必要な回はありません。",
+              "取り込まない行はありません。"}) {
             SCOPED_TRACE(text);
             ASSERT_TRUE(labels.contains(text));
             EXPECT_TRUE(labels[text]->isVisible());
@@ -354,6 +362,43 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
     });
     host.execute(csv);
     EXPECT_EQ(tkaisu, kDraws);
+}
+
+TEST_F(QtDialogTest, TheAmountCheckListsTheSuspectDrawsOrSaysThereAreNone) {
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* shown; // the label or the list's one line
+    };
+    const Case cases[] = {
+        {"the compact sample: nothing to check", syntheticHistory(kDraws, kSampleSeed),
+         "金額の確認が必要な回はありません。"},
+        {"a full-form draw with a set-box of 0",
+         "V1,\r\nD1,1234,900000,37500,468700,0,123,90000,15000,52500,7500,9000,\r\n",
+         "第1回　４：1234（900000/37500/468700/0円）：セットボックスがボックス÷２と合いません、"
+         "０円の賞があります"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freeNumInfo();
+        writeFile("NUMBERS.DAT", c.file);
+        ASSERT_EQ(InitRtn(), 1);
+        AmountCheckDlg check;
+        whenModal<QDialog>([&](QDialog& window) {
+            EXPECT_EQ(window.windowTitle().toStdString(), "データの点検");
+            std::vector<std::string> shown;
+            for (QLabel* label : window.findChildren<QLabel*>())
+                if (label->isVisible())
+                    shown.push_back(label->text().toStdString());
+            for (QListWidget* list : window.findChildren<QListWidget*>())
+                if (list->isVisible())
+                    for (int i = 0; i < list->count(); ++i)
+                        shown.push_back(list->item(i)->text().toStdString());
+            EXPECT_EQ(std::ranges::count(shown, std::string(c.shown)), 1);
+            buttonLabelled(window, "ＯＫ")->click();
+        });
+        EXPECT_EQ(host.execute(check), kDialogEnded);
+    }
 }
 
 TEST_F(QtDialogTest, TheCsvChooserSaysThatBothFilesAreChosenTogether) {
