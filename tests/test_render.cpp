@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -103,7 +104,7 @@ TEST_F(RenderTest, RangeDefaultsToAllDrawsAndFormatsAreChosen) {
 }
 
 TEST_F(RenderTest, PngOfSeveralPagesIsWrittenAFileAPage) {
-    // 60 rows fit one page of A4 at 96 dpi in the screen font; 100 take two.
+    // 100 rows take two pages of A4, as in the PDF.
     writeFile("NUMBERS.DAT", history(100));
     const ReportRun run = runReport("10 --range 100 --format png -o list.png");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -122,17 +123,64 @@ TEST_F(RenderTest, PngOfSeveralPagesIsWrittenAFileAPage) {
 }
 
 TEST_F(RenderTest, PngOfOnePageKeepsItsName) {
-    for (const char* kind : {"6", "7", "10"}) {
-        SCOPED_TRACE(kind);
+    const struct Case {
+        const char* report;
+        std::string page; // the output's name without .png
+    } cases[] = {{"6", "auto3"}, {"7", "auto4"}, {"10 --range 30", "list"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
         const ReportRun run =
-            runReport(std::string(kind) + " --format png -o page" + kind + ".png");
+            runReport(std::string(c.report) + " --format png -o " + c.page + ".png");
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(pngSize(readFile(std::string("page") + kind + ".png")), kA4);
-        EXPECT_FALSE(std::filesystem::exists(std::string("page") + kind + "-1.png"));
+        EXPECT_EQ(pngSize(readFile(c.page + ".png")), kA4);
+        EXPECT_FALSE(std::filesystem::exists(c.page + "-1.png"));
     }
     const ReportRun toStdout = runReport("6 --format png");
     ASSERT_EQ(toStdout.status, 0) << toStdout.err;
     EXPECT_EQ(pngSize(toStdout.out), kA4);
+}
+
+// The pages of a PDF, as its page tree counts them; 0 for anything else.
+int pdfPages(const std::string& pdf) {
+    const size_t count = pdf.find("/Count ");
+    return count == std::string::npos ? 0 : std::atoi(pdf.c_str() + count + 7);
+}
+
+// The PNG pages written for -o NAME.png: NAME.png alone, or NAME-1.png, NAME-2.png, ...
+std::vector<std::string> pngPages(const std::string& name) {
+    if (std::filesystem::exists(name + ".png"))
+        return {name + ".png"};
+    std::vector<std::string> pages;
+    while (std::filesystem::exists(name + "-" + std::to_string(pages.size() + 1) + ".png"))
+        pages.push_back(name + "-" + std::to_string(pages.size() + 1) + ".png");
+    return pages;
+}
+
+TEST_F(RenderTest, PngPagesAreThePdfPages) {
+    writeFile("NUMBERS.DAT", history(2000));
+    const struct Case {
+        const char* report;
+        std::string name;
+        int pages; // the PDF's, as it has always paged them
+    } cases[] = {
+        {"10 --range 2000", "list", 33}, // the long lists, paged by height
+        {"9 --range 2000", "amounts", 33},
+        {"25 --range 1500", "graph", 35},  // the graphs, paged sideways
+        {"29 --range 1500", "record", 38}, // a hit record
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const ReportRun pdf = runReport(std::string(c.report) + " --format pdf");
+        ASSERT_EQ(pdf.status, 0) << pdf.err;
+        EXPECT_EQ(pdfPages(pdf.out), c.pages);
+        const ReportRun png =
+            runReport(std::string(c.report) + " --format png -o " + c.name + ".png");
+        ASSERT_EQ(png.status, 0) << png.err;
+        const std::vector<std::string> pages = pngPages(c.name);
+        EXPECT_EQ(pages.size(), size_t(c.pages));
+        for (const std::string& page : pages)
+            EXPECT_EQ(pngSize(readFile(page)), kA4) << page;
+    }
 }
 
 TEST_F(RenderTest, WideTablesPrintOnLandscapeA4) {
