@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_surface.h"
@@ -77,8 +82,20 @@ std::string PngPrinter::pagePng(int k) const {
 }
 
 bool PngPrinter::putPages(const std::function<bool(int k, const std::string& png)>& put) const {
-    for (int k = 0; k < pages(); ++k)
-        if (!put(k, pagePng(k)))
-            return false;
-    return true;
+    std::atomic<int> next = 0;
+    std::atomic<bool> ok = true;
+    const auto work = [&] {
+        for (int k = next++; k < pages() && ok; k = next++)
+            if (!put(k, pagePng(k)))
+                ok = false;
+    };
+    // The cores the process may run on; this thread is one of the workers.
+    const int workers = std::clamp(QThread::idealThreadCount(), 1, pages());
+    {
+        std::vector<std::jthread> others;
+        for (int i = 1; i < workers; ++i)
+            others.emplace_back(work);
+        work();
+    }
+    return ok;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // PngPrinter: the printer of kazuyomi-report's PNG export. A print goes on the PDF's
 // paper in the PDF's font metrics, so its pages break exactly where the PDF's do; the
-// pages are recorded in one pass and then drawn and encoded, each an image of A4 at 96
-// dpi showing the PDF's page at that resolution.
+// pages are recorded in one pass and then drawn and encoded on every core, each an image
+// of A4 at 96 dpi showing the PDF's page at that resolution.
 
 #include <QRect>
 #include <QSize>
@@ -29,9 +29,11 @@ class PngPrinter : public PrinterBackend {
     // Page k (from 0) of the last print as a PNG file's bytes.
     std::string pagePng(int k) const;
 
-    // Gives put every page of the last print as PNG bytes, in order, page numbers from 0,
-    // one page drawn at a time. Once a put returns false no further page is drawn. Returns
-    // whether every put returned true.
+    // Gives put every page of the last print as PNG bytes, page numbers from 0: pages are
+    // drawn and encoded by a worker per core, each holding one page at a time, so put is
+    // called from several threads at once and in no fixed order. Once a put returns false
+    // no further page is started. Returns whether every put returned true. The bytes are
+    // those of pagePng, whatever the number of workers.
     bool putPages(const std::function<bool(int k, const std::string& png)>& put) const;
 
   private:

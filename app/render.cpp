@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -131,10 +132,11 @@ std::string opsText(const std::vector<Op>& ops) {
 // Output files that appear whole or not at all: each is written to a new temporary file
 // beside it (so that the rename stays on its file system) and flushed to disk, and only
 // commit renames them over the outputs. Whatever fails, a full disk say, the outputs stay
-// as they were, and no temporary file is left behind.
+// as they were, and no temporary file is left behind. Files may be added from several
+// threads at once.
 class OutputFiles {
   public:
-    OutputFiles() = default;
+    OutputFiles() : m_umask(currentUmask()) {}
     OutputFiles(const OutputFiles&) = delete;
     OutputFiles& operator=(const OutputFiles&) = delete;
     ~OutputFiles() {
@@ -142,8 +144,11 @@ class OutputFiles {
             unlink(p.temp.c_str());
     }
 
-    // False, with message 26 naming the file, when it could not be written.
+    // False, with message 26 naming the file, when it could not be written. Once a file
+    // failed, every later one fails unwritten and unnamed: one message tells the failure.
     bool add(const std::string& path, std::string_view bytes) {
+        if (hasFailed())
+            return false;
         struct stat info {};
         const bool exists = stat(path.c_str(), &info) == 0;
         if (exists && S_ISDIR(info.st_mode))
@@ -165,10 +170,13 @@ class OutputFiles {
         const int fd = mkostemp(temp.data(), O_CLOEXEC); // always a new file (O_EXCL)
         if (fd < 0)
             return failed(path);
-        m_pending.push_back({temp, target});
+        {
+            const std::scoped_lock lock(m_lock);
+            m_pending.push_back({temp, target});
+        }
         // The output keeps its permissions; a new one gets those of a new file, not
         // mkostemp's 0600.
-        const mode_t mode = exists ? info.st_mode & 07777 : 0666 & ~currentUmask();
+        const mode_t mode = exists ? info.st_mode & 07777 : 0666 & ~m_umask;
         bool ok = fchmod(fd, mode) == 0 && writeAll(fd, bytes) && fsync(fd) == 0;
         ok = close(fd) == 0 && ok;
         return ok || failed(path);
@@ -191,10 +199,18 @@ class OutputFiles {
         std::string temp, target;
     };
 
-    static bool failed(const std::string& path) {
-        SubMsgBox(26, 0, path);
+    bool failed(const std::string& path) {
+        const std::scoped_lock lock(m_lock);
+        if (!m_failed)
+            SubMsgBox(26, 0, path);
+        m_failed = true;
         return false;
     }
+    bool hasFailed() {
+        const std::scoped_lock lock(m_lock);
+        return m_failed;
+    }
+    // Read once: reading it sets it for a moment, which no other thread may see.
     static mode_t currentUmask() {
         const mode_t mask = umask(0);
         umask(mask);
@@ -219,7 +235,10 @@ class OutputFiles {
         return true;
     }
 
+    const mode_t m_umask;
+    std::mutex m_lock; // over the list and the failure
     std::vector<Pending> m_pending;
+    bool m_failed = false;
 };
 
 // Standard output for an empty path.

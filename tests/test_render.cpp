@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <sched.h>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -183,6 +184,46 @@ TEST_F(RenderTest, PngPagesAreThePdfPages) {
     }
 }
 
+// The programs the test starts can run on one core only: they draw with one thread.
+class OneCore {
+  public:
+    OneCore() {
+        sched_getaffinity(0, sizeof m_old, &m_old);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &m_old)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCore() { sched_setaffinity(0, sizeof m_old, &m_old); }
+
+  private:
+    cpu_set_t m_old{};
+};
+
+TEST_F(RenderTest, PngPagesDrawnOnEveryCoreAreThoseOfOneThread) {
+    writeFile("NUMBERS.DAT", history(400));
+    for (const char* report : {"10 --range 400", "25 --range 300"}) {
+        SCOPED_TRACE(report);
+        const ReportRun parallel = runReport(std::string(report) + " --format png -o every.png");
+        ASSERT_EQ(parallel.status, 0) << parallel.err;
+        ReportRun single;
+        {
+            OneCore one;
+            single = runReport(std::string(report) + " --format png -o one.png");
+        }
+        ASSERT_EQ(single.status, 0) << single.err;
+        const std::vector<std::string> every = pngPages("every"), alone = pngPages("one");
+        ASSERT_GT(every.size(), 2u);
+        ASSERT_EQ(every.size(), alone.size());
+        for (size_t k = 0; k < every.size(); ++k)
+            EXPECT_TRUE(readFile(every[k]) == readFile(alone[k])) << "page " << k + 1;
+    }
+}
+
 TEST_F(RenderTest, WideTablesPrintOnLandscapeA4) {
     // The four-column tables are wider than a portrait page; the others stay upright.
     constexpr std::pair<uint32_t, uint32_t> kLandscapeA4{1123, 794};
@@ -255,6 +296,21 @@ TEST_F(RenderTest, AnOutputThatCannotBeWrittenIsLeftAsItWas) {
         EXPECT_EQ(run.err, failed(c.output));
         EXPECT_EQ(readFile(c.output), "the old output");
     }
+    // Of a print of several pages no page replaces its file unless all are written, and
+    // one message tells the failure, naming a page that failed.
+    writeFile("list-1.png", "the old page 1");
+    writeFile("list-2.png", "the old page 2");
+    ReportRun pages;
+    {
+        FullDisk full;
+        pages = runReport("10 --format png -o list.png");
+    }
+    EXPECT_EQ(pages.status, 1);
+    EXPECT_TRUE(pages.err == failed("list-1.png") || pages.err == failed("list-2.png"))
+        << pages.err;
+    EXPECT_EQ(readFile("list-1.png"), "the old page 1");
+    EXPECT_EQ(readFile("list-2.png"), "the old page 2");
+
     // A folder in the output's place cannot be replaced.
     std::filesystem::create_directory("folder.pdf");
     const ReportRun run = runReport("10 --format pdf -o folder.pdf");
@@ -266,8 +322,8 @@ TEST_F(RenderTest, AnOutputThatCannotBeWrittenIsLeftAsItWas) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator("."))
         names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"NUMBERS.DAT", "auto.png", "folder.pdf", "list.pdf",
-                                            "page.pdf", "stderr.txt"}));
+    EXPECT_EQ(names, (std::set<std::string>{"NUMBERS.DAT", "auto.png", "folder.pdf", "list-1.png",
+                                            "list-2.png", "list.pdf", "page.pdf", "stderr.txt"}));
 
     // A device takes the bytes as they come, and stays.
     ASSERT_EQ(runReport("10 --format pdf -o /dev/null").status, 0);
