@@ -113,14 +113,14 @@ void BM_RepaintLineGraph(benchmark::State& state) {
 
 // Box play, the default of its dialog.
 void BM_RepaintMoneySimulation(benchmark::State& state) {
-    btplay = kPlayBox;
+    moneyPlay = kPlayBox;
     repaintMiddle(state, 37, true);
 }
 
 // The window's creation over every draw: the seven methods and the 1,000 random runs
 // computed, then the first drawing (clipped away here: the repaint is measured above).
 void BM_CreateMoneySimulation(benchmark::State& state) {
-    btplay = kPlayBox;
+    moneyPlay = kPlayBox;
     overEveryDraw(state, 37, [&] {
         for (auto _ : state) {
             dspsts = 37;

@@ -97,7 +97,7 @@ Step formatError() {
 
 // A draw line that is not the draw of its position: message 2 with a line naming it.
 Step drawOutOfPlace(uint32_t number) {
-    SubMsgBoxNote(2, 0, 23, SubLtoa(number));
+    msgBoxWithNote(2, 0, 23, SubLtoa(number));
     return Step::Fail;
 }
 

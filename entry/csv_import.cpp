@@ -420,60 +420,60 @@ std::vector<std::string> chooseResultFiles() {
     return fileChooser().chooseOpenFiles(kCsvChooserTitle, "", kCsvFilters);
 }
 
-NumDatCsvDlg::NumDatCsvDlg(const std::vector<std::string>& paths)
-    : DataDialog(kDialogCsv), m_paths(paths) {
+CsvImportDlg::CsvImportDlg(const std::vector<std::string>& paths)
+    : DataDialog(kDialogCsvImport), m_paths(paths) {
     WaitCursor wait;
     m_preview = previewImport(m_paths);
 }
 
-void NumDatCsvDlg::SetupWindow() {
+void CsvImportDlg::SetupWindow() {
     const struct {
         int heading;
         size_t count;
     } headings[] = {
-        {IDC_DLGCSV_NEWHEAD, m_preview.fresh.size()},
-        {IDC_DLGCSV_DIFFERHEAD, m_preview.differing.size()},
-        {IDC_DLGCSV_MISSINGHEAD, missingCount(m_preview)},
-        {IDC_DLGCSV_REFUSEDHEAD, m_preview.refused.size()},
+        {kCsvImportDlgNewHead, m_preview.fresh.size()},
+        {kCsvImportDlgDifferHead, m_preview.differing.size()},
+        {kCsvImportDlgMissingHead, missingCount(m_preview)},
+        {kCsvImportDlgRefusedHead, m_preview.refused.size()},
     };
     // The template's heading holds the place of its count.
     for (const auto& h : headings)
         controls->setText(h.heading, withInserts(controls->getText(h.heading),
                                                  {SubLtoa(static_cast<uint32_t>(h.count))}));
     for (const PublishedDraw& d : m_preview.fresh)
-        controls->addItem(IDC_DLGCSV_NEW, drawLabel(d.number) + "　" + drawText(d));
+        controls->addItem(kCsvImportDlgNew, drawLabel(d.number) + "　" + drawText(d));
     for (const PublishedDraw& d : m_preview.differing)
-        controls->addItem(IDC_DLGCSV_DIFFER, differingText(d));
+        controls->addItem(kCsvImportDlgDiffer, differingText(d));
     for (const auto& [first, last] : m_preview.missing)
-        controls->addItem(IDC_DLGCSV_MISSING, first == last
-                                                  ? drawLabel(first)
-                                                  : drawLabel(first) + "～" + drawLabel(last));
+        controls->addItem(kCsvImportDlgMissing, first == last
+                                                    ? drawLabel(first)
+                                                    : drawLabel(first) + "～" + drawLabel(last));
     for (const RefusedLine& r : m_preview.refused) {
         std::string where = std::filesystem::path(r.file).filename().string();
         if (r.record > 0)
             where += " " + std::to_string(r.record) + "行目";
         if (!r.draw.empty())
             where += "（" + r.draw + "）";
-        controls->addItem(IDC_DLGCSV_REFUSED, where + "：" + std::string(reasonText(r.reason)));
+        controls->addItem(kCsvImportDlgRefused, where + "：" + std::string(reasonText(r.reason)));
     }
 }
 
-void NumDatCsvDlg::Command(int id) {
-    if (id == IDC_DLGCSV_OK)
-        IDDDLGCsvOk();
-    else if (id == IDC_DLGCSV_CANCEL)
-        IDDDLGCsvCan();
+void CsvImportDlg::command(int id) {
+    if (id == kCsvImportDlgOk)
+        ok();
+    else if (id == kCsvImportDlgCancel)
+        cancelData();
 }
 
-void NumDatCsvDlg::IDDDLGCsvOk() {
+void CsvImportDlg::ok() {
     std::set<uint16_t> chosen;
     for (size_t i = 0; i < m_preview.differing.size(); ++i)
-        if (controls->isItemChecked(IDC_DLGCSV_DIFFER, static_cast<int>(i)))
+        if (controls->isItemChecked(kCsvImportDlgDiffer, static_cast<int>(i)))
             chosen.insert(m_preview.differing[i].number);
     mergeChosen(chosen);
 }
 
-void NumDatCsvDlg::mergeChosen(const std::set<uint16_t>& chosen) {
+void CsvImportDlg::mergeChosen(const std::set<uint16_t>& chosen) {
     switch (catchUp()) {
     case CatchUp::Unusable:
         return;
@@ -495,7 +495,7 @@ void NumDatCsvDlg::mergeChosen(const std::set<uint16_t>& chosen) {
     case ImportApply::NothingToDo:
         // Nothing to write: the history is not read again, nor are report windows closed.
         showMerged();
-        CancelData();
+        cancelData();
         break;
     case ImportApply::Changed:
         // Rewritten by another program meanwhile: caught up with and merged again.
@@ -508,18 +508,14 @@ void NumDatCsvDlg::mergeChosen(const std::set<uint16_t>& chosen) {
     }
 }
 
-void NumDatCsvDlg::Reload() {
-    DataDialog::Reload();
+void CsvImportDlg::reload() {
+    DataDialog::reload();
     if (m_merged)
         showMerged();
 }
 
-void NumDatCsvDlg::showMerged() const {
+void CsvImportDlg::showMerged() const {
     SubMsgBox(20, 4,
               {SubLtoa(static_cast<uint32_t>(m_preview.fresh.size())),
                SubLtoa(static_cast<uint32_t>(m_replaced))});
-}
-
-void NumDatCsvDlg::IDDDLGCsvCan() {
-    CancelData();
 }

@@ -93,15 +93,14 @@ std::vector<std::string> chooseResultFiles();
 
 // The preview of the files: OK merges the new draws and the ticked differing ones and
 // says how many, once the history is reloaded (message 20).
-class NumDatCsvDlg : public DataDialog {
+class CsvImportDlg : public DataDialog {
   public:
-    explicit NumDatCsvDlg(const std::vector<std::string>& paths);
+    explicit CsvImportDlg(const std::vector<std::string>& paths);
 
     void SetupWindow() override;
-    void Command(int id) override;
-    void IDDDLGCsvOk();
-    void IDDDLGCsvCan();
-    void Reload() override;
+    void command(int id) override;
+    void ok();
+    void reload() override;
 
   private:
     // Message 20: the draws added and replaced.

@@ -8,7 +8,7 @@
 
 struct NumInfo;
 
-// Ways of play, as btplay holds them.
+// Ways of play, as moneyPlay holds them.
 inline constexpr int kPlayStraight = 1;
 inline constexpr int kPlayBox = 2;
 inline constexpr int kPlaySet = 3;

@@ -114,10 +114,10 @@ uint32_t averagePrize(const GameState& s, int d) {
 
 // The keys that depend on syuall (every SubSorts key does) after it changed for d.
 void syuallChanged(GameState& s, int d) {
-    s.byAll.setKey(d, SubSortsKey(s.table[d].syuall, s.table[d].syuall));
-    s.byRecent.setKey(d, SubSortsKey(s.table[d].syusai, s.table[d].syuall));
-    s.byCarry.setKey(d, SubSortsKey(s.carry[d], s.table[d].syuall));
-    s.byLatest.setKey(d, SubSortsKey(s.latest[d], s.table[d].syuall));
+    s.byAll.setKey(d, sortsKey(s.table[d].syuall, s.table[d].syuall));
+    s.byRecent.setKey(d, sortsKey(s.table[d].syusai, s.table[d].syuall));
+    s.byCarry.setKey(d, sortsKey(s.carry[d], s.table[d].syuall));
+    s.byLatest.setKey(d, sortsKey(s.latest[d], s.table[d].syuall));
 }
 
 void resetState(GameState& s, int game) {
@@ -145,7 +145,7 @@ void countDraw(GameState& s, int j) {
         for (int i = 0; i < k; ++i) {
             const int d = digitValue(old[i]);
             --s.table[d].syusai;
-            s.byRecent.setKey(d, SubSortsKey(s.table[d].syusai, s.table[d].syuall));
+            s.byRecent.setKey(d, sortsKey(s.table[d].syusai, s.table[d].syuall));
         }
     }
     const NumInfo& draw = pnuminfotop[j];
@@ -168,7 +168,7 @@ void countDraw(GameState& s, int j) {
         for (int i = 0; i < k; ++i) {
             const int d = digitValue(number[i]);
             ++s.latest[d];
-            s.byLatest.setKey(d, SubSortsKey(s.latest[d], s.table[d].syuall));
+            s.byLatest.setKey(d, sortsKey(s.latest[d], s.table[d].syuall));
         }
     }
     if (j >= 14) {
@@ -176,7 +176,7 @@ void countDraw(GameState& s, int j) {
         for (int i = 0; i < k; ++i) {
             const int d = digitValue(old[i]);
             --s.latest[d];
-            s.byLatest.setKey(d, SubSortsKey(s.latest[d], s.table[d].syuall));
+            s.byLatest.setKey(d, sortsKey(s.latest[d], s.table[d].syuall));
         }
     }
 }
@@ -317,11 +317,11 @@ void methodFour(const GameState& s, int j, Candidates& candidates) {
     DigitRanking positions = s.byAll;
     uint32_t zeroKeys[10];
     for (int d = 0; d < 10; ++d)
-        zeroKeys[d] = SubSortsKey(0, s.table[d].syuall);
+        zeroKeys[d] = sortsKey(0, s.table[d].syuall);
     positions.rekey(zeroKeys);
     for (int p = 0; p < 10; ++p)
         if (histogram[p])
-            positions.setKey(p, SubSortsKey(histogram[p], s.table[p].syuall));
+            positions.setKey(p, sortsKey(histogram[p], s.table[p].syuall));
 
     for (int i = 0; i <= k; ++i)
         candidates[i] = digitChar(s.byLatest.digitAt(positions.digitAt(i)));
@@ -343,7 +343,7 @@ void methodSeven(GameState& s, int j) {
             if (marked[i])
                 continue;
             const int d = digitValue(current[i]);
-            s.byCarry.setKey(d, SubSortsKey(++s.carry[d], s.table[d].syuall));
+            s.byCarry.setKey(d, sortsKey(++s.carry[d], s.table[d].syuall));
         }
     }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "reports/past2/rate_dialogs.h"
+#include "reports/param_adjustments.h"
 #include "reports/report_window.h"
 #include "resources/menu.h"
 
@@ -17,7 +17,7 @@ constexpr uint16_t kDlg7 = kCopyDlg7;
 constexpr uint16_t kDlg8 = kCopyNumsyuksu | kCopyDlg8useslt | kCopyDlg8torf;
 constexpr uint16_t kDlg13 = kCopyNumsyuksu | kCopyDlg13useslt;
 
-constexpr uint16_t kSoneki = N | kCopyBtplay;
+constexpr uint16_t kMoneyCopies = N | kCopyMoneyPlay;
 
 // kind, command, title, dialog, copies, lines, extent, method, and the adjustments
 // before and after the dialog, a second dialog and the paper's orientation where a kind
@@ -71,10 +71,10 @@ constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
     {34, IDM_URAJIX43, "４の占い別実績１４７", D::Range, N, 20, E::Width, nullptr, &C::DspUraJix43},
     {35, IDM_KISUSYU3, "奇数の出現率３", D::Range, N, 20, E::Width, nullptr, &C::DspKisuSyu3},
     {36, IDM_KISUSYU4, "奇数の出現率４", D::Range, N, 22, E::Width, nullptr, &C::DspKisuSyu4},
-    {37, IDM_NUM3SONEKI, "損益シミュレーション３", D::Range, kSoneki, 31, E::Width, nullptr,
-     &C::DspNumsoneki, nullptr, nullptr, D::Konyu3},
-    {38, IDM_NUM4SONEKI, "損益シミュレーション４", D::Range, kSoneki, 31, E::Width, nullptr,
-     &C::DspNumsoneki, nullptr, nullptr, D::Konyu4},
+    {37, kCommandMoneySimulation3, "損益シミュレーション３", D::Range, kMoneyCopies, 31, E::Width,
+     nullptr, &C::drawMoneySimulation, nullptr, nullptr, D::MoneyPlay3},
+    {38, kCommandMoneySimulation4, "損益シミュレーション４", D::Range, kMoneyCopies, 31, E::Width,
+     nullptr, &C::drawMoneySimulation, nullptr, nullptr, D::MoneyPlay4},
 }};
 
 } // namespace

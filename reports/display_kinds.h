@@ -23,8 +23,8 @@ enum class ReportDialog {
     Dialog13,
     Dialog14,
     Dialog15,
-    Konyu3,
-    Konyu4
+    MoneyPlay3,
+    MoneyPlay4
 };
 // The page extent a report takes in single printing: the lists page by height, the
 // reports that draw one column per draw by width.

@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <string_view>
 
-// Command ids of MENU_1, named after their handlers (IDM_NUM3ATO: IDMNum3ato); the
-// window commands are the platform MDI client's.
+// Command ids of MENU_1, named after their handlers (IDM_NUM3ATO: IDMNum3ato), the
+// program's own commands for what they do (kCommandCsvImport); the window commands
+// are the platform MDI client's.
 inline constexpr uint16_t IDM_DATCHG = 197;
 inline constexpr uint16_t IDM_DATEXU = 145;
 inline constexpr uint16_t IDM_DATEXU2 = 148;
 inline constexpr uint16_t IDM_DATNAV = 149;
 inline constexpr uint16_t IDM_DATLOG = 146;
-inline constexpr uint16_t IDM_DATCSV = 150;
+inline constexpr uint16_t kCommandCsvImport = 150;
 inline constexpr uint16_t IDM_BRUICH = 156;
 inline constexpr uint16_t IDM_BRUSAK = 157;
 inline constexpr uint16_t IDM_BRUDEF = 165;
@@ -31,8 +32,8 @@ inline constexpr uint16_t IDM_URAJIX33 = 196;
 inline constexpr uint16_t IDM_URAJIX41 = 153;
 inline constexpr uint16_t IDM_URAJIX42 = 154;
 inline constexpr uint16_t IDM_URAJIX43 = 155;
-inline constexpr uint16_t IDM_NUM3SONEKI = 201;
-inline constexpr uint16_t IDM_NUM4SONEKI = 202;
+inline constexpr uint16_t kCommandMoneySimulation3 = 201;
+inline constexpr uint16_t kCommandMoneySimulation4 = 202;
 inline constexpr uint16_t IDM_NUM3MNU = 123;
 inline constexpr uint16_t IDM_NUM4MNU = 124;
 inline constexpr uint16_t IDM_NUMCHUKEK = 101;
@@ -94,7 +95,7 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "インターネットエクスプローラーＶ３．０(&3)...", IDM_DATEXU2},
     MenuItem{2, "Ｎｅｔｓｃａｐｅ  Ｎａｖｉｇａｔｏｒ(&N)...", IDM_DATNAV},
     MenuItem{2, "ＮＩＦＴＹナンバーズ必勝データログ(&H)...", IDM_DATLOG},
-    MenuItem{2, "ＣＳＶファイル(&V)...", IDM_DATCSV},
+    MenuItem{2, "ＣＳＶファイル(&V)...", kCommandCsvImport},
     MenuItem{1, "インターネットブラウザ起動(&B)", 0, true},
     MenuItem{2, "第一勧銀のＨＰ／宝くじコーナー(&D)", IDM_BRUICH},
     MenuItem{2, "作者のＨＰ／サポートコーナー(&S)", IDM_BRUSAK},
@@ -119,8 +120,8 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "占い２・占い５(&W)", IDM_URAJIX41},
     MenuItem{2, "占い３・占い６(&H)", IDM_URAJIX42},
     MenuItem{2, "占い１・占い４・占い７(&O)", IDM_URAJIX43},
-    MenuItem{1, "ナンバーズ３損益シミュレーション(&M)...", IDM_NUM3SONEKI},
-    MenuItem{1, "ナンバーズ４損益シミュレーション(&N)...", IDM_NUM4SONEKI},
+    MenuItem{1, "ナンバーズ３損益シミュレーション(&M)...", kCommandMoneySimulation3},
+    MenuItem{1, "ナンバーズ４損益シミュレーション(&N)...", kCommandMoneySimulation4},
     MenuItem{1, "", 0},
     MenuItem{1, "ナンバーズ３マニュアル(&T)...", IDM_NUM3MNU},
     MenuItem{1, "ナンバーズ４マニュアル(&F)...", IDM_NUM4MNU},

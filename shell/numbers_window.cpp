@@ -39,7 +39,7 @@ constexpr std::array<Command, 27> kCommands{{
     {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
     {IDM_DATNAV, &W::IDMDatNav, E::DataAndBase},
     {IDM_DATLOG, &W::IDMDatLog, E::DataAndBase},
-    {IDM_DATCSV, &W::IDMDatCsv, E::DataAndBase},
+    {kCommandCsvImport, &W::importCsv, E::DataAndBase},
     {IDM_BRUICH, &W::IDMBruIch, E::Data},
     {IDM_BRUSAK, &W::IDMBruSak, E::Data},
     {IDM_BRUDEF, &W::IDMBruDef, E::Data},
@@ -137,12 +137,12 @@ bool NumbersWindow::CanClose() {
     return true;
 }
 
-void NumbersWindow::Command(uint16_t id) {
+void NumbersWindow::command(uint16_t id) {
     TCommandEnabler ce{id};
-    CommandEnable(ce);
+    commandEnable(ce);
     if (!ce.enabled)
         return;
-    if (const ::Command* c = findCommand(id))
+    if (const Command* c = findCommand(id))
         (this->*c->handler)();
     else if (const ChildCommand* c = findChildCommand(id))
         (m_mdi.activeChild()->*c->handler)();
@@ -150,8 +150,8 @@ void NumbersWindow::Command(uint16_t id) {
         runReportCommand(*row);
 }
 
-void NumbersWindow::CommandEnable(TCommandEnabler& ce) {
-    if (const ::Command* c = findCommand(ce.id))
+void NumbersWindow::commandEnable(TCommandEnabler& ce) {
+    if (const Command* c = findCommand(ce.id))
         ce.Enable(enabled(c->enabling));
     else if (const ChildCommand* c = findChildCommand(ce.id))
         ce.Enable(m_mdi.activeChild() && (m_mdi.activeChild()->*c->enabler)());
@@ -210,11 +210,11 @@ void NumbersWindow::IDMDatLog() {
     NumDatLogDlg dialog;
     runDataDialog(dialog);
 }
-void NumbersWindow::IDMDatCsv() {
+void NumbersWindow::importCsv() {
     const std::vector<std::string> files = chooseResultFiles();
     if (files.empty())
         return;
-    NumDatCsvDlg dialog(files);
+    CsvImportDlg dialog(files);
     runDataDialog(dialog);
 }
 void NumbersWindow::IDMDatkijchg() {

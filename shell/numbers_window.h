@@ -43,9 +43,9 @@ class NumbersWindow {
     // Runs the command of id; nothing when it is greyed. A report command runs its
     // row of the display-kind table: the adjustment before its dialog, the dialog, and
     // after OK the adjustment after it and the report window of its kind.
-    void Command(uint16_t id);
+    void command(uint16_t id);
     // Runs the item's enabler; a command that is not built yet is always greyed.
-    void CommandEnable(TCommandEnabler& ce);
+    void commandEnable(TCommandEnabler& ce);
 
     // Handlers of the commands that open no report.
     void IDMNumend();
@@ -54,7 +54,7 @@ class NumbersWindow {
     void IDMDatexu2();
     void IDMDatNav();
     void IDMDatLog();
-    void IDMDatCsv();
+    void importCsv();
     void IDMDatkijchg();
     void IDMDatSet();
     void CmCascadeChildren();

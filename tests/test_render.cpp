@@ -17,6 +17,7 @@
 #include "data/numbers_dat.h"
 #include "fortune/fortune.h"
 #include "platform/headless/headless_mdi.h"
+#include "reports/display_kinds.h"
 #include "shell/numbers_window.h"
 #include "tests/support/core_test.h"
 
@@ -399,21 +400,22 @@ TEST_F(RenderTest, OneDropTakesItsBaseByName) {
 TEST_F(RenderTest, MoneySimulationTakesTheWayOfPlayByName) {
     const ReportRun box = runReport("37 --range 20");
     ASSERT_EQ(box.status, 0) << box.err;
-    EXPECT_EQ(box.out, runReport("37 --range 20 --set btplay=2").out);
+    EXPECT_EQ(box.out, runReport("37 --range 20 --set moneyPlay=2").out);
     EXPECT_EQ(opsOf(box.out)[3]["text"], "購入方法はボックスです。");
-    const ReportRun straight = runReport("38 --set btplay=1");
+    const ReportRun straight = runReport("38 --set moneyPlay=1");
     ASSERT_EQ(straight.status, 0) << straight.err;
     EXPECT_EQ(opsOf(straight.out)[1]["text"], "第60回から過去53回分の情報です。");
     EXPECT_EQ(opsOf(straight.out)[3]["text"], "購入方法はストレートです。");
 }
 
 TEST_F(RenderTest, InvalidParametersShowMessageFour) {
-    const char* cases[] = {
+    const std::string pastTheTable = std::to_string(kDisplayKindCount + 1);
+    const std::string cases[] = {
         "10 --range 61", // more than the draws in use
         "10 --range x",
         "6 --range 5", // kind 6 asks for no range
         "0",           // no such kind
-        "39",
+        pastTheTable,
         "10 --format svg",
         "10 --range",
         "10 --range 5 --range 6",
@@ -446,12 +448,12 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "29 --range 61",
         "34 --set numsyuksu=61",
         "31 --set dlg7useslt=1",
-        "38 --set btplay=4", // Numbers 4 has no Mini prize
-        "37 --set btplay=0",
-        "37 --set btplay=5",
+        "38 --set moneyPlay=4", // Numbers 4 has no Mini prize
+        "37 --set moneyPlay=0",
+        "37 --set moneyPlay=5",
         "38 --range 61",
     };
-    for (const char* args : cases) {
+    for (const std::string& args : cases) {
         SCOPED_TRACE(args);
         const ReportRun run = runReport(args);
         EXPECT_EQ(run.status, 2);

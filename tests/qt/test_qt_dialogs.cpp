@@ -81,13 +81,13 @@ struct ChoiceDialog : TDialog {
             controls->addItem(6, line);
         controls->selectItem(6, 2);
     }
-    void Command(int id) override {
+    void command(int id) override {
         commands.push_back(id);
         if (id == 7) {
             seen = {controls->isChecked(1), controls->isChecked(2), controls->isChecked(3),
                     controls->isChecked(4), controls->isChecked(5)};
             selected = controls->selectedItem(6);
-            EndOk();
+            endOk();
         }
     }
     std::vector<int> commands;
@@ -109,10 +109,10 @@ struct TickDialog : TDialog {
             controls->addItem(1, line);
         controls->setItemChecked(1, 2, true);
     }
-    void Command(int) override {
+    void command(int) override {
         for (int i = 0; i < 3; ++i)
             ticks.push_back(controls->isItemChecked(1, i));
-        EndOk();
+        endOk();
     }
     std::vector<bool> ticks;
 };
@@ -128,7 +128,7 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
         edit->setText("5");
         pressKey(*edit, Qt::Key_Return);
     });
-    window->Command(IDM_NUMCHUYSU);
+    window->command(IDM_NUMCHUYSU);
     EXPECT_EQ(dlgokflg, 1);
     EXPECT_EQ(numsyuksu, 5);
     ASSERT_EQ(client->subWindowList().size(), 1);
@@ -142,7 +142,7 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
     EXPECT_EQ(view(0)->horizontalScrollBar()->maximum(), 42 - visible.width());
 
     whenModal<QDialog>([](QDialog& dialog) { pressKey(dialog, Qt::Key_Escape); });
-    window->Command(IDM_NUMCHUYSU);
+    window->command(IDM_NUMCHUYSU);
     EXPECT_EQ(dlgokflg, 0);
     EXPECT_EQ(client->subWindowList().size(), 1);
 }
@@ -156,10 +156,10 @@ TEST_F(QtShellTest, MoneySimulationAsksTheRangeThenTheWayOfPlay) {
         QStringList radios;
         const char* title;
     } cases[] = {
-        {IDM_NUM3SONEKI,
+        {kCommandMoneySimulation3,
          {"ストレート(&S)", "ボックス(&B)", "セット(&E)", "ミニ(&M)"},
          "損益シミュレーション３"},
-        {IDM_NUM4SONEKI,
+        {kCommandMoneySimulation4,
          {"ストレート(&S)", "ボックス(&B)", "セット(&E)"},
          "損益シミュレーション４"},
     };
@@ -188,9 +188,9 @@ TEST_F(QtShellTest, MoneySimulationAsksTheRangeThenTheWayOfPlay) {
             edit->setText("5");
             pressKey(*edit, Qt::Key_Return);
         });
-        window->Command(c.id);
+        window->command(c.id);
         EXPECT_EQ(numsyuksu, 5);
-        EXPECT_EQ(btplay, kPlaySet);
+        EXPECT_EQ(moneyPlay, kPlaySet);
         ASSERT_FALSE(client->subWindowList().isEmpty());
         EXPECT_EQ(client->subWindowList().back()->windowTitle(), c.title);
     }
@@ -215,7 +215,7 @@ TEST_F(QtShellTest, OtherDigitRatesOfferTheFourthPositionForNumbersFourOnly) {
             EXPECT_EQ(radios[0]->isChecked(), !four);
             pressKey(dialog, Qt::Key_Escape);
         });
-        window->Command(id);
+        window->command(id);
         EXPECT_EQ(dlgokflg, 0);
     }
 }
@@ -251,7 +251,7 @@ TEST_F(QtDialogTest, IsBuiltFromItsTemplateAndSetUpBeforeShowing) {
 TEST_F(QtDialogTest, EachLabelIsDrawnFromOneFace) {
     struct LogBlock : TDialog {
         LogBlock() : TDialog(kDialog17.name) {}
-        void Command(int) override {}
+        void command(int) override {}
     } block;
     whenModal<QDialog>([](QDialog& window) {
         int labels = 0;
@@ -319,7 +319,7 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
     }
     writeFile("n3.csv", n3);
     writeFile("n4.csv", n4);
-    NumDatCsvDlg csv({"n3.csv", "n4.csv"});
+    CsvImportDlg csv({"n3.csv", "n4.csv"});
     whenModal<QDialog>([](QDialog& window) {
         std::map<QString, QLabel*> labels;
         for (QLabel* label : window.findChildren<QLabel*>())
@@ -375,7 +375,7 @@ TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {
     host.script = [](TDialog& dialog, ScriptedDialogHost& h) {
         h.setChecked(3, true);
         h.setChecked(1, true);
-        dialog.Command(7);
+        dialog.command(7);
     };
     host.execute(kChoiceDialog, choices);
     EXPECT_EQ(choices.seen, (std::vector<bool>{true, false, true, false, true}));
@@ -385,11 +385,11 @@ TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {
 // A dialog whose template the program does not hold opens nowhere and ends as cancelled.
 TEST_F(QtDialogTest, ADialogWithoutATemplateEndsAsCancelled) {
     struct Unknown : TDialog {
-        Unknown() : TDialog("DIALOG_NONE") {}
-        void Command(int) override { EndOk(); }
+        Unknown() : TDialog("noSuchTemplate") {}
+        void command(int) override { endOk(); }
     } unknown;
     ScriptedDialogHost scripted;
-    scripted.script = [](TDialog& d, ScriptedDialogHost&) { d.Command(0); };
+    scripted.script = [](TDialog& d, ScriptedDialogHost&) { d.command(0); };
     for (DialogHost* h : std::initializer_list<DialogHost*>{&host, &scripted}) {
         dlgokflg = 1;
         EXPECT_EQ(h->execute(unknown), 0);

@@ -96,7 +96,7 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         {true, IDM_DATLOG, true},          {false, IDM_NUMABT, true},
         {false, IDM_HLPFIL, true},         {false, IDM_FNTCHG, false},
         {true, IDM_FNTCHG, true},          {false, IDM_BRUICH, false},
-        {true, IDM_BRUICH, true},          {true, IDM_DATCSV, true},
+        {true, IDM_BRUICH, true},          {true, kCommandCsvImport, true},
     };
     for (bool withData : {false, true}) {
         SCOPED_TRACE(withData ? "with data" : "without NUMBERS.DAT");
@@ -118,7 +118,7 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
 TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
     start(true);
     for (uint16_t id : {IDM_NUM3ATO, IDM_NUM4ATO, IDM_NUM3ATO})
-        window->Command(id);
+        window->command(id);
     ASSERT_EQ(client->subWindowList().size(), 3);
     for (QMdiSubWindow* sub : client->subWindowList())
         sub->showMinimized();
@@ -138,7 +138,7 @@ TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
         frame->resize(frame->size() - client->viewport()->size() + QSize(c.clientWidth, 400));
         for (QMdiSubWindow* sub : client->subWindowList())
             sub->move(37, 41);
-        window->Command(CM_ARRANGEICONS);
+        window->command(CM_ARRANGEICONS);
         for (int i = 0; i < 3; ++i) {
             const QMdiSubWindow* sub = client->subWindowList()[i];
             ASSERT_EQ(sub->size(), icon);
@@ -148,13 +148,13 @@ TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
         }
     }
 
-    window->Command(CM_CLOSECHILDREN);
+    window->command(CM_CLOSECHILDREN);
     deleteClosedWindows();
     EXPECT_TRUE(client->subWindowList().isEmpty());
     EXPECT_EQ(client->activeChild(), nullptr);
 
     // Exit closes the frame, which frees the draws.
-    window->Command(IDM_NUMEND);
+    window->command(IDM_NUMEND);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(pnuminfotop, nullptr);
 }
@@ -180,8 +180,8 @@ TEST_F(QtShellTest, WindowMenuListsTheReportWindows) {
     };
     EXPECT_EQ(entries(), QStringList());
 
-    window->Command(IDM_NUM3ATO);
-    window->Command(IDM_NUM4ATO);
+    window->command(IDM_NUM3ATO);
+    window->command(IDM_NUM4ATO);
     ASSERT_EQ(client->subWindowList().size(), 2);
     EXPECT_EQ(entries(), QStringList({"", "&1 オート占い３", "*&2 オート占い４"}));
 
@@ -194,7 +194,7 @@ TEST_F(QtShellTest, WindowMenuListsTheReportWindows) {
     EXPECT_FALSE(first->isMinimized());
     EXPECT_EQ(entries(), QStringList({"", "*&1 オート占い３", "&2 オート占い４"}));
 
-    window->Command(CM_CLOSECHILDREN);
+    window->command(CM_CLOSECHILDREN);
     deleteClosedWindows();
     EXPECT_EQ(entries(), QStringList());
 }
@@ -211,7 +211,7 @@ TEST_F(QtShellTest, AboutBoxShowsTheProgramAndCloses) {
         EXPECT_TRUE(texts.contains("Ｖｅｒ５．１１"));
         buttonLabelled(dialog, "ＯＫ")->click();
     });
-    window->Command(IDM_NUMABT);
+    window->command(IDM_NUMABT);
 }
 
 TEST(QtHelpTest, EachKeywordOpensItsTopicAndLinksGoBack) {
