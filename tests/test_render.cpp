@@ -207,17 +207,23 @@ class OneCore {
 
 TEST_F(RenderTest, PngPagesDrawnOnEveryCoreAreThoseOfOneThread) {
     writeFile("NUMBERS.DAT", history(400));
-    for (const char* report : {"10 --range 400", "25 --range 300"}) {
-        SCOPED_TRACE(report);
-        const ReportRun parallel = runReport(std::string(report) + " --format png -o every.png");
+    const struct Case {
+        const char* report;
+        std::string name;
+    } cases[] = {{"10 --range 400", "list"}, {"25 --range 300", "graph"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const std::string png = std::string(c.report) + " --format png -o " + c.name;
+        const ReportRun parallel = runReport(png + "_every.png");
         ASSERT_EQ(parallel.status, 0) << parallel.err;
         ReportRun single;
         {
             OneCore one;
-            single = runReport(std::string(report) + " --format png -o one.png");
+            single = runReport(png + "_one.png");
         }
         ASSERT_EQ(single.status, 0) << single.err;
-        const std::vector<std::string> every = pngPages("every"), alone = pngPages("one");
+        const std::vector<std::string> every = pngPages(c.name + "_every"),
+                                       alone = pngPages(c.name + "_one");
         ASSERT_GT(every.size(), 2u);
         ASSERT_EQ(every.size(), alone.size());
         for (size_t k = 0; k < every.size(); ++k)
