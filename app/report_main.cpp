@@ -13,13 +13,15 @@
 #include "app/dump.h"
 #include "app/import_command.h"
 #include "app/render.h"
+#include "app/stats_command.h"
+#include "platform/qt/qt_downloader.h"
 #include "surface/msgbox.h"
 
 namespace {
 
 // In the order of the usage text.
-const Subcommand* const kCommands[] = {&kDumpCommand, &kReportCommand, &kBatchCommand,
-                                       &kBacktestCommand, &kImportCommand};
+const Subcommand* const kCommands[] = {&kDumpCommand,     &kReportCommand, &kBatchCommand,
+                                       &kBacktestCommand, &kStatsCommand,  &kImportCommand};
 
 // The program's own options, each given alone.
 constexpr OptionRow kHelp{"--help", "-h", "", {}, Repeat::Once, "this text"};
@@ -76,6 +78,9 @@ int run(const std::vector<std::string>& words) {
 int main(int argc, char** argv) {
     // A fault that escapes a command ends it with a message and status 1, never with an
     // abort: out of memory is message 5, anything else is told as it is.
+    // import fetches its addresses through it; it makes nothing until a fetch starts.
+    QtDownloader fetcher;
+    setDownloader(&fetcher);
     try {
         return run({argv + 1, argv + argc});
     } catch (const std::bad_alloc&) {

@@ -1,7 +1,8 @@
 // One repaint of a full-screen report window over all 9,999 draws, scrolled to the middle,
 // through the QtSurface the window paints with: the list of kind 10 (down the middle of
 // its rows) and the graphs of kinds 21, 25 and 37 (across the middle of their columns);
-// and the creation of the money simulation's window, where its figures are computed.
+// and the creation of the money simulation's window, where its figures are computed, and of
+// each statistics window (kinds 39 to 44) with its first paint.
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +133,27 @@ void BM_CreateMoneySimulation(benchmark::State& state) {
     });
 }
 
+// A statistics window over every draw: its figures and the drawing at creation, then the
+// first paint of a 1280 x 800 window at its origin.
+void BM_CreateStatsWindow(benchmark::State& state) {
+    const auto kind = static_cast<uint16_t>(state.range(0));
+    overEveryDraw(state, kind, [&] {
+        const QFont font = qFontFromLogFont(kSystemReportFont);
+        QImage image(1280, 800, QImage::Format_RGB32);
+        for (auto _ : state) {
+            dspsts = kind;
+            ScrollerHost host;
+            TNumbersMDIChild child(host);
+            child.EvCreate();
+            QPainter painter(&image);
+            painter.fillRect(image.rect(), Qt::white);
+            QtSurface surface(painter, font);
+            surface.setClip(0, 0, image.width(), image.height());
+            child.Paint(surface);
+        }
+    });
+}
+
 BENCHMARK(BM_RepaintFullList)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
@@ -149,6 +171,11 @@ BENCHMARK(BM_RepaintMoneySimulation)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CreateMoneySimulation)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateStatsWindow)
+    ->DenseRange(39, 44)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

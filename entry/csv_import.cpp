@@ -118,11 +118,11 @@ struct Reader {
         preview.refused.push_back({file, record, std::move(draw), reason});
     }
 
-    void read(const std::string& path) {
-        std::string bytes;
-        if (readWholeFile(path.c_str(), bytes) != FileRead::Ok)
+    void read(const ResultFile& result) {
+        const std::string& path = result.name;
+        if (!result.bytes)
             return refuse(path, 0, "", Refusal::File);
-        const PublishedFile file = parsePublished(bytes);
+        const PublishedFile file = parsePublished(*result.bytes);
         if (file.layout != CsvLayout::Ok)
             return refuse(path, 0, "", Refusal::File);
         const size_t digits = file.game == Game::Numbers4 ? 4 : 3;
@@ -220,11 +220,11 @@ PublishedFile parsePublished(std::string_view bytes) {
 
 namespace {
 
-ImportPreview previewOf(const std::vector<std::string>& paths) {
+ImportPreview previewOf(std::span<const ResultFile> files) {
     ImportPreview preview;
     Reader reader{preview, {}};
-    for (const std::string& path : paths)
-        reader.read(path);
+    for (const ResultFile& file : files)
+        reader.read(file);
     // References, not a structured binding: Clang 14 cannot capture one in a lambda.
     auto& games3 = reader.games[0];
     auto& games4 = reader.games[1];
@@ -288,13 +288,32 @@ ImportPreview previewOf(const std::vector<std::string>& paths) {
 
 } // namespace
 
-ImportPreview previewImport(const std::vector<std::string>& paths) {
+std::vector<ResultFile> readResultFiles(const std::vector<std::string>& paths) {
+    std::vector<ResultFile> files;
+    for (const std::string& path : paths) {
+        ResultFile& file = files.emplace_back(ResultFile{path, std::string()});
+        try {
+            if (readWholeFile(path.c_str(), *file.bytes) != FileRead::Ok)
+                file.bytes.reset();
+        } catch (const std::bad_alloc&) {
+            // Too large for the memory there is: refused as a file that cannot be read.
+            file.bytes.reset();
+        }
+    }
+    return files;
+}
+
+ImportPreview previewImport(std::span<const ResultFile> files) {
     try {
-        return previewOf(paths);
+        return previewOf(files);
     } catch (const std::bad_alloc&) {
         SubMsgBox(5, 0);
         return {};
     }
+}
+
+ImportPreview previewImport(const std::vector<std::string>& paths) {
+    return previewImport(readResultFiles(paths));
 }
 
 ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& replace) {
@@ -420,11 +439,14 @@ std::vector<std::string> chooseResultFiles() {
     return fileChooser().chooseOpenFiles(kCsvChooserTitle, "", kCsvFilters);
 }
 
-CsvImportDlg::CsvImportDlg(const std::vector<std::string>& paths)
-    : DataDialog(kDialogCsvImport), m_paths(paths) {
+CsvImportDlg::CsvImportDlg(std::vector<ResultFile> files, const DialogTemplate& resource)
+    : DataDialog(resource), m_files(std::move(files)) {
     WaitCursor wait;
-    m_preview = previewImport(m_paths);
+    m_preview = previewImport(m_files);
 }
+
+CsvImportDlg::CsvImportDlg(const std::vector<std::string>& paths)
+    : CsvImportDlg(readResultFiles(paths)) {}
 
 void CsvImportDlg::SetupWindow() {
     const struct {
@@ -479,7 +501,7 @@ void CsvImportDlg::mergeChosen(const std::set<uint16_t>& chosen) {
         return;
     case CatchUp::Reloaded: {
         WaitCursor wait;
-        m_preview = previewImport(m_paths);
+        m_preview = previewImport(m_files);
         break;
     }
     case CatchUp::Current:

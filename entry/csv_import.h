@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,9 +75,21 @@ struct ImportPreview {
     std::vector<RefusedLine> refused;
 };
 
+// A result file as the import takes it: from disk or fetched from the web.
+struct ResultFile {
+    std::string name;                 // its path or address, as the preview names it
+    std::optional<std::string> bytes; // nullopt when it could not be read
+};
+
+// The files at paths, read whole; one that is no regular file of at most 64 MiB, or does
+// not fit in memory, cannot be read.
+std::vector<ResultFile> readResultFiles(const std::vector<std::string>& paths);
+
 // What importing the files would change against the loaded draws. A compact NUMBERS.DAT
 // keeps only the straight amounts, so only they and the numbers are compared then. Out of
 // memory: message 5 and an empty preview, so that nothing is merged.
+ImportPreview previewImport(std::span<const ResultFile> files);
+// The same for the files at paths.
 ImportPreview previewImport(const std::vector<std::string>& paths);
 
 enum class ImportApply {
@@ -95,6 +109,10 @@ std::vector<std::string> chooseResultFiles();
 // says how many, once the history is reloaded (message 20).
 class CsvImportDlg : public DataDialog {
   public:
+    // The preview of the files in resource's window: the chosen files in kDialogCsvImport's,
+    // the fetched ones in kDialogDownload's.
+    explicit CsvImportDlg(std::vector<ResultFile> files,
+                          const DialogTemplate& resource = kDialogCsvImport);
     explicit CsvImportDlg(const std::vector<std::string>& paths);
 
     void SetupWindow() override;
@@ -110,7 +128,7 @@ class CsvImportDlg : public DataDialog {
     // preview first made anew when another program has changed NUMBERS.DAT since.
     void mergeChosen(const std::set<uint16_t>& chosen);
 
-    std::vector<std::string> m_paths;
+    std::vector<ResultFile> m_files;
     ImportPreview m_preview;
     size_t m_replaced = 0;
     bool m_merged = false;

@@ -18,10 +18,18 @@ constexpr uint16_t kDlg8 = kCopyNumsyuksu | kCopyDlg8useslt | kCopyDlg8torf;
 constexpr uint16_t kDlg13 = kCopyNumsyuksu | kCopyDlg13useslt;
 
 constexpr uint16_t kMoneyCopies = N | kCopyMoneyPlay;
+constexpr PageOrientation kPortrait = PageOrientation::Portrait;
+
+constexpr Statistics kAppearance3{3, &statsFiguresOf<&appearanceFigures>};
+constexpr Statistics kAppearance4{4, &statsFiguresOf<&appearanceFigures>};
+constexpr Statistics kBlanks3{3, &statsFiguresOf<&blankFigures>};
+constexpr Statistics kBlanks4{4, &statsFiguresOf<&blankFigures>};
+constexpr Statistics kTransitions3{3, &statsFiguresOf<&transitionFigures>};
+constexpr Statistics kTransitions4{4, &statsFiguresOf<&transitionFigures>};
 
 // kind, command, title, dialog, copies, lines, extent, method, and the adjustments
-// before and after the dialog, a second dialog and the paper's orientation where a kind
-// has them
+// before and after the dialog, a second dialog, the paper's orientation and the
+// statistics where a kind has them
 constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
     {1, IDM_NUMAVE, "平均値", D::None, 0, 18, E::None, &C::DspNumave, nullptr},
     {2, IDM_NUMKIT, "期待値", D::Range, N, 17, E::None, &C::DspNumkit, nullptr},
@@ -75,6 +83,18 @@ constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
      nullptr, &C::drawMoneySimulation, nullptr, nullptr, D::MoneyPlay3},
     {38, kCommandMoneySimulation4, "損益シミュレーション４", D::Range, kMoneyCopies, 31, E::Width,
      nullptr, &C::drawMoneySimulation, nullptr, nullptr, D::MoneyPlay4},
+    {39, kCommandDigitDraws3, "出現回号数３", D::Range, N, 20, E::None, &C::drawDigitDraws, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kAppearance3},
+    {40, kCommandDigitDraws4, "出現回号数４", D::Range, N, 20, E::None, &C::drawDigitDraws, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kAppearance4},
+    {41, kCommandBlanks3, "ブランク３", D::Range, N, 37, E::None, &C::drawBlanks, nullptr, nullptr,
+     nullptr, D::None, kLandscape, kBlanks3},
+    {42, kCommandBlanks4, "ブランク４", D::Range, N, 45, E::None, &C::drawBlanks, nullptr, nullptr,
+     nullptr, D::None, kLandscape, kBlanks4},
+    {43, kCommandTransitions3, "遷移表３", D::Range, N, 48, E::None, &C::drawTransitions, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kTransitions3},
+    {44, kCommandTransitions4, "遷移表４", D::Range, N, 62, E::None, &C::drawTransitions, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kTransitions4},
 }};
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/printer.h"
+#include "stats/figures.h"
 #include "surface/report_surface.h"
 
 class TNumbersMDIChild;
@@ -55,13 +56,16 @@ struct DisplayKind {
     // The paper its prints start on: landscape for the reports wider than a portrait A4
     // page in the printer's font, which are not paged by width.
     PageOrientation orientation = PageOrientation::Portrait;
+    // A statistics kind's game and figures, which kazuyomi-report stats prints; none for
+    // the other kinds.
+    Statistics statistics{};
 
     bool built() const { return method != nullptr || pagedMethod != nullptr; }
     // The command's dialogs in the order they run; None where there is none.
     std::array<ReportDialog, 2> dialogs() const { return {dialog, thenDialog}; }
 };
 
-inline constexpr uint16_t kDisplayKindCount = 38;
+inline constexpr uint16_t kDisplayKindCount = 44;
 
 // The row of kind 1 to kDisplayKindCount, or null.
 const DisplayKind* displayKind(uint16_t kind);

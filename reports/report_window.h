@@ -4,7 +4,8 @@
 // the calling protocol of its report method, and single printing — with the
 // display-kind table, the parameter globals and the layout helper every report draws
 // by. The report methods are defined one file each, in a folder per menu: reports/fortune/
-// for 占う, and reports/past1/ and reports/past2/ for the reports of 過去の情報１ and ２.
+// for 占う, and reports/past1/, reports/past2/ and reports/past3/ for the reports of
+// 過去の情報１, ２ and ３.
 // A method's file is its name without Dsp (or draw), in snake case: a word at each
 // capital and after a leading Num with its game digit (DspNumchuich: num_chuich.cpp,
 // DspNum3ato: num3_ato.cpp, drawMoneySimulation: money_simulation.cpp). A dialog's file
@@ -133,6 +134,9 @@ class TNumbersMDIChild {
     void DspNumsyusyu(ReportSurface& surface, int mode);
     void DspNumsyustigra(ReportSurface& surface, int mode);
     void drawMoneySimulation(ReportSurface& surface, int32_t pageWidth, int mode);
+    void drawDigitDraws(ReportSurface& surface, int mode);
+    void drawBlanks(ReportSurface& surface, int mode);
+    void drawTransitions(ReportSurface& surface, int mode);
 
     // Stops the slide timer (the report does at its last frame).
     void stopSlideTimer();

@@ -468,9 +468,40 @@ inline constexpr std::array kDialogCsvImportControls{
 };
 inline constexpr DialogTemplate kDialogCsvImport{"csvImport", "ＣＳＶファイルの取り込み", 420, 268,
                                                  kDialogCsvImportControls};
+// The same preview of the files the download fetched.
+inline constexpr DialogTemplate kDialogDownload{"download", "最新データの取得", kDialogCsvImport.cx,
+                                                kDialogCsvImport.cy, kDialogCsvImportControls};
 // The title of the file chooser that opens the import: both games' files at once.
 inline constexpr std::string_view kCsvChooserTitle =
     "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）";
+
+// The addresses the download fetches the two games' result files from. The note says why
+// the dialog opened.
+inline constexpr int kDownloadAddressesDlgNote = 3601;
+inline constexpr int kDownloadAddressesDlgNumbers3 = 3602;
+inline constexpr int kDownloadAddressesDlgNumbers4 = 3603;
+inline constexpr int kDownloadAddressesDlgOk = 3604;
+inline constexpr int kDownloadAddressesDlgCancel = 3605;
+// The note when the download found an address missing.
+inline constexpr std::string_view kDownloadAddressesMissingNote =
+    "取得先が設定されていません。２つのアドレスを入力してください。";
+
+inline constexpr std::array kDialogDownloadAddressesControls{
+    DialogControl{ControlKind::Static, kDownloadAddressesDlgNote,
+                  "最新データの取得に使う結果ファイルのアドレスを設定します。", 10, 8, 280, 10},
+    DialogControl{ControlKind::Static, -1, "ナンバーズ３の当せん結果ファイル（CSV）のアドレス", 10,
+                  24, 280, 10},
+    DialogControl{ControlKind::Edit, kDownloadAddressesDlgNumbers3, "", 10, 35, 280, 13},
+    DialogControl{ControlKind::Static, -1, "ナンバーズ４の当せん結果ファイル（CSV）のアドレス", 10,
+                  54, 280, 10},
+    DialogControl{ControlKind::Edit, kDownloadAddressesDlgNumbers4, "", 10, 65, 280, 13},
+    DialogControl{ControlKind::Static, -1, "どちらも http:// か https:// で始まるアドレスです。",
+                  10, 84, 280, 10},
+    DialogControl{ControlKind::DefaultButton, kDownloadAddressesDlgOk, "ＯＫ", 186, 102, 44, 15},
+    DialogControl{ControlKind::Button, kDownloadAddressesDlgCancel, "ｷｬﾝｾﾙ", 246, 102, 44, 15},
+};
+inline constexpr DialogTemplate kDialogDownloadAddresses{
+    "downloadAddresses", "最新データの取得先", 300, 126, kDialogDownloadAddressesControls};
 
 // The first start: the history a new data folder starts with, and where it is kept.
 inline constexpr int kFirstStartDlgSample = 3201;
@@ -531,11 +562,12 @@ inline constexpr DialogTemplate kDialogMoneyPlay4{"moneyPlay4", "購入方法の
 
 // Every template by its name, which a dialog gives to have it shown.
 inline constexpr std::array kDialogTemplates{
-    &kDialog1,          &kDialog2,  &kDialog4,         &kDialog5,          &kDialog6,
-    &kDialog7,          &kDialog8,  &kDialog11,        &kDialog12,         &kDialog13,
-    &kDialog14,         &kDialog15, &kDialog16,        &kDialog17,         &kDialog18,
-    &kDialog19,         &kDialog20, &kDialogCsvImport, &kDialogFirstStart, &kDialogMoneyPlay3,
-    &kDialogMoneyPlay4,
+    &kDialog1,          &kDialog2,          &kDialog4,          &kDialog5,
+    &kDialog6,          &kDialog7,          &kDialog8,          &kDialog11,
+    &kDialog12,         &kDialog13,         &kDialog14,         &kDialog15,
+    &kDialog16,         &kDialog17,         &kDialog18,         &kDialog19,
+    &kDialog20,         &kDialogCsvImport,  &kDialogDownload,   &kDialogDownloadAddresses,
+    &kDialogFirstStart, &kDialogMoneyPlay3, &kDialogMoneyPlay4,
 };
 
 // The template of that name; null for none.

@@ -16,6 +16,7 @@ inline constexpr uint16_t IDM_DATEXU2 = 148;
 inline constexpr uint16_t IDM_DATNAV = 149;
 inline constexpr uint16_t IDM_DATLOG = 146;
 inline constexpr uint16_t kCommandCsvImport = 150;
+inline constexpr uint16_t kCommandDownload = 205;
 inline constexpr uint16_t IDM_BRUICH = 156;
 inline constexpr uint16_t IDM_BRUSAK = 157;
 inline constexpr uint16_t IDM_BRUDEF = 165;
@@ -61,7 +62,14 @@ inline constexpr uint16_t IDM_SYUNXTKET4 = 134;
 inline constexpr uint16_t IDM_1OTOSHI = 138;
 inline constexpr uint16_t IDM_KISUSYU3 = 166;
 inline constexpr uint16_t IDM_KISUSYU4 = 167;
+inline constexpr uint16_t kCommandDigitDraws3 = 210;
+inline constexpr uint16_t kCommandDigitDraws4 = 211;
+inline constexpr uint16_t kCommandBlanks3 = 212;
+inline constexpr uint16_t kCommandBlanks4 = 213;
+inline constexpr uint16_t kCommandTransitions3 = 214;
+inline constexpr uint16_t kCommandTransitions4 = 215;
 inline constexpr uint16_t IDM_DATSET = 147;
+inline constexpr uint16_t kCommandDownloadAddresses = 206;
 inline constexpr uint16_t IDM_FNTCHG = 158;
 inline constexpr uint16_t CM_CASCADECHILDREN = 24361;
 inline constexpr uint16_t CM_TILECHILDREN = 24362;
@@ -71,6 +79,7 @@ inline constexpr uint16_t IDM_HLPFIL = 111;
 inline constexpr uint16_t IDM_HLPURA = 107;
 inline constexpr uint16_t IDM_HLPKAK1 = 108;
 inline constexpr uint16_t IDM_HLPKAK2 = 142;
+inline constexpr uint16_t kCommandHelpPast3 = 216;
 inline constexpr uint16_t IDM_HLPOPU = 161;
 inline constexpr uint16_t IDM_HLPWIN = 162;
 inline constexpr uint16_t IDM_HLPSAK = 163;
@@ -96,6 +105,7 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "Ｎｅｔｓｃａｐｅ  Ｎａｖｉｇａｔｏｒ(&N)...", IDM_DATNAV},
     MenuItem{2, "ＮＩＦＴＹナンバーズ必勝データログ(&H)...", IDM_DATLOG},
     MenuItem{2, "ＣＳＶファイル(&V)...", kCommandCsvImport},
+    MenuItem{2, "最新データの取得(&G)...", kCommandDownload},
     MenuItem{1, "インターネットブラウザ起動(&B)", 0, true},
     MenuItem{2, "第一勧銀のＨＰ／宝くじコーナー(&D)", IDM_BRUICH},
     MenuItem{2, "作者のＨＰ／サポートコーナー(&S)", IDM_BRUSAK},
@@ -165,8 +175,20 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "ナンバーズ３(&3)...", IDM_KISUSYU3},
     MenuItem{2, "ナンバーズ４(&4)...", IDM_KISUSYU4},
 
+    MenuItem{0, "過去の情報３(&K)", 0, true},
+    MenuItem{1, "数字の出現回号数(&K)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandDigitDraws3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandDigitDraws4},
+    MenuItem{1, "数字の出現間隔（ブランク）(&B)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandBlanks3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandBlanks4},
+    MenuItem{1, "前回からの遷移表(&S)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandTransitions3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandTransitions4},
+
     MenuItem{0, "オプション(&O)", 0, true},
     MenuItem{1, "データ取り込みのパス設定(&P)...", IDM_DATSET},
+    MenuItem{1, "最新データの取得先(&U)...", kCommandDownloadAddresses},
     MenuItem{1, "フォント(&F)...", IDM_FNTCHG},
 
     MenuItem{0, "ウィンドウ(&W)", 0, true, true},
@@ -180,6 +202,7 @@ inline constexpr std::array kMenu1{
     MenuItem{1, "占う(&U)", IDM_HLPURA},
     MenuItem{1, "過去の情報１(&I)", IDM_HLPKAK1},
     MenuItem{1, "過去の情報２(&J)", IDM_HLPKAK2},
+    MenuItem{1, "過去の情報３(&K)", kCommandHelpPast3},
     MenuItem{1, "オプション(&O)", IDM_HLPOPU},
     MenuItem{1, "ウィンドウ(&W)", IDM_HLPWIN},
     MenuItem{1, "", 0},

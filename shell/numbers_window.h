@@ -55,8 +55,12 @@ class NumbersWindow {
     void IDMDatNav();
     void IDMDatLog();
     void importCsv();
+    // The two result files fetched from the addresses of the settings (asked for first
+    // when one is missing), then the import's preview of them.
+    void download();
     void IDMDatkijchg();
     void IDMDatSet();
+    void editDownloadAddresses();
     void CmCascadeChildren();
     void CmTileChildren();
     void CmArrangeIcons();
@@ -66,6 +70,7 @@ class NumbersWindow {
     void IDMHlpura();
     void IDMHlpkak1();
     void IDMHlpkak2();
+    void helpPast3();
     void IDMHlpopu();
     void IDMHlpwin();
     void IDMHlpsak();

@@ -22,7 +22,8 @@ class DesktopTest : public ShellFixture {
     ScriptedFontChooser chooser;
     RecordingHelpViewer help;
     RecordingProcessStarter starter;
-    const ScopedSeam choosing{chooser}, viewing{help}, starting{starter};
+    MemorySettings settings;
+    const ScopedSeam choosing{chooser}, viewing{help}, starting{starter}, keeping{settings};
 };
 
 // A bold 20-pixel "ＭＳ ゴシック" as the old program wrote it.
@@ -209,7 +210,7 @@ TEST(BrowserCommandTest, FormsTheArgumentVector) {
 
 TEST_F(DesktopTest, BrowserCommandsStartTheBrowserOnTheirPages) {
     starter.entryCommand = "firefox-esr %u";
-    starter.settings["browser/supportPage"] = "https://example.jp/support";
+    settings.values["browser/supportPage"] = "https://example.jp/support";
     struct Case {
         uint16_t id;
         std::vector<std::string> argv;

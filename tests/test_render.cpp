@@ -458,6 +458,8 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "37 --set moneyPlay=0",
         "37 --set moneyPlay=5",
         "38 --range 61",
+        "39 --range 61",
+        "44 --set numsyuksu=61",
     };
     for (const std::string& args : cases) {
         SCOPED_TRACE(args);

@@ -96,6 +96,13 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_SYUNXTKET3, true, false, true},
         {IDM_TAKETSYU4, true, false, true},
         {IDM_1OTOSHI, true, false, true},
+        {kCommandDigitDraws3, true, false, true}, // the statistics of 過去の情報３: data
+        {kCommandDigitDraws4, true, false, true},
+        {kCommandBlanks3, true, false, true},
+        {kCommandBlanks4, true, false, true},
+        {kCommandTransitions3, true, false, true},
+        {kCommandTransitions4, true, false, true},
+        {kCommandHelpPast3, true, true, true},  // help: never greyed
         {IDM_NUMEND, true, true, true},         // exit: never greyed
         {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
         {CM_TILECHILDREN, true, true, true},
@@ -109,8 +116,10 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_DATNAV, true, false, false},
         {IDM_DATLOG, true, false, false},
         {kCommandCsvImport, true, false, false},
-        {IDM_PRINT, false, false, false}, // printing: no active report window
-        {IDM_NUMAVE, true, false, true},  // averages: data
+        {kCommandDownload, true, false, false}, // the download: data and base, as the imports
+        {kCommandDownloadAddresses, true, true, true}, // its addresses: never greyed
+        {IDM_PRINT, false, false, false},              // printing: no active report window
+        {IDM_NUMAVE, true, false, true},               // averages: data
     };
     startWith(8);
     for (const Case& c : cases) {
@@ -130,6 +139,10 @@ TEST_F(ShellTest, EveryMenuCommandIsARowOfOneTable) {
         if (item.id == 0)
             continue;
         SCOPED_TRACE(item.id);
+        // One item a command: two items of one id would run each other's command.
+        EXPECT_EQ(std::count_if(kMenu1.begin(), kMenu1.end(),
+                                [&](const MenuItem& other) { return other.id == item.id; }),
+                  1);
         bool command = false;
         for (const Command& c : commandTable())
             command = command || c.id == item.id;

@@ -226,6 +226,7 @@ void TNumbers::InitMainWindow() {
     printer.setOwner(m_frame.get());
     m_dialogs.setOwner(m_frame.get());
     fontChooser.setOwner(m_frame.get());
+    fetchProgress.setOwner(m_frame.get());
     m_frame->showMaximizedOnScreen();
     m_window->EvCreate();
     m_window->SetupWindow();

@@ -319,7 +319,7 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
     }
     writeFile("n3.csv", n3);
     writeFile("n4.csv", n4);
-    CsvImportDlg csv({"n3.csv", "n4.csv"});
+    CsvImportDlg csv(std::vector<std::string>{"n3.csv", "n4.csv"});
     whenModal<QDialog>([](QDialog& window) {
         std::map<QString, QLabel*> labels;
         for (QLabel* label : window.findChildren<QLabel*>())

@@ -1,0 +1,186 @@
+// The figures of the statistics kinds (stats/): counts, blanks and next-draw tables worked
+// by hand on small histories, and the chi-square tests against values computed apart from
+// the code (scipy.stats.chi2.sf, a closed form, a printed table).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/numinfo.h"
+#include "stats/appearance.h"
+#include "stats/blanks.h"
+#include "stats/stats.h"
+#include "stats/transitions.h"
+
+namespace {
+
+// Records of the Numbers 3 numbers given, draws 1, 2, 3 …; Numbers 4 is 0000 throughout.
+std::vector<NumInfo> history(const std::vector<std::string>& numbers) {
+    std::vector<NumInfo> draws(numbers.size());
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        std::snprintf(draws[i].kaisu, sizeof draws[i].kaisu, "%zu", i + 1);
+        std::memcpy(draws[i].num3, numbers[i].c_str(), 4);
+        std::memcpy(draws[i].num4, "0000", 5);
+    }
+    return draws;
+}
+
+// Five draws worked by hand below: 7 and 8 never drawn, 3 at the first position of the
+// latest draw, 1 three times in a row at the first position.
+const std::vector<std::string> kFive{"123", "145", "111", "902", "316"};
+
+StatsRange latest(const std::vector<NumInfo>& draws, int range) {
+    return latestDraws(draws.data(), static_cast<int>(draws.size()), range, 3);
+}
+
+TEST(StatsTest, ChiSquareUpperTailMatchesThePrintedTable) {
+    // The 1 % point of nine degrees of freedom in the tables is 21.666; an even df has the
+    // closed form e^(-x/2) Σ (x/2)^i / i! for i below df / 2.
+    EXPECT_NEAR(chiSquareTest(21.666, 9).p, 0.01, 1e-6);
+    const double x = 7.5;
+    double closed = 0, term = 1;
+    for (int i = 0; i < 3; ++i, term *= x / 2 / i)
+        closed += term;
+    closed *= std::exp(-x / 2);
+    EXPECT_NEAR(chiSquareTest(x, 6).p, closed, 1e-12);
+    EXPECT_EQ(chiSquareTest(0, 9).p, 1);
+    EXPECT_EQ(chiSquareTest(-1, 9).stat, 0);
+}
+
+TEST(StatsTest, AppearanceCountsOfAWholeHistory) {
+    const std::vector<NumInfo> draws = history(kFive);
+    const AppearanceFigures f = appearanceFigures(latest(draws, 5));
+    EXPECT_EQ(f.head.game, 3);
+    EXPECT_EQ(f.head.base, 5);
+    EXPECT_EQ(f.head.range, 5);
+    using Ten = std::array<uint32_t, 10>;
+    ASSERT_EQ(f.perPosition.size(), 3u);
+    EXPECT_EQ(f.perPosition[0], (Ten{0, 3, 0, 1, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(f.perPosition[1], (Ten{1, 2, 1, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(f.perPosition[2], (Ten{0, 1, 1, 1, 0, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(f.slotCounts, (Ten{1, 6, 2, 2, 1, 1, 1, 0, 0, 1}));
+    // 111 counts once among the draws holding 1.
+    EXPECT_EQ(f.draws, (Ten{1, 4, 2, 2, 1, 1, 1, 0, 0, 1}));
+    EXPECT_DOUBLE_EQ(f.expectedPerPosition, 0.5);
+    EXPECT_DOUBLE_EQ(f.expectedSlots, 1.5);
+    EXPECT_NEAR(f.expectedDraws, 5 * 0.271, 1e-12);
+
+    // Σ (c - 0.5)² / 0.5 over the 30 cells: 17 + 9 + 5; the slots: 26.5 / 1.5.
+    ASSERT_TRUE(f.chi2.perPosition && f.chi2.slotCounts);
+    EXPECT_NEAR(f.chi2.perPosition->stat, 31, 1e-9);
+    EXPECT_EQ(f.chi2.perPosition->df, 27);
+    EXPECT_NEAR(f.chi2.perPosition->p, 0.27113860009436974, 1e-12); // scipy chi2.sf(31, 27)
+    EXPECT_NEAR(f.chi2.slotCounts->stat, 26.5 / 1.5, 1e-9);
+    EXPECT_EQ(f.chi2.slotCounts->df, 9);
+    EXPECT_NEAR(f.chi2.slotCounts->p, 0.03924375648645629, 1e-12); // scipy chi2.sf(26.5 / 1.5, 9)
+}
+
+TEST(StatsTest, AppearanceRangesEndAtTheBase) {
+    const std::vector<NumInfo> draws = history(kFive);
+    struct Case {
+        int range;
+        int used;
+        uint32_t draws9, draws1; // draws holding 9 and 1
+    } cases[] = {
+        {2, 2, 1, 1}, // 902, 316
+        {1, 1, 0, 1}, // 316 alone
+        {9, 5, 1, 4}, // more than the history: all of it
+        {0, 0, 0, 0}, // no draw
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range);
+        const AppearanceFigures f = appearanceFigures(latest(draws, c.range));
+        EXPECT_EQ(f.head.base, 5);
+        EXPECT_EQ(f.head.range, c.used);
+        EXPECT_EQ(f.draws[9], c.draws9);
+        EXPECT_EQ(f.draws[1], c.draws1);
+        // With no draw nothing is expected, so there is nothing to test.
+        EXPECT_EQ(f.chi2.perPosition.has_value(), c.used > 0);
+        EXPECT_EQ(f.chi2.slotCounts.has_value(), c.used > 0);
+    }
+}
+
+TEST(StatsTest, BlanksOfEachPositionAndAnywhere) {
+    const std::vector<NumInfo> draws = history(kFive);
+    const BlankFigures f = blankFigures(latest(draws, 5));
+    struct Case {
+        const char* what;
+        const BlankTable& table;
+        int digit;
+        uint32_t current, longest, count;
+        std::optional<double> average;
+        double chance;
+    } cases[] = {
+        {"1 at the first position three times", f.positions[0], 1, 2, 2, 3, 0.0, 81},
+        {"9 once, the runs before and after", f.positions[0], 9, 1, 3, 1, std::nullopt, 90},
+        {"3 in the latest draw", f.positions[0], 3, 0, 4, 1, std::nullopt, 100},
+        {"0 never at the first position", f.positions[0], 0, 5, 5, 0, std::nullopt,
+         100 * std::pow(0.9, 5)},
+        {"1 anywhere: gaps 0, 0 and 1", f.any, 1, 0, 1, 4, 1.0 / 3, 100},
+        {"2 anywhere: draws 1 and 4", f.any, 2, 1, 2, 2, 2.0, 72.9},
+        {"7 never drawn", f.any, 7, 5, 5, 0, std::nullopt, 100 * std::pow(0.729, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.table.current[c.digit], c.current);
+        EXPECT_EQ(c.table.longest[c.digit], c.longest);
+        EXPECT_EQ(c.table.count[c.digit], c.count);
+        ASSERT_EQ(c.table.average[c.digit].has_value(), c.average.has_value());
+        if (c.average)
+            EXPECT_NEAR(*c.table.average[c.digit], *c.average, 1e-12);
+        EXPECT_NEAR(c.table.chance[c.digit], c.chance, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(f.expectedAverage, 9);
+    EXPECT_NEAR(f.expectedAnyAverage, 0.729 / 0.271, 1e-12);
+}
+
+TEST(StatsTest, BlanksOfARangeOfOneDraw) {
+    const std::vector<NumInfo> draws = history(kFive);
+    const BlankFigures f = blankFigures(latest(draws, 1)); // 316
+    EXPECT_EQ(f.positions[0].current[3], 0u);
+    EXPECT_EQ(f.positions[0].current[1], 1u); // drawn before the range only
+    EXPECT_EQ(f.positions[0].count[1], 0u);
+    EXPECT_EQ(f.any.longest[6], 0u);
+    EXPECT_EQ(f.any.longest[0], 1u);
+    EXPECT_FALSE(f.any.average[3].has_value());
+}
+
+TEST(StatsTest, TransitionsOfConsecutiveDraws) {
+    const std::vector<NumInfo> draws = history(kFive);
+    const TransitionFigures f = transitionFigures(latest(draws, 5));
+    ASSERT_EQ(f.matrix.size(), 3u);
+    // The first position: 1→1, 1→1, 1→9, 9→3.
+    const TransitionMatrix& m = f.matrix[0];
+    EXPECT_EQ(m[1][1], 2u);
+    EXPECT_EQ(m[1][9], 1u);
+    EXPECT_EQ(m[9][3], 1u);
+    uint32_t pairs = 0;
+    for (const auto& row : m)
+        for (uint32_t t : row)
+            pairs += t;
+    EXPECT_EQ(pairs, 4u);
+    EXPECT_EQ(f.latest, (std::vector<int>{3, 1, 6}));
+    // Row 1 (total 3) against 0.3 a cell, row 9 (total 1) against 0.1.
+    const double stat = (1.7 * 1.7 + 0.7 * 0.7 + 8 * 0.09) / 0.3 + (0.81 + 9 * 0.01) / 0.1;
+    ASSERT_TRUE(f.chi2[0]);
+    EXPECT_NEAR(f.chi2[0]->stat, stat, 1e-9);
+    EXPECT_EQ(f.chi2[0]->df, 18);
+    EXPECT_NEAR(f.chi2[0]->p, 0.20372608417502297, 1e-12); // scipy chi2.sf(22.667, 18)
+}
+
+TEST(StatsTest, TransitionsOfOneDrawHaveNoTest) {
+    const std::vector<NumInfo> draws = history(kFive);
+    const TransitionFigures f = transitionFigures(latest(draws, 1));
+    for (const TransitionMatrix& m : f.matrix)
+        for (const auto& row : m)
+            EXPECT_EQ(row, (std::array<uint32_t, 10>{}));
+    for (const std::optional<ChiSquare>& test : f.chi2)
+        EXPECT_FALSE(test);
+    EXPECT_EQ(f.latest, (std::vector<int>{3, 1, 6}));
+}
+
+} // namespace

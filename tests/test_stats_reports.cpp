@@ -1,0 +1,354 @@
+// The statistics of 過去の情報３ (kinds 39 to 44) through their menu: the range dialog, the
+// windows and their drawings on the recording surface (w = h = 16 for "第", a digit 8
+// wide), a base draw change, and kazuyomi-report stats.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/numinfo.h"
+#include "host/dialog.h"
+#include "reports/display_kinds.h"
+#include "reports/past3/stats_table.h"
+#include "resources/dialogs.h"
+#include "resources/menu.h"
+#include "tests/support/report_test.h"
+#include "tests/support/shell_test.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The five draws the stats tests work by hand: 123, 145, 111, 902, 316.
+std::vector<FixtureDraw> fiveDraws() {
+    return {{"123", 90000, "1234", 800000},
+            {"145", 90000, "1456", 800000},
+            {"111", 90000, "1111", 800000},
+            {"902", 90000, "9023", 800000},
+            {"316", 90000, "3160", 800000}};
+}
+// The same number every draw: every deviation is far more than chance.
+std::vector<FixtureDraw> sameDraws(int count) {
+    return std::vector<FixtureDraw>(static_cast<size_t>(count), {"123", 90000, "1234", 800000});
+}
+
+class StatsReportTest : public ShellFixture {
+  protected:
+    void startOn(const std::vector<FixtureDraw>& draws) {
+        writeFile("NUMBERS.DAT", compactFile(draws));
+        start();
+    }
+    // Runs the command with the range dialog answered; the new window, or null.
+    HeadlessReportWindow* open(uint16_t id, const std::string& range) {
+        dialogs.script = [range](TDialog& dialog, ScriptedDialogHost& host) {
+            host.setText(IDC_DLG4_RANGE, range);
+            dialog.command(IDC_DLG4_OK);
+        };
+        const size_t before = mdi.windows.size();
+        window->command(id);
+        return mdi.windows.size() > before ? mdi.windows.back().get() : nullptr;
+    }
+    static std::string text(const RecordingSurface& s, int y) {
+        const std::vector<std::string> texts = row(s, y);
+        return texts.empty() ? std::string() : texts.front();
+    }
+    static int fills(const RecordingSurface& s, Rgb colour) {
+        return static_cast<int>(std::count_if(s.ops.begin(), s.ops.end(), [colour](const Op& op) {
+            const auto* f = std::get_if<FillOp>(&op.what);
+            return f && f->rgb == colour;
+        }));
+    }
+};
+
+TEST_F(StatsReportTest, TheMenuFollowsPastInformationTwo) {
+    std::vector<std::string> items;
+    bool after = false;
+    for (const MenuItem& item : kMenu1) {
+        if (item.depth == 0)
+            after = item.text == "過去の情報３(&K)";
+        if (after)
+            items.push_back(std::string(item.text) + " " + std::to_string(item.id));
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"過去の情報３(&K) 0", "数字の出現回号数(&K) 0",
+                                               "ナンバーズ３(&3)... 210", "ナンバーズ４(&4)... 211",
+                                               "数字の出現間隔（ブランク）(&B) 0",
+                                               "ナンバーズ３(&3)... 212", "ナンバーズ４(&4)... 213",
+                                               "前回からの遷移表(&S) 0", "ナンバーズ３(&3)... 214",
+                                               "ナンバーズ４(&4)... 215"}));
+    const auto bar = std::find_if(kMenu1.begin(), kMenu1.end(), [](const MenuItem& item) {
+        return item.text == "過去の情報３(&K)";
+    });
+    EXPECT_EQ(std::prev(bar)->id, IDM_KISUSYU4); // the last item of 過去の情報２
+    EXPECT_TRUE(std::any_of(kMenu1.begin(), kMenu1.end(), [](const MenuItem& item) {
+        return item.depth == 1 && item.text == "過去の情報３(&K)" && item.id == kCommandHelpPast3;
+    }));
+}
+
+TEST_F(StatsReportTest, EachCommandAsksTheRangeAndOpensItsKind) {
+    startOn(fiveDraws());
+    struct Case {
+        uint16_t id, kind;
+        const char* title;
+        const char* game;
+        int lines; // how far the drawing reaches, which a batch print adds
+    } cases[] = {
+        {kCommandDigitDraws3, 39, "出現回号数３", "ナンバーズ３の情報です。", 20},
+        {kCommandDigitDraws4, 40, "出現回号数４", "ナンバーズ４の情報です。", 20},
+        {kCommandBlanks3, 41, "ブランク３", "ナンバーズ３の情報です。", 37},
+        {kCommandBlanks4, 42, "ブランク４", "ナンバーズ４の情報です。", 45},
+        {kCommandTransitions3, 43, "遷移表３", "ナンバーズ３の情報です。", 48},
+        {kCommandTransitions4, 44, "遷移表４", "ナンバーズ４の情報です。", 62},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        HeadlessReportWindow* w = open(c.id, "3");
+        EXPECT_EQ(dialogs.lastTitle, "範囲指定");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->child.kind, c.kind);
+        EXPECT_EQ(w->title, c.title);
+        EXPECT_EQ(w->child.params.numsyuksu, 3);
+        EXPECT_EQ(text(w->created, 16), "text 1 16 \"第5回から過去3回分の情報です。\" rgb 0,0,0");
+        EXPECT_EQ(text(w->created, 32), std::string("text 1 32 \"") + c.game + "\" rgb 0,0,0");
+        EXPECT_EQ(w->rangeY, c.lines);
+        EXPECT_EQ(displayKind(c.kind)->lines, c.lines);
+        // A repaint draws what the creation drew.
+        EXPECT_EQ(w->paint().lines(), w->created.lines());
+    }
+    // Cancel opens nothing.
+    dialogs.script = [](TDialog& dialog, ScriptedDialogHost&) { dialog.command(IDC_DLG4_CANCEL); };
+    window->command(kCommandTransitions3);
+    EXPECT_EQ(mdi.windows.size(), 6u);
+}
+
+TEST_F(StatsReportTest, AppearanceRowsStandBesideTheirFairFigures) {
+    startOn(fiveDraws());
+    HeadlessReportWindow* w = open(kCommandDigitDraws3, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    EXPECT_EQ(row(s, 64),
+              (std::vector<std::string>{
+                  "text 1 64 \"数字\" rgb 255,0,255", "text 73 64 \"１桁目\" rgb 255,0,255",
+                  "text 137 64 \"２桁目\" rgb 255,0,255", "text 201 64 \"３桁目\" rgb 255,0,255",
+                  "text 273 64 \"枠数\" rgb 255,0,255", "text 321 64 \"回号数\" rgb 255,0,255"}));
+    // Digit 1: three times first, twice second, once last; six slots in four draws. Red where
+    // the count is 2 or more above its fair figure by the standardised residual.
+    EXPECT_EQ(row(s, 97),
+              (std::vector<std::string>{
+                  "text 1 97 \"1:\" rgb 0,0,0", "text 97 97 \"3回\" rgb 255,0,0",
+                  "text 161 97 \"2回\" rgb 255,0,0", "text 225 97 \"1回\" rgb 0,0,0",
+                  "text 281 97 \"6回\" rgb 255,0,0", "text 345 97 \"4回\" rgb 255,0,0"}));
+    // Digit 7, never drawn, has no bar.
+    EXPECT_EQ(row(s, 193)[5], "text 345 193 \"0回\" rgb 0,0,0");
+    EXPECT_EQ(row(s, 241),
+              (std::vector<std::string>{
+                  "text 1 241 \"期待値\" rgb 0,0,0", "text 81 241 \"0.5回\" rgb 0,0,0",
+                  "text 145 241 \"0.5回\" rgb 0,0,0", "text 209 241 \"0.5回\" rgb 0,0,0",
+                  "text 265 241 \"1.5回\" rgb 0,0,0", "text 329 241 \"1.4回\" rgb 0,0,0"}));
+    const std::vector<std::string> lines = s.lines();
+    // Four draws against 1.355 expected: the bar stops at 150 pixels; the fair figure at 60.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "fill 377 98 527 112 rgb 255,0,0"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "line 437 80 437 240 solid rgb 0,0,0"),
+              lines.end());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("fill 377 194 "); }),
+              0);
+    EXPECT_EQ(text(s, 272), "text 1 272 \"桁別の偏りの検定：カイ二乗値 31.00（自由度 27）、ｐ値 "
+                            "0.271：偶然でも起こる程度の偏りです。\" rgb 0,0,0");
+    EXPECT_EQ(text(s, 288), "text 1 288 \"枠数の偏りの検定：カイ二乗値 17.67（自由度 9）、ｐ値 "
+                            "0.0392：偶然でも起こる程度の偏りです。\" rgb 0,0,0");
+}
+
+TEST_F(StatsReportTest, ADeviationBeyondChanceIsSaidInRed) {
+    startOn(sameDraws(12));
+    HeadlessReportWindow* w = open(kCommandDigitDraws3, "");
+    ASSERT_NE(w, nullptr);
+    // Twelve slots of each of 1, 2 and 3 against 3.6: 84.00, p = 2.58e-14 (scipy).
+    EXPECT_EQ(text(w->created, 288),
+              "text 1 288 \"枠数の偏りの検定：カイ二乗値 84.00（自由度 9）、ｐ値 "
+              "2.58×10^-14：偶然では起こりにくい偏りです。\" rgb 255,0,0");
+}
+
+TEST_F(StatsReportTest, BlanksMarkWhatAFairDrawRarelyLeaves) {
+    startOn(sameDraws(50));
+    HeadlessReportWindow* w = open(kCommandBlanks3, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    // The first table: its heading, the digits, then the current blanks and their chances.
+    EXPECT_EQ(text(s, 64), "text 1 64 \"１桁目（１００の位）\" rgb 255,0,255");
+    const std::vector<std::string> current = row(s, 97);
+    const std::vector<std::string> chance = row(s, 113);
+    ASSERT_EQ(current.size(), 11u);
+    ASSERT_EQ(chance.size(), 11u);
+    EXPECT_EQ(current[0], "text 1 97 \"現在のブランク\" rgb 0,0,0");
+    // 0 never drawn in 50 draws: a chance of 0.9^50, 0.515 %; 1 in the latest draw.
+    EXPECT_TRUE(current[1].ends_with("\"50回以上\" rgb 255,0,0")) << current[1];
+    EXPECT_TRUE(chance[1].ends_with("\"0.515％\" rgb 255,0,0")) << chance[1];
+    EXPECT_TRUE(current[2].ends_with("\"0回\" rgb 0,0,0")) << current[2];
+    EXPECT_TRUE(chance[2].ends_with("\"100％\" rgb 0,0,0")) << chance[2];
+    // Anywhere in the number 0.729^50 is far below what is shown.
+    const int anyChance = 16 * (4 + 3 * 8 + 3) + 1;
+    EXPECT_TRUE(row(s, anyChance)[1].ends_with("\"0.1％未満\" rgb 255,0,0"))
+        << row(s, anyChance)[1];
+    // The count and the mean blank beside their fair figures.
+    EXPECT_TRUE(row(s, 16 * 9 + 1).back().ends_with("\"5.0回\" rgb 0,0,0"));
+    EXPECT_TRUE(row(s, 16 * 10 + 1).back().ends_with("\"9.0回\" rgb 0,0,0"));
+    EXPECT_TRUE(row(s, 16 * 10 + 1)[1].ends_with("\"－\" rgb 0,0,0")); // 0: no gap at all
+    EXPECT_EQ(pageOrientation(41), PageOrientation::Landscape);
+    EXPECT_EQ(pageOrientation(42), PageOrientation::Landscape);
+}
+
+TEST_F(StatsReportTest, TransitionHeatMapAndTheLatestDigit) {
+    startOn(sameDraws(12));
+    HeadlessReportWindow* w = open(kCommandTransitions3, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    // 1 followed 1 eleven times at the first position: a residual of 9.4, full red; each
+    // position has one such cell, and the legend one square of +3 and one of -3.
+    EXPECT_EQ(fills(s, Colour::Red), 3 + 1);
+    EXPECT_EQ(fills(s, Colour::Blue), 1);
+    // The other cells of that row lie 1.05 below: barely tinted; the rows of no total white.
+    EXPECT_EQ(fills(s, Rgb{249, 249, 255}), 3 * 9);
+    EXPECT_EQ(fills(s, Colour::White), 3 * 90 + 3);
+    // Row 1 of the first position holds the marker of the latest draw's digit.
+    const std::vector<std::string> one = row(s, 16 * 7 + 1);
+    EXPECT_TRUE(one.back().ends_with("\"←前回の数字\" rgb 255,0,255")) << one.back();
+    EXPECT_TRUE(one[2].ends_with("\"11\" rgb 255,0,0")) << one[2];
+    EXPECT_TRUE(
+        text(s, 16 * 16).starts_with("text 1 256 \"独立性の検定：カイ二乗値 99.00（自由度 9）"));
+
+    // One draw has no pair: no test.
+    HeadlessReportWindow* single = open(kCommandTransitions4, "1");
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(text(single->created, 256), "text 1 256 \"独立性の検定：－\" rgb 0,0,0");
+}
+
+TEST_F(StatsReportTest, WindowsFollowTheBaseDrawAndKeepTheirRange) {
+    startOn(fiveDraws());
+    HeadlessReportWindow* all = open(kCommandDigitDraws3, "");
+    HeadlessReportWindow* two = open(kCommandDigitDraws3, "2");
+    ASSERT_TRUE(all && two);
+    // Each repaints with its own range, whichever painted last.
+    EXPECT_EQ(text(two->paint(), 16), "text 1 16 \"第5回から過去2回分の情報です。\" rgb 0,0,0");
+    EXPECT_EQ(text(all->paint(), 16), "text 1 16 \"第5回から過去5回分の情報です。\" rgb 0,0,0");
+
+    dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
+        host.setText(IDC_DLG12_DRAW, "3");
+        dialog.command(IDC_DLG12_OK);
+    };
+    window->command(IDM_DATKIJCHG);
+    EXPECT_EQ(tkaisu, 3);
+    EXPECT_TRUE(mdi.windows.empty());
+    EXPECT_TRUE(enabled(kCommandDigitDraws3));
+    HeadlessReportWindow* w = open(kCommandDigitDraws3, "");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->child.baseCount, 3);
+    EXPECT_EQ(text(w->created, 16), "text 1 16 \"第3回から過去3回分の情報です。\" rgb 0,0,0");
+    // Draws 123, 145, 111: digit 1 at the first position of all three, in three draws.
+    EXPECT_EQ(row(w->created, 97)[1], "text 97 97 \"3回\" rgb 255,0,0");
+    EXPECT_EQ(row(w->created, 97)[5], "text 345 97 \"3回\" rgb 255,0,0");
+}
+
+TEST(StatsTextTest, NumbersAsTheWindowsWriteThem) {
+    struct Case {
+        double value;
+        const char* significant;
+    } cases[] = {
+        {0.456, "0.456"},         {0.05, "0.0500"},     {1, "1.00"},
+        {0.0123, "0.0123"},       {0.00123, "0.00123"}, {1.234e-5, "1.23×10^-5"},
+        {9.996e-6, "1.00×10^-5"}, {72.9, "72.9"},       {100, "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.significant);
+        EXPECT_EQ(significantText(c.value), c.significant);
+    }
+    EXPECT_EQ(decimalText(2116.24, 1), "2,116.2");
+    EXPECT_EQ(decimalText(31, 2), "31.00");
+    EXPECT_EQ(decimalText(0.05, 1), "0.1");
+}
+
+class StatsCommandTest : public CoreTest {};
+
+TEST_F(StatsCommandTest, EachKindPrintsItsKeys) {
+    writeFile("NUMBERS.DAT", compactFile(fiveDraws()));
+    struct Case {
+        int kind;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {39,
+         {"kind", "game", "base", "range", "perPosition", "slots", "draws", "expectedPerPosition",
+          "expectedSlots", "expectedDraws", "chi2"}},
+        {42,
+         {"kind", "game", "base", "range", "current", "longest", "count", "average", "any",
+          "chance", "anyChance"}},
+        {43, {"kind", "game", "base", "range", "matrix", "latest", "chi2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const ReportRun run = runReport("stats " + std::to_string(c.kind));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json j = Json::parse(run.out);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : j.items())
+            keys.push_back(key);
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(j["kind"], c.kind);
+        EXPECT_EQ(j["game"], c.kind % 2 ? 3 : 4);
+        EXPECT_EQ(j["base"], 5);
+        EXPECT_EQ(j["range"], 5);
+    }
+}
+
+TEST_F(StatsCommandTest, TheFiguresTheWindowShows) {
+    writeFile("NUMBERS.DAT", compactFile(fiveDraws()));
+    const Json counts = Json::parse(runReport("stats 39").out);
+    EXPECT_EQ(counts["draws"], Json::parse("[1,4,2,2,1,1,1,0,0,1]"));
+    EXPECT_EQ(counts["perPosition"][0], Json::parse("[0,3,0,1,0,0,0,0,0,1]"));
+    EXPECT_EQ(counts["expectedSlots"], 1.5);
+    const Json& test = counts["chi2"]["perPosition"];
+    EXPECT_EQ(test["df"], 27);
+    EXPECT_DOUBLE_EQ(test["stat"].get<double>(), 31);
+    EXPECT_NEAR(test["p"].get<double>(), 0.27113860009436974, 1e-12);
+    EXPECT_EQ(counts["chi2"]["slots"]["df"], 9);
+
+    const Json blanks = Json::parse(runReport("stats 41 --range 5").out);
+    EXPECT_EQ(blanks["current"][0], Json::parse("[5,2,5,0,5,5,5,5,5,1]"));
+    EXPECT_EQ(blanks["average"][0][1], 0.0);
+    EXPECT_TRUE(blanks["average"][0][9].is_null());
+    EXPECT_EQ(blanks["any"]["count"], Json::parse("[1,4,2,2,1,1,1,0,0,1]"));
+    EXPECT_DOUBLE_EQ(blanks["chance"][0][1].get<double>(), 81);
+    EXPECT_DOUBLE_EQ(blanks["anyChance"][3].get<double>(), 100);
+
+    const Json one = Json::parse(runReport("stats 44 --range=1").out);
+    EXPECT_EQ(one["range"], 1);
+    EXPECT_EQ(one["latest"], Json::parse("[3,1,6,0]"));
+    EXPECT_EQ(one["chi2"], Json::parse("[null,null,null,null]"));
+    EXPECT_EQ(one["matrix"].size(), 4u);
+    EXPECT_EQ(one["matrix"][3].size(), 10u);
+}
+
+TEST_F(StatsCommandTest, WrongKindsAndRangesAreMessageFour) {
+    writeFile("NUMBERS.DAT", compactFile(fiveDraws()));
+    for (const char* args : {"stats 38", "stats 0", "stats 45", "stats x", "stats", "stats 39 40",
+                             "stats 39 --range 6", "stats 39 --range -1", "stats 39 --set a=1"}) {
+        SCOPED_TRACE(args);
+        const ReportRun run = runReport(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "入力値が不正です。再入力してください。\n");
+    }
+    // A range of no draw is taken, as the range dialog takes it: nothing to test.
+    const Json none = Json::parse(runReport("stats 40 --range 0").out);
+    EXPECT_TRUE(none["chi2"]["slots"].is_null());
+    EXPECT_EQ(none["expectedDraws"], 0.0);
+}
+
+TEST_F(StatsCommandTest, AFailedLoadIsStatusOne) {
+    const ReportRun run = runReport("stats 39");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+}
+
+} // namespace
