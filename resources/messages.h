@@ -5,6 +5,7 @@
 // The numbered messages of SubMsgBox.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 struct MessageText {
@@ -65,6 +66,16 @@ inline constexpr std::array<MessageText, 25> kMessages{{
     // A download address that is not one.
     {28, "アドレスは http:// か https:// で始めてください。再入力してください。"},
 }};
+
+// A number given twice would hide the second text behind the first.
+constexpr bool messageNumbersAreUnique() {
+    for (size_t i = 0; i < kMessages.size(); ++i)
+        for (size_t j = i + 1; j < kMessages.size(); ++j)
+            if (kMessages[i].number == kMessages[j].number)
+                return false;
+    return true;
+}
+static_assert(messageNumbersAreUnique());
 
 // The text of a message number; empty for a number not in the table.
 constexpr std::string_view messageText(int number) {
