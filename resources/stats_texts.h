@@ -60,3 +60,22 @@ inline constexpr std::array<std::string_view, 7> kHeatSteps{"-3", "-2", "-1", "0
                                                             "+1", "+2", "+3"};
 inline constexpr std::string_view kHeatRule =
     "色は標準化残差（回数－期待値）÷√期待値、期待値は行の計÷１０です。";
+
+// 数字の合計 (kinds 45 and 46).
+inline constexpr std::string_view kSumTitle =
+    "当選番号の各桁の数字の合計が出た回数を、公平な抽せんで期待される回数と並べて表示します。";
+// The mean's line: kSumMean + the mean + kSumExpectedMean + 4.5 g + kSumLatest + the
+// latest draw's sum.
+inline constexpr std::string_view kSumMean = "合計の平均：";
+inline constexpr std::string_view kSumExpectedMean = "（期待値 ";
+inline constexpr std::string_view kSumLatest = "）　最新回の合計：";
+inline constexpr std::array<std::string_view, 4> kSumColumns{"合計", "回数", "期待値",
+                                                             "検定の区分"};
+// Between the first and the last sum of a cell.
+inline constexpr std::string_view kSumThrough = "～";
+inline constexpr std::string_view kSumLatestMark = "←最新回";
+inline constexpr std::string_view kSumTest = "合計の分布の検定：";
+inline constexpr std::string_view kSumLegend = "赤は期待値より多く、青は少ない回数です（標準化残差"
+                                               "が＋２以上、－２以下）。折れ線は期待値です。";
+inline constexpr std::string_view kSumCellsLegend =
+    "検定の区分：期待値が５回以上になるまで、小さい合計から順にまとめたものです。";

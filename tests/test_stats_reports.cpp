@@ -1,4 +1,4 @@
-// The statistics of 過去の情報３ (kinds 39 to 44) through their menu: the range dialog, the
+// The statistics of 過去の情報３ (kinds 39 on) through their menu: the range dialog, the
 // windows and their drawings on the recording surface (w = h = 16 for "第", a digit 8
 // wide), a base draw change, and kazuyomi-report stats.
 
@@ -71,12 +71,13 @@ TEST_F(StatsReportTest, TheMenuFollowsPastInformationTwo) {
         if (after)
             items.push_back(std::string(item.text) + " " + std::to_string(item.id));
     }
-    EXPECT_EQ(items, (std::vector<std::string>{"過去の情報３(&K) 0", "数字の出現回号数(&K) 0",
-                                               "ナンバーズ３(&3)... 210", "ナンバーズ４(&4)... 211",
-                                               "数字の出現間隔（ブランク）(&B) 0",
-                                               "ナンバーズ３(&3)... 212", "ナンバーズ４(&4)... 213",
-                                               "前回からの遷移表(&S) 0", "ナンバーズ３(&3)... 214",
-                                               "ナンバーズ４(&4)... 215"}));
+    EXPECT_EQ(items,
+              (std::vector<std::string>{
+                  "過去の情報３(&K) 0", "数字の出現回号数(&K) 0", "ナンバーズ３(&3)... 210",
+                  "ナンバーズ４(&4)... 211", "数字の出現間隔（ブランク）(&B) 0",
+                  "ナンバーズ３(&3)... 212", "ナンバーズ４(&4)... 213", "前回からの遷移表(&S) 0",
+                  "ナンバーズ３(&3)... 214", "ナンバーズ４(&4)... 215", "数字の合計(&G) 0",
+                  "ナンバーズ３(&3)... 220", "ナンバーズ４(&4)... 221"}));
     const auto bar = std::find_if(kMenu1.begin(), kMenu1.end(), [](const MenuItem& item) {
         return item.text == "過去の情報３(&K)";
     });
@@ -100,6 +101,8 @@ TEST_F(StatsReportTest, EachCommandAsksTheRangeAndOpensItsKind) {
         {kCommandBlanks4, 42, "ブランク４", "ナンバーズ４の情報です。", 45},
         {kCommandTransitions3, 43, "遷移表３", "ナンバーズ３の情報です。", 48},
         {kCommandTransitions4, 44, "遷移表４", "ナンバーズ４の情報です。", 62},
+        {kCommandSums3, 45, "数字の合計３", "ナンバーズ３の情報です。", 39},
+        {kCommandSums4, 46, "数字の合計４", "ナンバーズ４の情報です。", 48},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -119,7 +122,7 @@ TEST_F(StatsReportTest, EachCommandAsksTheRangeAndOpensItsKind) {
     // Cancel opens nothing.
     dialogs.script = [](TDialog& dialog, ScriptedDialogHost&) { dialog.command(IDC_DLG4_CANCEL); };
     window->command(kCommandTransitions3);
-    EXPECT_EQ(mdi.windows.size(), 6u);
+    EXPECT_EQ(mdi.windows.size(), std::size(cases));
 }
 
 TEST_F(StatsReportTest, AppearanceRowsStandBesideTheirFairFigures) {
@@ -225,6 +228,51 @@ TEST_F(StatsReportTest, TransitionHeatMapAndTheLatestDigit) {
     EXPECT_EQ(text(single->created, 256), "text 1 256 \"独立性の検定：－\" rgb 0,0,0");
 }
 
+TEST_F(StatsReportTest, SumRowsUnderTheFairDistribution) {
+    startOn(fiveDraws()); // sums 6, 10, 3, 11, 10
+    HeadlessReportWindow* w = open(kCommandSums3, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    EXPECT_EQ(text(s, 64),
+              "text 1 64 \"合計の平均：8.00（期待値 13.50）　最新回の合計：10\" rgb 0,0,0");
+    // The headings over columns as wide as their texts and two cells.
+    EXPECT_EQ(row(s, 96), (std::vector<std::string>{"text 1 96 \"合計\" rgb 255,0,255",
+                                                    "text 57 96 \"回数\" rgb 255,0,255",
+                                                    "text 105 96 \"期待値\" rgb 255,0,255",
+                                                    "text 169 96 \"検定の区分\" rgb 255,0,255"}));
+    // Sum 0 opens the one cell of five draws; sum 10, twice against 0.3, red, with the
+    // latest draw's mark.
+    EXPECT_EQ(row(s, 113), (std::vector<std::string>{"text 1 113 \"0:\" rgb 0,0,0",
+                                                     "text 65 113 \"0回\" rgb 0,0,0",
+                                                     "text 113 113 \"0.0回\" rgb 0,0,0",
+                                                     "text 209 113 \"0～27\" rgb 0,0,0"}));
+    EXPECT_EQ(row(s, 16 * 17 + 1),
+              (std::vector<std::string>{
+                  "text 1 273 \"10:\" rgb 0,0,0", "text 65 273 \"2回\" rgb 255,0,0",
+                  "text 113 273 \"0.3回\" rgb 0,0,0", "text 465 273 \"←最新回\" rgb 255,0,255"}));
+    const std::vector<std::string> lines = s.lines();
+    // The longest bar, two draws, is 200 pixels; the fair line passes sum 13 (0.375) 38 of
+    // them along, and sum 14 at the same, in the middle of their rows.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "fill 257 274 457 288 rgb 255,0,0"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "line 295 329 295 345 solid rgb 0,0,0"),
+              lines.end());
+    EXPECT_EQ(text(s, 16 * 36), "text 1 576 \"合計の分布の検定：－\" rgb 0,0,0");
+}
+
+TEST_F(StatsReportTest, SumTestOfPooledCells) {
+    startOn(sameDraws(12)); // sum 6 each time
+    HeadlessReportWindow* w = open(kCommandSums4, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    // 10 in every draw: 0-17 expect 5.6 and 18-36 6.4 (12 × 4,665 and 5,335 of 10,000).
+    EXPECT_TRUE(row(s, 113).back().ends_with("\"0～17\" rgb 0,0,0")) << row(s, 113).back();
+    EXPECT_TRUE(row(s, 16 * 25 + 1).back().ends_with("\"18～36\" rgb 0,0,0"));
+    // Python: (12 - 5.598)² / 5.598 + 6.402 = 13.72, erfc(√(13.72 / 2)) = 2.12e-4.
+    EXPECT_EQ(text(s, 16 * 45), "text 1 720 \"合計の分布の検定：カイ二乗値 13.72（自由度 1）、ｐ値 "
+                                "2.12×10^-4：偶然では起こりにくい偏りです。\" rgb 255,0,0");
+}
+
 TEST_F(StatsReportTest, WindowsFollowTheBaseDrawAndKeepTheirRange) {
     startOn(fiveDraws());
     HeadlessReportWindow* all = open(kCommandDigitDraws3, "");
@@ -249,6 +297,11 @@ TEST_F(StatsReportTest, WindowsFollowTheBaseDrawAndKeepTheirRange) {
     // Draws 123, 145, 111: digit 1 at the first position of all three, in three draws.
     EXPECT_EQ(row(w->created, 97)[1], "text 97 97 \"3回\" rgb 255,0,0");
     EXPECT_EQ(row(w->created, 97)[5], "text 345 97 \"3回\" rgb 255,0,0");
+    // Their sums 6, 10 and 3.
+    HeadlessReportWindow* sums = open(kCommandSums3, "");
+    ASSERT_NE(sums, nullptr);
+    EXPECT_EQ(text(sums->created, 64),
+              "text 1 64 \"合計の平均：6.33（期待値 13.50）　最新回の合計：3\" rgb 0,0,0");
 }
 
 TEST(StatsTextTest, NumbersAsTheWindowsWriteThem) {
@@ -284,6 +337,9 @@ TEST_F(StatsCommandTest, EachKindPrintsItsKeys) {
          {"kind", "game", "base", "range", "current", "longest", "count", "average", "any",
           "chance", "anyChance"}},
         {43, {"kind", "game", "base", "range", "matrix", "latest", "chi2"}},
+        {46,
+         {"kind", "game", "base", "range", "counts", "expected", "mean", "expectedMean", "latest",
+          "cells", "chi2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -327,11 +383,25 @@ TEST_F(StatsCommandTest, TheFiguresTheWindowShows) {
     EXPECT_EQ(one["chi2"], Json::parse("[null,null,null,null]"));
     EXPECT_EQ(one["matrix"].size(), 4u);
     EXPECT_EQ(one["matrix"][3].size(), 10u);
+
+    const Json sums = Json::parse(runReport("stats 45").out); // 6, 10, 3, 11, 10
+    EXPECT_EQ(sums["counts"].size(), 28u);
+    EXPECT_EQ(sums["counts"][10], 2);
+    EXPECT_DOUBLE_EQ(sums["expected"][13].get<double>(), 0.375);
+    EXPECT_EQ(sums["mean"], 8.0);
+    EXPECT_EQ(sums["expectedMean"], 13.5);
+    EXPECT_EQ(sums["latest"], 10);
+    EXPECT_EQ(sums["cells"], Json::parse("[[0,27]]"));
+    EXPECT_TRUE(sums["chi2"].is_null());
+    const Json none = Json::parse(runReport("stats 46 --range 0").out);
+    EXPECT_TRUE(none["mean"].is_null());
+    EXPECT_TRUE(none["latest"].is_null());
+    EXPECT_EQ(none["expectedMean"], 18.0);
 }
 
 TEST_F(StatsCommandTest, WrongKindsAndRangesAreMessageFour) {
     writeFile("NUMBERS.DAT", compactFile(fiveDraws()));
-    for (const char* args : {"stats 38", "stats 0", "stats 45", "stats x", "stats", "stats 39 40",
+    for (const char* args : {"stats 38", "stats 0", "stats 53", "stats x", "stats", "stats 39 40",
                              "stats 39 --range 6", "stats 39 --range -1", "stats 39 --set a=1"}) {
         SCOPED_TRACE(args);
         const ReportRun run = runReport(args);
