@@ -1,5 +1,5 @@
-// The figures of the statistics kinds (stats/): counts, blanks, next-draw tables and sums worked
-// by hand on small histories, and the chi-square tests against values computed apart from
+// The figures of the statistics kinds (stats/): counts, blanks, next-draw tables, sums and pairs
+// worked by hand on small histories, and the chi-square tests against values computed apart from
 // the code (scipy.stats.chi2.sf, a closed form, a printed table).
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "data/numinfo.h"
 #include "stats/appearance.h"
 #include "stats/blanks.h"
+#include "stats/pairs.h"
 #include "stats/stats.h"
 #include "stats/sums.h"
 #include "stats/transitions.h"
@@ -301,6 +302,77 @@ TEST(StatsTest, SumsOfNumbersFour) {
     EXPECT_DOUBLE_EQ(*f.mean, 23);
     EXPECT_DOUBLE_EQ(f.expectedMean, 18);
     EXPECT_EQ(f.latest, 10);
+}
+
+TEST(StatsTest, PairsOfEachClass) {
+    const std::vector<NumInfo> draws = history(kFive);
+    const PairFigures f = pairFigures(latest(draws, 5));
+    // Counted over all 10,000 or 1,000 numbers apart from the code: 54 of 1,000 hold 1 and
+    // 2, 28 hold 1 twice or more.
+    EXPECT_NEAR(f.chance, 0.054, 1e-12);
+    EXPECT_NEAR(f.doubleChance, 0.028, 1e-12);
+    ASSERT_EQ(f.pairs.size(), 55u);
+    struct Case {
+        const char* what;
+        size_t index;
+        int a, b;
+        uint32_t count;
+        double expected, z; // z by Python from the counts
+    } cases[] = {
+        {"0 and 0: 902 holds 0 once only", 0, 0, 0, 0, 0.14, -0.3795166950355397},
+        {"0 and 9: in 902", 9, 0, 9, 1, 0.27, 1.4444263745459078},
+        {"1 twice or more: 111 alone", 10, 1, 1, 1, 0.14, 2.331316840932607},
+        {"1 and 3: 123 and 316", 12, 1, 3, 2, 0.27, 3.4230926410471474},
+        {"1 and 9: never together", 18, 1, 9, 0, 0.27, -0.5342398919553352},
+        {"7 and 8: never drawn", 50, 7, 8, 0, 0.27, -0.5342398919553352},
+        {"9 and 9", 54, 9, 9, 0, 0.14, -0.3795166950355397},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PairCount& pair = f.pairs[c.index];
+        EXPECT_EQ(pair.a, c.a);
+        EXPECT_EQ(pair.b, c.b);
+        EXPECT_EQ(pair.count, c.count);
+        EXPECT_NEAR(pair.expected, c.expected, 1e-12);
+        EXPECT_NEAR(pair.z, c.z, 1e-9);
+    }
+    uint32_t total = 0;
+    for (const PairCount& pair : f.pairs)
+        total += pair.count;
+    EXPECT_EQ(total, 13u); // three pairs in each of four draws, and 111's one
+}
+
+TEST(StatsTest, PairsOfNumbersFourAndShortRanges) {
+    std::vector<NumInfo> draws = history({"000", "000", "000"});
+    std::memcpy(draws[0].num4, "1212", 5);
+    std::memcpy(draws[1].num4, "1123", 5);
+    std::memcpy(draws[2].num4, "1111", 5);
+    const auto range = [&draws](int n) {
+        return latestDraws(draws.data(), static_cast<int>(draws.size()), n, 4);
+    };
+    const auto at = [](const PairFigures& f, int a, int b) {
+        return f.pairs[static_cast<size_t>(a * 10 - a * (a - 1) / 2 + (b - a))];
+    };
+    const PairFigures f = pairFigures(range(3));
+    EXPECT_NEAR(f.chance, 0.0974, 1e-12);
+    EXPECT_NEAR(f.doubleChance, 0.0523, 1e-12);
+    EXPECT_EQ(at(f, 1, 1).count, 3u);
+    EXPECT_EQ(at(f, 2, 2).count, 1u); // 1212
+    EXPECT_EQ(at(f, 1, 2).count, 2u); // 1212 and 1123
+    EXPECT_EQ(at(f, 2, 3).count, 1u);
+    EXPECT_EQ(at(f, 3, 3).count, 0u);
+    EXPECT_NEAR(at(f, 1, 2).expected, 3 * 0.0974, 1e-12);
+
+    const PairFigures one = pairFigures(range(1)); // 1111
+    EXPECT_EQ(at(one, 1, 1).count, 1u);
+    EXPECT_EQ(at(one, 1, 2).count, 0u);
+    EXPECT_NEAR(at(one, 1, 1).z, (1 - 0.0523) / std::sqrt(0.0523 * 0.9477), 1e-9);
+
+    // Over no draw nothing is expected and nothing deviates.
+    for (const PairCount& pair : pairFigures(range(0)).pairs) {
+        EXPECT_EQ(pair.expected, 0);
+        EXPECT_EQ(pair.z, 0);
+    }
 }
 
 } // namespace
