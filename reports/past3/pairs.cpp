@@ -120,7 +120,7 @@ void TNumbersMDIChild::drawPairs(ReportSurface& surface, int mode) {
         }
     for (size_t c = 1; c < cells.size(); ++c)
         cells[c] += 2;
-    int listWidth = layout.w + textCells(kPairMark) * fieldWidth(surface, 1);
+    int listWidth = layout.w + fieldWidth(surface, textCells(kPairMark));
     for (int c : cells)
         listWidth += fieldWidth(surface, c);
     const int firstList = map + 12 * layout.w;
