@@ -26,6 +26,10 @@ constexpr Statistics kBlanks3{3, &statsFiguresOf<&blankFigures>};
 constexpr Statistics kBlanks4{4, &statsFiguresOf<&blankFigures>};
 constexpr Statistics kTransitions3{3, &statsFiguresOf<&transitionFigures>};
 constexpr Statistics kTransitions4{4, &statsFiguresOf<&transitionFigures>};
+constexpr Statistics kSums3{3, &statsFiguresOf<&sumFigures>};
+constexpr Statistics kSums4{4, &statsFiguresOf<&sumFigures>};
+constexpr Statistics kPairs3{3, &statsFiguresOf<&pairFigures>};
+constexpr Statistics kPairs4{4, &statsFiguresOf<&pairFigures>};
 
 // kind, command, title, dialog, copies, lines, extent, method, and the adjustments
 // before and after the dialog, a second dialog, the paper's orientation and the
@@ -95,6 +99,14 @@ constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
      nullptr, nullptr, D::None, kPortrait, kTransitions3},
     {44, kCommandTransitions4, "遷移表４", D::Range, N, 62, E::None, &C::drawTransitions, nullptr,
      nullptr, nullptr, D::None, kPortrait, kTransitions4},
+    {45, kCommandSums3, "数字の合計３", D::Range, N, 39, E::None, &C::drawSums, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kSums3},
+    {46, kCommandSums4, "数字の合計４", D::Range, N, 48, E::None, &C::drawSums, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kSums4},
+    {47, kCommandPairs3, "ペア数字３", D::Range, N, 22, E::None, &C::drawPairs, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kPairs3},
+    {48, kCommandPairs4, "ペア数字４", D::Range, N, 22, E::None, &C::drawPairs, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kPairs4},
 }};
 
 } // namespace

@@ -65,7 +65,7 @@ struct DisplayKind {
     std::array<ReportDialog, 2> dialogs() const { return {dialog, thenDialog}; }
 };
 
-inline constexpr uint16_t kDisplayKindCount = 44;
+inline constexpr uint16_t kDisplayKindCount = 48;
 
 // The row of kind 1 to kDisplayKindCount, or null.
 const DisplayKind* displayKind(uint16_t kind);

@@ -137,6 +137,8 @@ class TNumbersMDIChild {
     void drawDigitDraws(ReportSurface& surface, int mode);
     void drawBlanks(ReportSurface& surface, int mode);
     void drawTransitions(ReportSurface& surface, int mode);
+    void drawSums(ReportSurface& surface, int mode);
+    void drawPairs(ReportSurface& surface, int mode);
 
     // Stops the slide timer (the report does at its last frame).
     void stopSlideTimer();

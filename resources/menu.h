@@ -69,6 +69,10 @@ inline constexpr uint16_t kCommandBlanks3 = 212;
 inline constexpr uint16_t kCommandBlanks4 = 213;
 inline constexpr uint16_t kCommandTransitions3 = 214;
 inline constexpr uint16_t kCommandTransitions4 = 215;
+inline constexpr uint16_t kCommandSums3 = 220;
+inline constexpr uint16_t kCommandSums4 = 221;
+inline constexpr uint16_t kCommandPairs3 = 222;
+inline constexpr uint16_t kCommandPairs4 = 223;
 inline constexpr uint16_t IDM_DATSET = 147;
 inline constexpr uint16_t kCommandDownloadAddresses = 206;
 inline constexpr uint16_t IDM_FNTCHG = 158;
@@ -187,6 +191,12 @@ inline constexpr std::array kMenu1{
     MenuItem{1, "前回からの遷移表(&S)", 0, true},
     MenuItem{2, "ナンバーズ３(&3)...", kCommandTransitions3},
     MenuItem{2, "ナンバーズ４(&4)...", kCommandTransitions4},
+    MenuItem{1, "数字の合計(&G)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandSums3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandSums4},
+    MenuItem{1, "ペア数字(&P)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandPairs3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandPairs4},
 
     MenuItem{0, "オプション(&O)", 0, true},
     MenuItem{1, "データ取り込みのパス設定(&P)...", IDM_DATSET},
