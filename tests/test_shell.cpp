@@ -527,13 +527,15 @@ TEST_F(ShellTest, EveryParameterHasItsOwnCopyAndBatchSlot) {
         SCOPED_TRACE(g.name);
         std::remove_pointer_t<decltype(g.global)> expected{};
         ++n;
-        if (g.member)
+        if (g.member) {
             rowValue(expected, n);
-        else
+        } else {
             EXPECT_EQ(g.copy, kCopySlide);
+        }
         EXPECT_EQ(std::memcmp(g.global, &expected, sizeof expected), 0);
-        if (g.member)
+        if (g.member) {
             EXPECT_EQ(std::memcmp(g.batch[0], &expected, sizeof expected), 0);
+        }
     });
 }
 

@@ -24,7 +24,8 @@ namespace {
 std::vector<NumInfo> history(const std::vector<std::string>& numbers) {
     std::vector<NumInfo> draws(numbers.size());
     for (size_t i = 0; i < numbers.size(); ++i) {
-        std::snprintf(draws[i].kaisu, sizeof draws[i].kaisu, "%zu", i + 1);
+        std::snprintf(draws[i].kaisu, sizeof draws[i].kaisu, "%d",
+                      static_cast<int>(i + 1) % 10000); // numbers stop at 9999
         std::memcpy(draws[i].num3, numbers[i].c_str(), 4);
         std::memcpy(draws[i].num4, "0000", 5);
     }
@@ -132,8 +133,9 @@ TEST(StatsTest, BlanksOfEachPositionAndAnywhere) {
         EXPECT_EQ(c.table.longest[c.digit], c.longest);
         EXPECT_EQ(c.table.count[c.digit], c.count);
         ASSERT_EQ(c.table.average[c.digit].has_value(), c.average.has_value());
-        if (c.average)
+        if (c.average) {
             EXPECT_NEAR(*c.table.average[c.digit], *c.average, 1e-12);
+        }
         EXPECT_NEAR(c.table.chance[c.digit], c.chance, 1e-9);
     }
     EXPECT_DOUBLE_EQ(f.expectedAverage, 9);
