@@ -1,6 +1,6 @@
 #include "reports/display_kinds.h"
 
-#include <array>
+#include <algorithm>
 
 #include "reports/param_adjustments.h"
 #include "reports/report_window.h"
@@ -30,7 +30,7 @@ constexpr Statistics kTransitions4{4, &statsFiguresOf<&transitionFigures>};
 // kind, command, title, dialog, copies, lines, extent, method, and the adjustments
 // before and after the dialog, a second dialog, the paper's orientation and the
 // statistics where a kind has them
-constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
+constexpr DisplayKind kDisplayKinds[] = {
     {1, IDM_NUMAVE, "平均値", D::None, 0, 18, E::None, &C::DspNumave, nullptr},
     {2, IDM_NUMKIT, "期待値", D::Range, N, 17, E::None, &C::DspNumkit, nullptr},
     {3, IDM_NUMMINKIN, "ミニの金額一覧", D::None, 0, 26, E::None, &C::DspNumminkin, nullptr},
@@ -95,12 +95,30 @@ constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
      nullptr, nullptr, D::None, kPortrait, kTransitions3},
     {44, kCommandTransitions4, "遷移表４", D::Range, N, 62, E::None, &C::drawTransitions, nullptr,
      nullptr, nullptr, D::None, kPortrait, kTransitions4},
-}};
+};
+
+// A kind is found by its number, so the table needs no row for a kind not built here.
+constexpr bool ascendingKinds() {
+    for (size_t i = 1; i < std::size(kDisplayKinds); ++i)
+        if (kDisplayKinds[i - 1].kind >= kDisplayKinds[i].kind)
+            return false;
+    return true;
+}
+static_assert(ascendingKinds(), "the rows are in ascending order of kind");
+static_assert(std::size(kDisplayKinds) > 0 &&
+                  kDisplayKinds[std::size(kDisplayKinds) - 1].kind == kLastDisplayKind,
+              "kLastDisplayKind is the last row's kind");
 
 } // namespace
 
+std::span<const DisplayKind> displayKinds() {
+    return kDisplayKinds;
+}
+
 const DisplayKind* displayKind(uint16_t kind) {
-    return kind >= 1 && kind <= kDisplayKinds.size() ? &kDisplayKinds[kind - 1] : nullptr;
+    const auto row = std::lower_bound(std::begin(kDisplayKinds), std::end(kDisplayKinds), kind,
+                                      [](const DisplayKind& r, uint16_t k) { return r.kind < k; });
+    return row != std::end(kDisplayKinds) && row->kind == kind ? row : nullptr;
 }
 
 PageOrientation pageOrientation(uint16_t kind) {
