@@ -26,6 +26,8 @@ constexpr Statistics kBlanks3{3, &statsFiguresOf<&blankFigures>};
 constexpr Statistics kBlanks4{4, &statsFiguresOf<&blankFigures>};
 constexpr Statistics kTransitions3{3, &statsFiguresOf<&transitionFigures>};
 constexpr Statistics kTransitions4{4, &statsFiguresOf<&transitionFigures>};
+constexpr Statistics kRankings3{3, &statsFiguresOf<&rankingFigures>};
+constexpr Statistics kRankings4{4, &statsFiguresOf<&rankingFigures>};
 
 // kind, command, title, dialog, copies, lines, extent, method, and the adjustments
 // before and after the dialog, a second dialog, the paper's orientation and the
@@ -95,6 +97,10 @@ constexpr DisplayKind kDisplayKinds[] = {
      nullptr, nullptr, D::None, kPortrait, kTransitions3},
     {44, kCommandTransitions4, "遷移表４", D::Range, N, 62, E::None, &C::drawTransitions, nullptr,
      nullptr, nullptr, D::None, kPortrait, kTransitions4},
+    {49, kCommandPrizeRanking3, "金額ランキング３", D::Range, N, 51, E::None, &C::drawRankings,
+     nullptr, nullptr, nullptr, D::None, kPortrait, kRankings3},
+    {50, kCommandPrizeRanking4, "金額ランキング４", D::Range, N, 51, E::None, &C::drawRankings,
+     nullptr, nullptr, nullptr, D::None, kPortrait, kRankings4},
 };
 
 // A kind is found by its number, so the table needs no row for a kind not built here.

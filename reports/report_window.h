@@ -137,6 +137,7 @@ class TNumbersMDIChild {
     void drawDigitDraws(ReportSurface& surface, int mode);
     void drawBlanks(ReportSurface& surface, int mode);
     void drawTransitions(ReportSurface& surface, int mode);
+    void drawRankings(ReportSurface& surface, int mode);
 
     // Stops the slide timer (the report does at its last frame).
     void stopSlideTimer();

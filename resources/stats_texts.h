@@ -60,3 +60,18 @@ inline constexpr std::array<std::string_view, 7> kHeatSteps{"-3", "-2", "-1", "0
                                                             "+1", "+2", "+3"};
 inline constexpr std::string_view kHeatRule =
     "色は標準化残差（回数－期待値）÷√期待値、期待値は行の計÷１０です。";
+
+// 金額ランキング (kinds 49 and 50).
+inline constexpr std::string_view kRankingTitle =
+    "当選金額の高い回と低い回を、賞ごとに２０回ずつ表示します。";
+// The prizes' headings: straight, box, Mini.
+inline constexpr std::array<std::string_view, 3> kRankingPrizes{"ストレート", "ボックス", "ミニ"};
+inline constexpr std::string_view kRankingTop = "高い順";
+inline constexpr std::string_view kRankingBottom = "低い順";
+inline constexpr std::string_view kRankingPlace = "位";
+// The average line: kRankingAverage + the amount + kRankingOver + draws + kRankingOverTail.
+inline constexpr std::string_view kRankingAverage = "平均 ";
+inline constexpr std::string_view kRankingOver = "（";
+inline constexpr std::string_view kRankingOverTail = "回の平均）";
+inline constexpr std::string_view kRankingLegend =
+    "ボックスはゾロ目（ボックスのない回）を除き、金額のない回はどの賞でも除きます。";

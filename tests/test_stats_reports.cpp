@@ -1,4 +1,4 @@
-// The statistics of 過去の情報３ (kinds 39 to 44) through their menu: the range dialog, the
+// The statistics of 過去の情報３ (kinds 39 on) through their menu: the range dialog, the
 // windows and their drawings on the recording surface (w = h = 16 for "第", a digit 8
 // wide), a base draw change, and kazuyomi-report stats.
 
@@ -32,6 +32,16 @@ std::vector<FixtureDraw> fiveDraws() {
 // The same number every draw: every deviation is far more than chance.
 std::vector<FixtureDraw> sameDraws(int count) {
     return std::vector<FixtureDraw>(static_cast<size_t>(count), {"123", 90000, "1234", 800000});
+}
+
+// Four draws of distinct amounts in the compact form, whose box and Mini amounts the loader
+// derives: Numbers 3 boxes of 10,000, none (111), 30,000 and 10,000 yen, Minis of a tenth;
+// Numbers 4 boxes of 33,300, none (1111), 100,000 and 29,100 yen.
+std::vector<FixtureDraw> fourPaid() {
+    return {{"123", 60000, "1234", 800000},
+            {"111", 50000, "1111", 900000},
+            {"122", 90000, "1122", 600000},
+            {"456", 60000, "4567", 700000}};
 }
 
 class StatsReportTest : public ShellFixture {
@@ -71,12 +81,13 @@ TEST_F(StatsReportTest, TheMenuFollowsPastInformationTwo) {
         if (after)
             items.push_back(std::string(item.text) + " " + std::to_string(item.id));
     }
-    EXPECT_EQ(items, (std::vector<std::string>{"過去の情報３(&K) 0", "数字の出現回号数(&K) 0",
-                                               "ナンバーズ３(&3)... 210", "ナンバーズ４(&4)... 211",
-                                               "数字の出現間隔（ブランク）(&B) 0",
-                                               "ナンバーズ３(&3)... 212", "ナンバーズ４(&4)... 213",
-                                               "前回からの遷移表(&S) 0", "ナンバーズ３(&3)... 214",
-                                               "ナンバーズ４(&4)... 215"}));
+    EXPECT_EQ(items,
+              (std::vector<std::string>{
+                  "過去の情報３(&K) 0", "数字の出現回号数(&K) 0", "ナンバーズ３(&3)... 210",
+                  "ナンバーズ４(&4)... 211", "数字の出現間隔（ブランク）(&B) 0",
+                  "ナンバーズ３(&3)... 212", "ナンバーズ４(&4)... 213", "前回からの遷移表(&S) 0",
+                  "ナンバーズ３(&3)... 214", "ナンバーズ４(&4)... 215", "当選金額ランキング(&R) 0",
+                  "ナンバーズ３(&3)... 224", "ナンバーズ４(&4)... 225"}));
     const auto bar = std::find_if(kMenu1.begin(), kMenu1.end(), [](const MenuItem& item) {
         return item.text == "過去の情報３(&K)";
     });
@@ -100,6 +111,8 @@ TEST_F(StatsReportTest, EachCommandAsksTheRangeAndOpensItsKind) {
         {kCommandBlanks4, 42, "ブランク４", "ナンバーズ４の情報です。", 45},
         {kCommandTransitions3, 43, "遷移表３", "ナンバーズ３の情報です。", 48},
         {kCommandTransitions4, 44, "遷移表４", "ナンバーズ４の情報です。", 62},
+        {kCommandPrizeRanking3, 49, "金額ランキング３", "ナンバーズ３の情報です。", 51},
+        {kCommandPrizeRanking4, 50, "金額ランキング４", "ナンバーズ４の情報です。", 51},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -119,7 +132,7 @@ TEST_F(StatsReportTest, EachCommandAsksTheRangeAndOpensItsKind) {
     // Cancel opens nothing.
     dialogs.script = [](TDialog& dialog, ScriptedDialogHost&) { dialog.command(IDC_DLG4_CANCEL); };
     window->command(kCommandTransitions3);
-    EXPECT_EQ(mdi.windows.size(), 6u);
+    EXPECT_EQ(mdi.windows.size(), std::size(cases));
 }
 
 TEST_F(StatsReportTest, AppearanceRowsStandBesideTheirFairFigures) {
@@ -225,6 +238,46 @@ TEST_F(StatsReportTest, TransitionHeatMapAndTheLatestDigit) {
     EXPECT_EQ(text(single->created, 256), "text 1 256 \"独立性の検定：－\" rgb 0,0,0");
 }
 
+TEST_F(StatsReportTest, RankingBlocksSideBySide) {
+    startOn(fourPaid());
+    HeadlessReportWindow* w = open(kCommandPrizeRanking3, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    // Straight, box and Mini, each block as wide as its widest text (here the average line)
+    // and three cells apart.
+    EXPECT_EQ(row(s, 64), (std::vector<std::string>{"text 1 64 \"ストレート\" rgb 255,0,255",
+                                                    "text 233 64 \"ボックス\" rgb 255,0,255",
+                                                    "text 465 64 \"ミニ\" rgb 255,0,255"}));
+    EXPECT_EQ(text(s, 80), "text 1 80 \"高い順\" rgb 255,0,255");
+    // The highest straight: 122 of draw 3; then draws 1 and 4 tied at 60,000 yen.
+    EXPECT_EQ(row(s, 96),
+              (std::vector<std::string>{
+                  "text 9 96 \"1位\" rgb 0,0,0", "text 41 96 \"第3回\" rgb 0,0,0",
+                  "text 89 96 \"122\" rgb 0,0,0", "text 121 96 \"90,000円\" rgb 0,0,0",
+                  "text 241 96 \"1位\" rgb 0,0,0", "text 273 96 \"第3回\" rgb 0,0,0",
+                  "text 321 96 \"122\" rgb 0,0,0", "text 353 96 \"30,000円\" rgb 0,0,0",
+                  "text 473 96 \"1位\" rgb 0,0,0", "text 505 96 \"第3回\" rgb 0,0,0",
+                  "text 553 96 \"122\" rgb 0,0,0", "text 585 96 \"9,000円\" rgb 0,0,0"}));
+    EXPECT_EQ(row(s, 112)[1], "text 41 112 \"第1回\" rgb 0,0,0");
+    EXPECT_EQ(row(s, 128)[1], "text 41 128 \"第4回\" rgb 0,0,0");
+    // The box lists leave 111 out: three rows.
+    EXPECT_EQ(row(s, 144).size(), 8u);
+    EXPECT_EQ(text(s, 432), "text 1 432 \"低い順\" rgb 255,0,255");
+    EXPECT_EQ(row(s, 448)[1], "text 41 448 \"第2回\" rgb 0,0,0");
+    EXPECT_EQ(row(s, 784),
+              (std::vector<std::string>{"text 1 784 \"平均 65,000円（4回の平均）\" rgb 0,0,0",
+                                        "text 233 784 \"平均 16,667円（3回の平均）\" rgb 0,0,0",
+                                        "text 465 784 \"平均 6,500円（4回の平均）\" rgb 0,0,0"}));
+
+    // A range of the one draw 456: each list holds it alone.
+    HeadlessReportWindow* one = open(kCommandPrizeRanking4, "1");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(row(one->created, 64).size(), 2u); // no Mini in Numbers 4
+    EXPECT_EQ(row(one->created, 112), std::vector<std::string>{});
+    EXPECT_EQ(row(one->created, 448)[2], "text 89 448 \"4567\" rgb 0,0,0");
+    EXPECT_EQ(row(one->created, 784)[1], "text 241 784 \"平均 29,100円（1回の平均）\" rgb 0,0,0");
+}
+
 TEST_F(StatsReportTest, WindowsFollowTheBaseDrawAndKeepTheirRange) {
     startOn(fiveDraws());
     HeadlessReportWindow* all = open(kCommandDigitDraws3, "");
@@ -284,6 +337,8 @@ TEST_F(StatsCommandTest, EachKindPrintsItsKeys) {
          {"kind", "game", "base", "range", "current", "longest", "count", "average", "any",
           "chance", "anyChance"}},
         {43, {"kind", "game", "base", "range", "matrix", "latest", "chi2"}},
+        {49, {"kind", "game", "base", "range", "straight", "box", "mini"}},
+        {50, {"kind", "game", "base", "range", "straight", "box"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -327,6 +382,27 @@ TEST_F(StatsCommandTest, TheFiguresTheWindowShows) {
     EXPECT_EQ(one["chi2"], Json::parse("[null,null,null,null]"));
     EXPECT_EQ(one["matrix"].size(), 4u);
     EXPECT_EQ(one["matrix"][3].size(), 10u);
+}
+
+// The box and Mini lists of a compact history rank the amounts the loader derived.
+TEST_F(StatsCommandTest, RankingsOfDerivedAmounts) {
+    writeFile("NUMBERS.DAT", compactFile(fourPaid()));
+    const Json four = Json::parse(runReport("stats 50").out);
+    EXPECT_EQ(four["box"]["top"], Json::parse(R"([{"draw":3,"number":"1122","amount":100000},
+        {"draw":1,"number":"1234","amount":33300},{"draw":4,"number":"4567","amount":29100}])"));
+    EXPECT_NEAR(four["box"]["average"].get<double>(), 162400.0 / 3, 1e-9);
+    EXPECT_EQ(four["straight"]["bottom"][0],
+              Json::parse(R"({"draw":3,"number":"1122","amount":600000})"));
+    EXPECT_EQ(four["straight"]["top"].size(), 4u);
+
+    const Json three = Json::parse(runReport("stats 49 --range 2").out);
+    EXPECT_EQ(three["range"], 2);
+    EXPECT_EQ(three["mini"]["top"], Json::parse(R"([{"draw":3,"number":"122","amount":9000},
+        {"draw":4,"number":"456","amount":6000}])"));
+    EXPECT_EQ(three["mini"]["average"], 7500.0);
+    // A range without a box prize has an empty list and no average.
+    const Json triple = Json::parse(runReport("stats 49 --range 0").out);
+    EXPECT_EQ(triple["box"], Json::parse(R"({"top":[],"bottom":[],"average":null})"));
 }
 
 TEST_F(StatsCommandTest, WrongKindsAndRangesAreMessageFour) {
