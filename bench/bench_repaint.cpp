@@ -2,7 +2,7 @@
 // through the QtSurface the window paints with: the list of kind 10 (down the middle of
 // its rows) and the graphs of kinds 21, 25 and 37 (across the middle of their columns);
 // and the creation of the money simulation's window, where its figures are computed, and of
-// each statistics window (kinds 39 to 44, 49 and 50) with its first paint.
+// each statistics window (kinds 39 to 44, 49 to 52) with its first paint.
 
 #include <benchmark/benchmark.h>
 
@@ -176,7 +176,7 @@ BENCHMARK(BM_CreateMoneySimulation)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CreateStatsWindow)
     ->DenseRange(39, 44)
-    ->DenseRange(49, 50)
+    ->DenseRange(49, 52)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -28,6 +28,8 @@ constexpr Statistics kTransitions3{3, &statsFiguresOf<&transitionFigures>};
 constexpr Statistics kTransitions4{4, &statsFiguresOf<&transitionFigures>};
 constexpr Statistics kRankings3{3, &statsFiguresOf<&rankingFigures>};
 constexpr Statistics kRankings4{4, &statsFiguresOf<&rankingFigures>};
+constexpr Statistics kNotDrawn3{3, &statsFiguresOf<&notDrawnFigures>};
+constexpr Statistics kNotDrawn4{4, &statsFiguresOf<&notDrawnFigures>};
 
 // kind, command, title, dialog, copies, lines, extent, method, and the adjustments
 // before and after the dialog, a second dialog, the paper's orientation and the
@@ -101,6 +103,10 @@ constexpr DisplayKind kDisplayKinds[] = {
      nullptr, nullptr, nullptr, D::None, kPortrait, kRankings3},
     {50, kCommandPrizeRanking4, "金額ランキング４", D::Range, N, 51, E::None, &C::drawRankings,
      nullptr, nullptr, nullptr, D::None, kPortrait, kRankings4},
+    {51, kCommandNotDrawn3, "出ていない番号３", D::Range, N, 54, E::None, &C::drawNotDrawn, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kNotDrawn3},
+    {52, kCommandNotDrawn4, "出ていない番号４", D::Range, N, 54, E::None, &C::drawNotDrawn, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kNotDrawn4},
 };
 
 // A kind is found by its number, so the table needs no row for a kind not built here.

@@ -138,6 +138,7 @@ class TNumbersMDIChild {
     void drawBlanks(ReportSurface& surface, int mode);
     void drawTransitions(ReportSurface& surface, int mode);
     void drawRankings(ReportSurface& surface, int mode);
+    void drawNotDrawn(ReportSurface& surface, int mode);
 
     // Stops the slide timer (the report does at its last frame).
     void stopSlideTimer();

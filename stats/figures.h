@@ -6,12 +6,13 @@
 
 #include "stats/appearance.h"
 #include "stats/blanks.h"
+#include "stats/not_drawn.h"
 #include "stats/rankings.h"
 #include "stats/stats.h"
 #include "stats/transitions.h"
 
-using StatsFigures =
-    std::variant<AppearanceFigures, BlankFigures, TransitionFigures, RankingFigures>;
+using StatsFigures = std::variant<AppearanceFigures, BlankFigures, TransitionFigures,
+                                  RankingFigures, NotDrawnFigures>;
 
 struct Statistics {
     int game = 0; // 0 for a kind that is not a statistics kind

@@ -87,7 +87,8 @@ TEST_F(StatsReportTest, TheMenuFollowsPastInformationTwo) {
                   "ナンバーズ４(&4)... 211", "数字の出現間隔（ブランク）(&B) 0",
                   "ナンバーズ３(&3)... 212", "ナンバーズ４(&4)... 213", "前回からの遷移表(&S) 0",
                   "ナンバーズ３(&3)... 214", "ナンバーズ４(&4)... 215", "当選金額ランキング(&R) 0",
-                  "ナンバーズ３(&3)... 224", "ナンバーズ４(&4)... 225"}));
+                  "ナンバーズ３(&3)... 224", "ナンバーズ４(&4)... 225", "出ていない番号(&M) 0",
+                  "ナンバーズ３(&3)... 226", "ナンバーズ４(&4)... 227"}));
     const auto bar = std::find_if(kMenu1.begin(), kMenu1.end(), [](const MenuItem& item) {
         return item.text == "過去の情報３(&K)";
     });
@@ -113,6 +114,8 @@ TEST_F(StatsReportTest, EachCommandAsksTheRangeAndOpensItsKind) {
         {kCommandTransitions4, 44, "遷移表４", "ナンバーズ４の情報です。", 62},
         {kCommandPrizeRanking3, 49, "金額ランキング３", "ナンバーズ３の情報です。", 51},
         {kCommandPrizeRanking4, 50, "金額ランキング４", "ナンバーズ４の情報です。", 51},
+        {kCommandNotDrawn3, 51, "出ていない番号３", "ナンバーズ３の情報です。", 54},
+        {kCommandNotDrawn4, 52, "出ていない番号４", "ナンバーズ４の情報です。", 54},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -278,6 +281,42 @@ TEST_F(StatsReportTest, RankingBlocksSideBySide) {
     EXPECT_EQ(row(one->created, 784)[1], "text 241 784 \"平均 29,100円（1回の平均）\" rgb 0,0,0");
 }
 
+TEST_F(StatsReportTest, NotDrawnCountsBesideTheirFairFigures) {
+    startOn(fiveDraws());
+    HeadlessReportWindow* w = open(kCommandNotDrawn3, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    EXPECT_EQ(row(s, 64), (std::vector<std::string>{
+                              "text 1 64 \"ストレート（1,000通り）\" rgb 255,0,255",
+                              "text 337 64 \"ボックス（組み合わせ220通り）\" rgb 255,0,255"}));
+    // 1000 · 0.999⁵ numbers; 10 · 0.999⁵ + 90 · 0.997⁵ + 120 · 0.994⁵ combinations.
+    EXPECT_EQ(row(s, 80), (std::vector<std::string>{
+                              "text 1 80 \"出ていない番号 995個（期待値 995.0個）\" rgb 0,0,0",
+                              "text 337 80 \"出ていない番号 215個（期待値 215.1個）\" rgb 0,0,0"}));
+    // Never drawn: absent for the whole range and more.
+    EXPECT_EQ(row(s, 128),
+              (std::vector<std::string>{
+                  "text 9 128 \"1位\" rgb 0,0,0", "text 41 128 \"000\" rgb 0,0,0",
+                  "text 73 128 \"5回以上\" rgb 0,0,0", "text 345 128 \"1位\" rgb 0,0,0",
+                  "text 377 128 \"000\" rgb 0,0,0", "text 409 128 \"5回以上\" rgb 0,0,0"}));
+    // The fair counts' heading beside the caption; 902 is combination 029.
+    EXPECT_EQ(row(s, 464)[1], "text 137 464 \"期待値\" rgb 255,0,255");
+    EXPECT_EQ(row(s, 480),
+              (std::vector<std::string>{
+                  "text 9 480 \"1位\" rgb 0,0,0", "text 41 480 \"111\" rgb 0,0,0",
+                  "text 73 480 \"1回\" rgb 0,0,0", "text 145 480 \"0.0回\" rgb 0,0,0",
+                  "text 345 480 \"1位\" rgb 0,0,0", "text 377 480 \"029\" rgb 0,0,0",
+                  "text 409 480 \"1回\" rgb 0,0,0", "text 481 480 \"0.0回\" rgb 0,0,0"}));
+    EXPECT_EQ(text(s, 816),
+              "text 1 816 \"出ていない回数は、最後に出た回より後の回数です。\" rgb 0,0,0");
+
+    // Over the latest draw alone every number but 316 is absent for the whole range.
+    HeadlessReportWindow* one = open(kCommandNotDrawn3, "1");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(row(one->created, 128)[2], "text 73 128 \"1回以上\" rgb 0,0,0");
+    EXPECT_EQ(row(one->created, 480)[1], "text 41 480 \"316\" rgb 0,0,0");
+}
+
 TEST_F(StatsReportTest, WindowsFollowTheBaseDrawAndKeepTheirRange) {
     startOn(fiveDraws());
     HeadlessReportWindow* all = open(kCommandDigitDraws3, "");
@@ -339,6 +378,7 @@ TEST_F(StatsCommandTest, EachKindPrintsItsKeys) {
         {43, {"kind", "game", "base", "range", "matrix", "latest", "chi2"}},
         {49, {"kind", "game", "base", "range", "straight", "box", "mini"}},
         {50, {"kind", "game", "base", "range", "straight", "box"}},
+        {51, {"kind", "game", "base", "range", "straight", "box"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -403,6 +443,27 @@ TEST_F(StatsCommandTest, RankingsOfDerivedAmounts) {
     // A range without a box prize has an empty list and no average.
     const Json triple = Json::parse(runReport("stats 49 --range 0").out);
     EXPECT_EQ(triple["box"], Json::parse(R"({"top":[],"bottom":[],"average":null})"));
+}
+
+TEST_F(StatsCommandTest, NotDrawnNumbersAsStrings) {
+    writeFile("NUMBERS.DAT", compactFile(fiveDraws()));
+    // The latest two of Numbers 4: 9023 and 3160, combinations 0239 and 0136.
+    const Json four = Json::parse(runReport("stats 52 --range 2").out);
+    const Json& box = four["box"];
+    EXPECT_EQ(box["neverDrawn"], 713);
+    EXPECT_NEAR(box["expectedNeverDrawn"].get<double>(), 713.0017587, 1e-9);
+    EXPECT_EQ(box["longestAbsent"][0], Json::parse(R"({"number":"0000","absent":2})"));
+    EXPECT_EQ(box["mostDrawn"][0], Json::parse(R"({"number":"0136","count":1})"));
+    EXPECT_EQ(box["mostDrawn"][1], Json::parse(R"({"number":"0239","count":1})"));
+    EXPECT_EQ(box["mostDrawn"].size(), 20u);
+    const Json& straight = four["straight"];
+    EXPECT_EQ(straight["neverDrawn"], 9998);
+    EXPECT_EQ(straight["mostDrawn"][0], Json::parse(R"({"number":"3160","count":1})"));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : straight.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"neverDrawn", "expectedNeverDrawn", "longestAbsent",
+                                              "mostDrawn"}));
 }
 
 TEST_F(StatsCommandTest, WrongKindsAndRangesAreMessageFour) {

@@ -33,10 +33,6 @@ struct RowCells {
     int total() const { return place + draw + number + amount + 3; }
 };
 
-std::string placeText(size_t place) {
-    return std::to_string(place) + std::string(kRankingPlace);
-}
-
 std::string drawText(int draw) {
     return "第" + SubLtoa(static_cast<uint32_t>(draw)) + std::string(kStatsDraws);
 }
