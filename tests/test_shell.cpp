@@ -102,6 +102,10 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {kCommandBlanks4, true, false, true},
         {kCommandTransitions3, true, false, true},
         {kCommandTransitions4, true, false, true},
+        {kCommandPrizeRanking3, true, false, true},
+        {kCommandPrizeRanking4, true, false, true},
+        {kCommandNotDrawn3, true, false, true},
+        {kCommandNotDrawn4, true, false, true},
         {kCommandHelpPast3, true, true, true},  // help: never greyed
         {IDM_NUMEND, true, true, true},         // exit: never greyed
         {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
