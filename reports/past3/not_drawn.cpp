@@ -21,8 +21,8 @@ constexpr int kMostLine = 29;   // the same
 constexpr int kLegendLine = 51; // three lines
 constexpr int kBlockGapCells = 4;
 
-// The texts of a table's rows, column by column: places, numbers, then the figure of
-// each list (its draws) and, for the most drawn, the fair counts.
+// The texts of a table's figure columns: the absences of the longest absent, and the
+// counts of the most drawn with their fair counts.
 struct Rows {
     std::vector<std::string> absent, count, expected;
 };

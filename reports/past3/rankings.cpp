@@ -10,6 +10,7 @@
 #include "reports/past3/stats_table.h"
 #include "reports/report_window.h"
 #include "resources/past1_texts.h"
+#include "resources/report_texts.h"
 #include "resources/stats_texts.h"
 #include "surface/helpers.h"
 
@@ -34,7 +35,8 @@ struct RowCells {
 };
 
 std::string drawText(int draw) {
-    return "第" + SubLtoa(static_cast<uint32_t>(draw)) + std::string(kStatsDraws);
+    return std::string(kDrawPrefix) + SubLtoa(static_cast<uint32_t>(draw)) +
+           std::string(kStatsDraws);
 }
 
 RowCells rowCells(const PrizeRanking& ranking, int digits) {
