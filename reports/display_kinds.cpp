@@ -26,6 +26,10 @@ constexpr Statistics kBlanks3{3, &statsFiguresOf<&blankFigures>};
 constexpr Statistics kBlanks4{4, &statsFiguresOf<&blankFigures>};
 constexpr Statistics kTransitions3{3, &statsFiguresOf<&transitionFigures>};
 constexpr Statistics kTransitions4{4, &statsFiguresOf<&transitionFigures>};
+constexpr Statistics kSums3{3, &statsFiguresOf<&sumFigures>};
+constexpr Statistics kSums4{4, &statsFiguresOf<&sumFigures>};
+constexpr Statistics kPairs3{3, &statsFiguresOf<&pairFigures>};
+constexpr Statistics kPairs4{4, &statsFiguresOf<&pairFigures>};
 constexpr Statistics kRankings3{3, &statsFiguresOf<&rankingFigures>};
 constexpr Statistics kRankings4{4, &statsFiguresOf<&rankingFigures>};
 constexpr Statistics kNotDrawn3{3, &statsFiguresOf<&notDrawnFigures>};
@@ -99,6 +103,14 @@ constexpr DisplayKind kDisplayKinds[] = {
      nullptr, nullptr, D::None, kPortrait, kTransitions3},
     {44, kCommandTransitions4, "遷移表４", D::Range, N, 62, E::None, &C::drawTransitions, nullptr,
      nullptr, nullptr, D::None, kPortrait, kTransitions4},
+    {45, kCommandSums3, "数字の合計３", D::Range, N, 39, E::None, &C::drawSums, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kSums3},
+    {46, kCommandSums4, "数字の合計４", D::Range, N, 48, E::None, &C::drawSums, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kSums4},
+    {47, kCommandPairs3, "ペア数字３", D::Range, N, 22, E::None, &C::drawPairs, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kPairs3},
+    {48, kCommandPairs4, "ペア数字４", D::Range, N, 22, E::None, &C::drawPairs, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kPairs4},
     {49, kCommandPrizeRanking3, "金額ランキング３", D::Range, N, 51, E::None, &C::drawRankings,
      nullptr, nullptr, nullptr, D::None, kPortrait, kRankings3},
     {50, kCommandPrizeRanking4, "金額ランキング４", D::Range, N, 51, E::None, &C::drawRankings,

@@ -81,14 +81,28 @@ TEST_F(StatsReportTest, TheMenuFollowsPastInformationTwo) {
         if (after)
             items.push_back(std::string(item.text) + " " + std::to_string(item.id));
     }
-    EXPECT_EQ(items,
-              (std::vector<std::string>{
-                  "過去の情報３(&K) 0", "数字の出現回号数(&K) 0", "ナンバーズ３(&3)... 210",
-                  "ナンバーズ４(&4)... 211", "数字の出現間隔（ブランク）(&B) 0",
-                  "ナンバーズ３(&3)... 212", "ナンバーズ４(&4)... 213", "前回からの遷移表(&S) 0",
-                  "ナンバーズ３(&3)... 214", "ナンバーズ４(&4)... 215", "当選金額ランキング(&R) 0",
-                  "ナンバーズ３(&3)... 224", "ナンバーズ４(&4)... 225", "出ていない番号(&M) 0",
-                  "ナンバーズ３(&3)... 226", "ナンバーズ４(&4)... 227"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"過去の情報３(&K) 0",
+                                               "数字の出現回号数(&K) 0",
+                                               "ナンバーズ３(&3)... 210",
+                                               "ナンバーズ４(&4)... 211",
+                                               "数字の出現間隔（ブランク）(&B) 0",
+                                               "ナンバーズ３(&3)... 212",
+                                               "ナンバーズ４(&4)... 213",
+                                               "前回からの遷移表(&S) 0",
+                                               "ナンバーズ３(&3)... 214",
+                                               "ナンバーズ４(&4)... 215",
+                                               "数字の合計(&G) 0",
+                                               "ナンバーズ３(&3)... 220",
+                                               "ナンバーズ４(&4)... 221",
+                                               "ペア数字(&P) 0",
+                                               "ナンバーズ３(&3)... 222",
+                                               "ナンバーズ４(&4)... 223",
+                                               "当選金額ランキング(&R) 0",
+                                               "ナンバーズ３(&3)... 224",
+                                               "ナンバーズ４(&4)... 225",
+                                               "出ていない番号(&M) 0",
+                                               "ナンバーズ３(&3)... 226",
+                                               "ナンバーズ４(&4)... 227"}));
     const auto bar = std::find_if(kMenu1.begin(), kMenu1.end(), [](const MenuItem& item) {
         return item.text == "過去の情報３(&K)";
     });
@@ -112,6 +126,10 @@ TEST_F(StatsReportTest, EachCommandAsksTheRangeAndOpensItsKind) {
         {kCommandBlanks4, 42, "ブランク４", "ナンバーズ４の情報です。", 45},
         {kCommandTransitions3, 43, "遷移表３", "ナンバーズ３の情報です。", 48},
         {kCommandTransitions4, 44, "遷移表４", "ナンバーズ４の情報です。", 62},
+        {kCommandSums3, 45, "数字の合計３", "ナンバーズ３の情報です。", 39},
+        {kCommandSums4, 46, "数字の合計４", "ナンバーズ４の情報です。", 48},
+        {kCommandPairs3, 47, "ペア数字３", "ナンバーズ３の情報です。", 22},
+        {kCommandPairs4, 48, "ペア数字４", "ナンバーズ４の情報です。", 22},
         {kCommandPrizeRanking3, 49, "金額ランキング３", "ナンバーズ３の情報です。", 51},
         {kCommandPrizeRanking4, 50, "金額ランキング４", "ナンバーズ４の情報です。", 51},
         {kCommandNotDrawn3, 51, "出ていない番号３", "ナンバーズ３の情報です。", 54},
@@ -241,6 +259,124 @@ TEST_F(StatsReportTest, TransitionHeatMapAndTheLatestDigit) {
     EXPECT_EQ(text(single->created, 256), "text 1 256 \"独立性の検定：－\" rgb 0,0,0");
 }
 
+TEST_F(StatsReportTest, SumRowsUnderTheFairDistribution) {
+    startOn(fiveDraws()); // sums 6, 10, 3, 11, 10
+    HeadlessReportWindow* w = open(kCommandSums3, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    EXPECT_EQ(text(s, 64),
+              "text 1 64 \"合計の平均：8.00（期待値 13.50）　最新回の合計：10\" rgb 0,0,0");
+    // The headings over columns as wide as their texts and two cells.
+    EXPECT_EQ(row(s, 96), (std::vector<std::string>{"text 1 96 \"合計\" rgb 255,0,255",
+                                                    "text 57 96 \"回数\" rgb 255,0,255",
+                                                    "text 105 96 \"期待値\" rgb 255,0,255",
+                                                    "text 169 96 \"検定の区分\" rgb 255,0,255"}));
+    // Sum 0 opens the one cell of five draws; sum 10, twice against 0.3, red, with the
+    // latest draw's mark.
+    EXPECT_EQ(row(s, 113), (std::vector<std::string>{"text 1 113 \"0:\" rgb 0,0,0",
+                                                     "text 65 113 \"0回\" rgb 0,0,0",
+                                                     "text 113 113 \"0.0回\" rgb 0,0,0",
+                                                     "text 209 113 \"0～27\" rgb 0,0,0"}));
+    EXPECT_EQ(row(s, 16 * 17 + 1),
+              (std::vector<std::string>{
+                  "text 1 273 \"10:\" rgb 0,0,0", "text 65 273 \"2回\" rgb 255,0,0",
+                  "text 113 273 \"0.3回\" rgb 0,0,0", "text 465 273 \"←最新回\" rgb 255,0,255"}));
+    const std::vector<std::string> lines = s.lines();
+    // The longest bar, two draws, is 200 pixels; the fair line passes sum 13 (0.375) 38 of
+    // them along, and sum 14 at the same, in the middle of their rows.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "fill 257 274 457 288 rgb 255,0,0"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "line 295 329 295 345 solid rgb 0,0,0"),
+              lines.end());
+    EXPECT_EQ(text(s, 16 * 36), "text 1 576 \"合計の分布の検定：－\" rgb 0,0,0");
+}
+
+TEST_F(StatsReportTest, SumTestOfPooledCells) {
+    startOn(sameDraws(12)); // sum 6 each time
+    HeadlessReportWindow* w = open(kCommandSums4, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    // 10 in every draw: 0-17 expect 5.6 and 18-36 6.4 (12 × 4,665 and 5,335 of 10,000).
+    EXPECT_TRUE(row(s, 113).back().ends_with("\"0～17\" rgb 0,0,0")) << row(s, 113).back();
+    EXPECT_TRUE(row(s, 16 * 25 + 1).back().ends_with("\"18～36\" rgb 0,0,0"));
+    // Python: (12 - 5.598)² / 5.598 + 6.402 = 13.72, erfc(√(13.72 / 2)) = 2.12e-4.
+    EXPECT_EQ(text(s, 16 * 45), "text 1 720 \"合計の分布の検定：カイ二乗値 13.72（自由度 1）、ｐ値 "
+                                "2.12×10^-4：偶然では起こりにくい偏りです。\" rgb 255,0,0");
+}
+
+TEST_F(StatsReportTest, PairMapAndTheMostAndLeastDrawn) {
+    startOn(fiveDraws());
+    HeadlessReportWindow* w = open(kCommandPairs3, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    EXPECT_EQ(
+        text(s, 64),
+        "text 1 64 \"公平な抽せんで１回にペアが出る確率：異なる２数字 5.40％、同じ数字２つ以上 "
+        "2.80％\" rgb 0,0,0");
+    // A square for each of the 55 pairs and the legend's seven. 1 and 3 (z = 3.42) are full
+    // red and framed in black, in row 1 and column 3.
+    int squares = 0;
+    for (const Op& op : s.ops)
+        squares += std::holds_alternative<FillOp>(op.what) ? 1 : 0;
+    EXPECT_EQ(squares, 55 + 7);
+    const std::vector<std::string> lines = s.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "fill 106 146 120 160 rgb 255,0,0"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "line 105 145 121 145 solid rgb 0,0,0"),
+              lines.end());
+    // Row 9 holds only 9 and 9.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.starts_with("fill ") &&
+                                       l.find(" 274 ") != std::string::npos;
+                            }),
+              1);
+    // The lists: 1-3 first, marked; then the pairs of one draw in the order of the pairs. The
+    // least drawn are the pairs of none, in that order too.
+    const std::vector<std::string> first = row(s, 129);
+    ASSERT_EQ(first.size(), 10u) << first.size();
+    EXPECT_TRUE(first[1].ends_with("\"1-3\" rgb 0,0,0")) << first[1];
+    EXPECT_TRUE(first[2].ends_with("\"2回\" rgb 0,0,0")) << first[2];
+    EXPECT_TRUE(first[3].ends_with("\"0.3回\" rgb 0,0,0")) << first[3];
+    EXPECT_TRUE(first[4].ends_with("\"+3.42\" rgb 255,0,0")) << first[4];
+    EXPECT_TRUE(first[5].ends_with("\"※\" rgb 255,0,0")) << first[5];
+    EXPECT_TRUE(first[6].ends_with("\"0-0\" rgb 0,0,0")) << first[6];
+    EXPECT_TRUE(first[9].ends_with("\"-0.38\" rgb 0,0,0")) << first[9];
+    std::vector<std::string> most, least;
+    for (int r = 0; r < 10; ++r) {
+        const std::vector<std::string> texts = row(s, 129 + 16 * r);
+        most.push_back(texts[1].substr(texts[1].find('"')));
+        least.push_back(texts[r == 0 ? 6 : 5].substr(texts[r == 0 ? 6 : 5].find('"')));
+    }
+    const auto quoted = [](std::vector<std::string> pairs) {
+        for (std::string& pair : pairs)
+            pair = "\"" + pair + "\" rgb 0,0,0";
+        return pairs;
+    };
+    EXPECT_EQ(most, quoted({"1-3", "0-2", "0-9", "1-1", "1-2", "1-4", "1-5", "1-6", "2-3", "2-9"}));
+    EXPECT_EQ(least,
+              quoted({"0-0", "0-1", "0-3", "0-4", "0-5", "0-6", "0-7", "0-8", "1-7", "1-8"}));
+    EXPECT_EQ(text(s, 16 * 21),
+              "text 1 336 \"黒枠と※は、ｚが＋３以上か－３以下のペアです。\" rgb 0,0,0");
+}
+
+TEST_F(StatsReportTest, PairsBelowTheirFairCountAreBlue) {
+    startOn(sameDraws(12)); // 1234 in Numbers 4 every time
+    HeadlessReportWindow* w = open(kCommandPairs4, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    // The six pairs of 1234, twelve times against 1.17: full red; every other pair of two
+    // digits misses its 1.17 by z = -1.14, barely blue; the doubles miss 0.63 by -0.81, white.
+    EXPECT_EQ(fills(s, Colour::Red), 6 + 1);
+    EXPECT_EQ(fills(s, Rgb{237, 237, 255}), 45 - 6);
+    EXPECT_EQ(fills(s, Colour::White), 10 + 3);
+    // The six, then pairs of none in the order of the pairs, in both lists.
+    const std::vector<std::string> last = row(s, 129 + 16 * 9);
+    EXPECT_TRUE(last[1].ends_with("\"0-3\" rgb 0,0,0")) << last[1];
+    EXPECT_TRUE(last[5].ends_with("\"0-9\" rgb 0,0,0")) << last[5];
+    EXPECT_TRUE(last.back().ends_with("\"-1.14\" rgb 0,0,0")) << last.back();
+}
+
 TEST_F(StatsReportTest, RankingBlocksSideBySide) {
     startOn(fourPaid());
     HeadlessReportWindow* w = open(kCommandPrizeRanking3, "");
@@ -341,6 +477,18 @@ TEST_F(StatsReportTest, WindowsFollowTheBaseDrawAndKeepTheirRange) {
     // Draws 123, 145, 111: digit 1 at the first position of all three, in three draws.
     EXPECT_EQ(row(w->created, 97)[1], "text 97 97 \"3回\" rgb 255,0,0");
     EXPECT_EQ(row(w->created, 97)[5], "text 345 97 \"3回\" rgb 255,0,0");
+    // Their sums 6, 10 and 3.
+    HeadlessReportWindow* sums = open(kCommandSums3, "");
+    ASSERT_NE(sums, nullptr);
+    EXPECT_EQ(text(sums->created, 64),
+              "text 1 64 \"合計の平均：6.33（期待値 13.50）　最新回の合計：3\" rgb 0,0,0");
+    // Their pairs: 1-1 in 111 first of the seven drawn once, 1-9 of 902 no more.
+    HeadlessReportWindow* pairs = open(kCommandPairs3, "");
+    ASSERT_NE(pairs, nullptr);
+    EXPECT_EQ(text(pairs->created, 16), "text 1 16 \"第3回から過去3回分の情報です。\" rgb 0,0,0");
+    EXPECT_TRUE(row(pairs->created, 129)[1].ends_with("\"1-1\" rgb 0,0,0"));
+    EXPECT_TRUE(row(pairs->created, 129 + 16 * 6)[1].ends_with("\"4-5\" rgb 0,0,0"));
+    EXPECT_TRUE(row(pairs->created, 129 + 16 * 7)[1].ends_with("\"0-0\" rgb 0,0,0"));
 }
 
 TEST(StatsTextTest, NumbersAsTheWindowsWriteThem) {
@@ -376,6 +524,10 @@ TEST_F(StatsCommandTest, EachKindPrintsItsKeys) {
          {"kind", "game", "base", "range", "current", "longest", "count", "average", "any",
           "chance", "anyChance"}},
         {43, {"kind", "game", "base", "range", "matrix", "latest", "chi2"}},
+        {46,
+         {"kind", "game", "base", "range", "counts", "expected", "mean", "expectedMean", "latest",
+          "cells", "chi2"}},
+        {47, {"kind", "game", "base", "range", "pairs"}},
         {49, {"kind", "game", "base", "range", "straight", "box", "mini"}},
         {50, {"kind", "game", "base", "range", "straight", "box"}},
         {51, {"kind", "game", "base", "range", "straight", "box"}},
@@ -422,6 +574,37 @@ TEST_F(StatsCommandTest, TheFiguresTheWindowShows) {
     EXPECT_EQ(one["chi2"], Json::parse("[null,null,null,null]"));
     EXPECT_EQ(one["matrix"].size(), 4u);
     EXPECT_EQ(one["matrix"][3].size(), 10u);
+
+    const Json sums = Json::parse(runReport("stats 45").out); // 6, 10, 3, 11, 10
+    EXPECT_EQ(sums["counts"].size(), 28u);
+    EXPECT_EQ(sums["counts"][10], 2);
+    EXPECT_DOUBLE_EQ(sums["expected"][13].get<double>(), 0.375);
+    EXPECT_EQ(sums["mean"], 8.0);
+    EXPECT_EQ(sums["expectedMean"], 13.5);
+    EXPECT_EQ(sums["latest"], 10);
+    EXPECT_EQ(sums["cells"], Json::parse("[[0,27]]"));
+    EXPECT_TRUE(sums["chi2"].is_null());
+    const Json none = Json::parse(runReport("stats 46 --range 0").out);
+    EXPECT_TRUE(none["mean"].is_null());
+    EXPECT_TRUE(none["latest"].is_null());
+    EXPECT_EQ(none["expectedMean"], 18.0);
+
+    const Json pairs = Json::parse(runReport("stats 48 --range 2").out); // 9023, 3160
+    ASSERT_EQ(pairs["pairs"].size(), 55u);
+    const Json& zero = pairs["pairs"][0];
+    EXPECT_EQ(zero["a"], 0);
+    EXPECT_EQ(zero["b"], 0);
+    EXPECT_EQ(zero["count"], 0);
+    EXPECT_NEAR(zero["expected"].get<double>(), 0.1046, 1e-12);
+    EXPECT_NEAR(zero["z"].get<double>(), -0.3322235403201451, 1e-9);
+    const Json& three = pairs["pairs"][3]; // 0 and 3 in both
+    EXPECT_EQ(three["a"], 0);
+    EXPECT_EQ(three["b"], 3);
+    EXPECT_EQ(three["count"], 2);
+    EXPECT_NEAR(three["expected"].get<double>(), 0.1948, 1e-12);
+    EXPECT_NEAR(three["z"].get<double>(), 4.305099406923231, 1e-9); // Python
+    EXPECT_EQ(pairs["pairs"][54]["a"], 9);
+    EXPECT_EQ(pairs["pairs"][54]["b"], 9);
 }
 
 // The box and Mini lists of a compact history rank the amounts the loader derived.
@@ -468,7 +651,7 @@ TEST_F(StatsCommandTest, NotDrawnNumbersAsStrings) {
 
 TEST_F(StatsCommandTest, WrongKindsAndRangesAreMessageFour) {
     writeFile("NUMBERS.DAT", compactFile(fiveDraws()));
-    for (const char* args : {"stats 38", "stats 0", "stats 45", "stats x", "stats", "stats 39 40",
+    for (const char* args : {"stats 38", "stats 0", "stats 53", "stats x", "stats", "stats 39 40",
                              "stats 39 --range 6", "stats 39 --range -1", "stats 39 --set a=1"}) {
         SCOPED_TRACE(args);
         const ReportRun run = runReport(args);

@@ -44,6 +44,15 @@ Rgb residualBarColour(double residual);
 // +3 and full blue at -3.
 Rgb heatShade(double residual);
 
+// A square of a heat map at x, y in the shade given, a screen pixel inside its cell of w by h
+// on every side.
+void drawHeatSquare(const ReportLayout& layout, int x, int y, Rgb shade);
+// The outline of a rectangle, its corners included, in a solid pen of colour.
+void drawFrame(ReportSurface& surface, int left, int top, int right, int bottom, Rgb colour);
+// A heat map's legend on line k: the shades of -3 to +3 under their values between "fewer"
+// and "more", then rule, which says what the shades measure, on the line below.
+void drawHeatLegend(const ReportLayout& layout, int k, std::string_view rule);
+
 // A text's width in cells, and the widest of a range of texts.
 int textCells(std::string_view text);
 template <class Texts> int widestCells(const Texts& texts) {
