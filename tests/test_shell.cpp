@@ -568,8 +568,8 @@ TEST_F(ShellTest, DisplayKindsTableIsComplete) {
         EXPECT_FALSE(row.title.empty());
         EXPECT_EQ(row.pagedMethod != nullptr && row.extent == PageExtent::None, false);
     }
-    // The specified kinds and those of the money simulation and the digit statistics.
-    for (uint16_t kind = 1; kind <= 44; ++kind) {
+    // Every kind up to the last has its row.
+    for (uint16_t kind = 1; kind <= kLastDisplayKind; ++kind) {
         SCOPED_TRACE(kind);
         ASSERT_NE(displayKind(kind), nullptr);
         EXPECT_EQ(displayKind(kind)->kind, kind);
