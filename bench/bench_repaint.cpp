@@ -158,9 +158,9 @@ void BM_CreateStatsWindow(benchmark::State& state) {
 
 // Every statistics kind of the display-kind table, so that a new kind is measured too.
 void statisticsKinds(benchmark::internal::Benchmark* b) {
-    for (uint16_t kind = 1; kind <= kDisplayKindCount; ++kind)
-        if (displayKind(kind)->statistics.any())
-            b->Arg(kind);
+    for (const DisplayKind& row : displayKinds())
+        if (row.statistics.any())
+            b->Arg(row.kind);
 }
 
 BENCHMARK(BM_RepaintFullList)

@@ -139,6 +139,8 @@ class TNumbersMDIChild {
     void drawTransitions(ReportSurface& surface, int mode);
     void drawSums(ReportSurface& surface, int mode);
     void drawPairs(ReportSurface& surface, int mode);
+    void drawRankings(ReportSurface& surface, int mode);
+    void drawNotDrawn(ReportSurface& surface, int mode);
 
     // Stops the slide timer (the report does at its last frame).
     void stopSlideTimer();

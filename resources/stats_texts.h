@@ -11,6 +11,8 @@ inline constexpr std::string_view kStatsDigit = "数字";
 inline constexpr std::string_view kStatsExpected = "期待値";
 inline constexpr std::string_view kStatsDraws = "回";
 inline constexpr std::string_view kStatsNone = "－";
+// A list's place ("1位").
+inline constexpr std::string_view kStatsPlace = "位";
 
 // A test's line: its name, then kStatsStatistic + the statistic + kStatsDf + df +
 // kStatsP + p + kStatsPTail + the verdict; kStatsNone in place of all that without a test.
@@ -98,3 +100,35 @@ inline constexpr std::string_view kPairMark = "※";
 inline constexpr std::string_view kPairRule =
     "色はｚ＝（回数－期待値）÷√（Ｎ×確率×（１－確率））、Ｎは範囲の回数です。";
 inline constexpr std::string_view kPairMarkRule = "黒枠と※は、ｚが＋３以上か－３以下のペアです。";
+// 金額ランキング (kinds 49 and 50).
+inline constexpr std::string_view kRankingTitle =
+    "当選金額の高い回と低い回を、賞ごとに２０回ずつ表示します。";
+// The prizes' headings: straight, box, Mini.
+inline constexpr std::array<std::string_view, 3> kRankingPrizes{"ストレート", "ボックス", "ミニ"};
+inline constexpr std::string_view kRankingTop = "高い順";
+inline constexpr std::string_view kRankingBottom = "低い順";
+// The average line: kRankingAverage + the amount + kRankingOver + draws + kRankingOverTail.
+inline constexpr std::string_view kRankingAverage = "平均 ";
+inline constexpr std::string_view kRankingOver = "（";
+inline constexpr std::string_view kRankingOverTail = "回の平均）";
+inline constexpr std::string_view kRankingLegend =
+    "ボックスはゾロ目（ボックスのない回）を除き、金額のない回はどの賞でも除きます。";
+
+// 出ていない番号 (kinds 51 and 52).
+inline constexpr std::string_view kNotDrawnTitle =
+    "出ていない番号の数、長く出ていない番号、よく出た番号を表示します。";
+// The tables' headings: kNotDrawnTables[k] + how many outcomes + kNotDrawnOutcomesTail.
+inline constexpr std::array<std::string_view, 2> kNotDrawnTables{"ストレート（",
+                                                                 "ボックス（組み合わせ"};
+inline constexpr std::string_view kNotDrawnOutcomesTail = "通り）";
+// The count line: kNotDrawnCount + count + kNotDrawnExpected + the fair figure + kNotDrawnTail.
+inline constexpr std::string_view kNotDrawnCount = "出ていない番号 ";
+inline constexpr std::string_view kNotDrawnExpected = "個（期待値 ";
+inline constexpr std::string_view kNotDrawnTail = "個）";
+inline constexpr std::string_view kNotDrawnLongest = "出ていない回数の長い順";
+inline constexpr std::string_view kNotDrawnMost = "出た回数の多い順";
+// The legend's lines under the lists.
+inline constexpr std::array<std::string_view, 3> kNotDrawnLegend{
+    "出ていない回数は、最後に出た回より後の回数です。",
+    "範囲の中で一度も出ていない番号は「範囲の回数＋回以上」です。",
+    "期待値は、公平な抽せんで出る回数の平均です。"};

@@ -181,8 +181,8 @@ TEST_F(RecordedOps, CasesCoverEveryKindAndEveryRecording) {
             kinds.insert(kind);
         }
     }
-    for (int kind = 1; kind <= kDisplayKindCount; ++kind)
-        EXPECT_TRUE(kinds.contains(kind)) << "kind " << kind << " has no case";
+    for (const DisplayKind& row : displayKinds())
+        EXPECT_TRUE(kinds.contains(row.kind)) << "kind " << row.kind << " has no case";
 
     // A case without its recording fails the test above.
     for (const fs::directory_entry& entry : fs::directory_iterator(kOps)) {

@@ -106,6 +106,10 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {kCommandSums4, true, false, true},
         {kCommandPairs3, true, false, true},
         {kCommandPairs4, true, false, true},
+        {kCommandPrizeRanking3, true, false, true},
+        {kCommandPrizeRanking4, true, false, true},
+        {kCommandNotDrawn3, true, false, true},
+        {kCommandNotDrawn4, true, false, true},
         {kCommandHelpPast3, true, true, true},  // help: never greyed
         {IDM_NUMEND, true, true, true},         // exit: never greyed
         {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
@@ -559,26 +563,31 @@ TEST_F(ShellTest, WindowCommandsAndExit) {
 }
 
 TEST_F(ShellTest, DisplayKindsTableIsComplete) {
-    for (uint16_t kind = 1; kind <= kDisplayKindCount; ++kind) {
+    for (const DisplayKind& row : displayKinds()) {
+        SCOPED_TRACE(row.kind);
+        EXPECT_EQ(displayKind(row.kind), &row);
+        EXPECT_EQ(displayKindOfCommand(row.commandId), &row);
+        EXPECT_FALSE(row.title.empty());
+        EXPECT_EQ(row.pagedMethod != nullptr && row.extent == PageExtent::None, false);
+    }
+    // Every kind up to the last has its row.
+    for (uint16_t kind = 1; kind <= kLastDisplayKind; ++kind) {
         SCOPED_TRACE(kind);
-        const DisplayKind* row = displayKind(kind);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->kind, kind);
-        EXPECT_EQ(displayKindOfCommand(row->commandId), row);
-        EXPECT_FALSE(row->title.empty());
-        EXPECT_EQ(row->pagedMethod != nullptr && row->extent == PageExtent::None, false);
+        ASSERT_NE(displayKind(kind), nullptr);
+        EXPECT_EQ(displayKind(kind)->kind, kind);
     }
     EXPECT_EQ(displayKind(0), nullptr);
-    EXPECT_EQ(displayKind(kDisplayKindCount + 1), nullptr);
+    EXPECT_EQ(displayKind(kLastDisplayKind + 1), nullptr);
 }
 
 // A report draws with dspsts at its own kind, whatever another window's drawing left there:
 // a repaint, a print and a batch screen alike.
 TEST_F(ShellTest, EveryReportDrawsUnderItsOwnKind) {
     startWith(20);
-    for (uint16_t kind = 1; const DisplayKind* row = displayKind(kind); ++kind) {
+    for (const DisplayKind& row : displayKinds()) {
+        const uint16_t kind = row.kind;
         SCOPED_TRACE(kind);
-        ASSERT_TRUE(prepareKind(*row));
+        ASSERT_TRUE(prepareKind(row));
         dspsts = kind;
         mdi.createChild();
         TNumbersMDIChild& child = mdi.windows.back()->child;

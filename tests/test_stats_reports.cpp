@@ -34,6 +34,16 @@ std::vector<FixtureDraw> sameDraws(int count) {
     return std::vector<FixtureDraw>(static_cast<size_t>(count), {"123", 90000, "1234", 800000});
 }
 
+// Four draws of distinct amounts in the compact form, whose box and Mini amounts the loader
+// derives: Numbers 3 boxes of 10,000, none (111), 30,000 and 10,000 yen, Minis of a tenth;
+// Numbers 4 boxes of 33,300, none (1111), 100,000 and 29,100 yen.
+std::vector<FixtureDraw> fourPaid() {
+    return {{"123", 60000, "1234", 800000},
+            {"111", 50000, "1111", 900000},
+            {"122", 90000, "1122", 600000},
+            {"456", 60000, "4567", 700000}};
+}
+
 class StatsReportTest : public ShellFixture {
   protected:
     void startOn(const std::vector<FixtureDraw>& draws) {
@@ -71,14 +81,28 @@ TEST_F(StatsReportTest, TheMenuFollowsPastInformationTwo) {
         if (after)
             items.push_back(std::string(item.text) + " " + std::to_string(item.id));
     }
-    EXPECT_EQ(items,
-              (std::vector<std::string>{
-                  "過去の情報３(&K) 0", "数字の出現回号数(&K) 0", "ナンバーズ３(&3)... 210",
-                  "ナンバーズ４(&4)... 211", "数字の出現間隔（ブランク）(&B) 0",
-                  "ナンバーズ３(&3)... 212", "ナンバーズ４(&4)... 213", "前回からの遷移表(&S) 0",
-                  "ナンバーズ３(&3)... 214", "ナンバーズ４(&4)... 215", "数字の合計(&G) 0",
-                  "ナンバーズ３(&3)... 220", "ナンバーズ４(&4)... 221", "ペア数字(&P) 0",
-                  "ナンバーズ３(&3)... 222", "ナンバーズ４(&4)... 223"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"過去の情報３(&K) 0",
+                                               "数字の出現回号数(&K) 0",
+                                               "ナンバーズ３(&3)... 210",
+                                               "ナンバーズ４(&4)... 211",
+                                               "数字の出現間隔（ブランク）(&B) 0",
+                                               "ナンバーズ３(&3)... 212",
+                                               "ナンバーズ４(&4)... 213",
+                                               "前回からの遷移表(&S) 0",
+                                               "ナンバーズ３(&3)... 214",
+                                               "ナンバーズ４(&4)... 215",
+                                               "数字の合計(&G) 0",
+                                               "ナンバーズ３(&3)... 220",
+                                               "ナンバーズ４(&4)... 221",
+                                               "ペア数字(&P) 0",
+                                               "ナンバーズ３(&3)... 222",
+                                               "ナンバーズ４(&4)... 223",
+                                               "当選金額ランキング(&R) 0",
+                                               "ナンバーズ３(&3)... 224",
+                                               "ナンバーズ４(&4)... 225",
+                                               "出ていない番号(&M) 0",
+                                               "ナンバーズ３(&3)... 226",
+                                               "ナンバーズ４(&4)... 227"}));
     const auto bar = std::find_if(kMenu1.begin(), kMenu1.end(), [](const MenuItem& item) {
         return item.text == "過去の情報３(&K)";
     });
@@ -106,6 +130,10 @@ TEST_F(StatsReportTest, EachCommandAsksTheRangeAndOpensItsKind) {
         {kCommandSums4, 46, "数字の合計４", "ナンバーズ４の情報です。", 48},
         {kCommandPairs3, 47, "ペア数字３", "ナンバーズ３の情報です。", 22},
         {kCommandPairs4, 48, "ペア数字４", "ナンバーズ４の情報です。", 22},
+        {kCommandPrizeRanking3, 49, "金額ランキング３", "ナンバーズ３の情報です。", 51},
+        {kCommandPrizeRanking4, 50, "金額ランキング４", "ナンバーズ４の情報です。", 51},
+        {kCommandNotDrawn3, 51, "出ていない番号３", "ナンバーズ３の情報です。", 54},
+        {kCommandNotDrawn4, 52, "出ていない番号４", "ナンバーズ４の情報です。", 54},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -349,6 +377,82 @@ TEST_F(StatsReportTest, PairsBelowTheirFairCountAreBlue) {
     EXPECT_TRUE(last.back().ends_with("\"-1.14\" rgb 0,0,0")) << last.back();
 }
 
+TEST_F(StatsReportTest, RankingBlocksSideBySide) {
+    startOn(fourPaid());
+    HeadlessReportWindow* w = open(kCommandPrizeRanking3, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    // Straight, box and Mini, each block as wide as its widest text (here the average line)
+    // and three cells apart.
+    EXPECT_EQ(row(s, 64), (std::vector<std::string>{"text 1 64 \"ストレート\" rgb 255,0,255",
+                                                    "text 233 64 \"ボックス\" rgb 255,0,255",
+                                                    "text 465 64 \"ミニ\" rgb 255,0,255"}));
+    EXPECT_EQ(text(s, 80), "text 1 80 \"高い順\" rgb 255,0,255");
+    // The highest straight: 122 of draw 3; then draws 1 and 4 tied at 60,000 yen.
+    EXPECT_EQ(row(s, 96),
+              (std::vector<std::string>{
+                  "text 9 96 \"1位\" rgb 0,0,0", "text 41 96 \"第3回\" rgb 0,0,0",
+                  "text 89 96 \"122\" rgb 0,0,0", "text 121 96 \"90,000円\" rgb 0,0,0",
+                  "text 241 96 \"1位\" rgb 0,0,0", "text 273 96 \"第3回\" rgb 0,0,0",
+                  "text 321 96 \"122\" rgb 0,0,0", "text 353 96 \"30,000円\" rgb 0,0,0",
+                  "text 473 96 \"1位\" rgb 0,0,0", "text 505 96 \"第3回\" rgb 0,0,0",
+                  "text 553 96 \"122\" rgb 0,0,0", "text 585 96 \"9,000円\" rgb 0,0,0"}));
+    EXPECT_EQ(row(s, 112)[1], "text 41 112 \"第1回\" rgb 0,0,0");
+    EXPECT_EQ(row(s, 128)[1], "text 41 128 \"第4回\" rgb 0,0,0");
+    // The box lists leave 111 out: three rows.
+    EXPECT_EQ(row(s, 144).size(), 8u);
+    EXPECT_EQ(text(s, 432), "text 1 432 \"低い順\" rgb 255,0,255");
+    EXPECT_EQ(row(s, 448)[1], "text 41 448 \"第2回\" rgb 0,0,0");
+    EXPECT_EQ(row(s, 784),
+              (std::vector<std::string>{"text 1 784 \"平均 65,000円（4回の平均）\" rgb 0,0,0",
+                                        "text 233 784 \"平均 16,667円（3回の平均）\" rgb 0,0,0",
+                                        "text 465 784 \"平均 6,500円（4回の平均）\" rgb 0,0,0"}));
+
+    // A range of the one draw 456: each list holds it alone.
+    HeadlessReportWindow* one = open(kCommandPrizeRanking4, "1");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(row(one->created, 64).size(), 2u); // no Mini in Numbers 4
+    EXPECT_EQ(row(one->created, 112), std::vector<std::string>{});
+    EXPECT_EQ(row(one->created, 448)[2], "text 89 448 \"4567\" rgb 0,0,0");
+    EXPECT_EQ(row(one->created, 784)[1], "text 241 784 \"平均 29,100円（1回の平均）\" rgb 0,0,0");
+}
+
+TEST_F(StatsReportTest, NotDrawnCountsBesideTheirFairFigures) {
+    startOn(fiveDraws());
+    HeadlessReportWindow* w = open(kCommandNotDrawn3, "");
+    ASSERT_NE(w, nullptr);
+    const RecordingSurface& s = w->created;
+    EXPECT_EQ(row(s, 64), (std::vector<std::string>{
+                              "text 1 64 \"ストレート（1,000通り）\" rgb 255,0,255",
+                              "text 337 64 \"ボックス（組み合わせ220通り）\" rgb 255,0,255"}));
+    // 1000 · 0.999⁵ numbers; 10 · 0.999⁵ + 90 · 0.997⁵ + 120 · 0.994⁵ combinations.
+    EXPECT_EQ(row(s, 80), (std::vector<std::string>{
+                              "text 1 80 \"出ていない番号 995個（期待値 995.0個）\" rgb 0,0,0",
+                              "text 337 80 \"出ていない番号 215個（期待値 215.1個）\" rgb 0,0,0"}));
+    // Never drawn: absent for the whole range and more.
+    EXPECT_EQ(row(s, 128),
+              (std::vector<std::string>{
+                  "text 9 128 \"1位\" rgb 0,0,0", "text 41 128 \"000\" rgb 0,0,0",
+                  "text 73 128 \"5回以上\" rgb 0,0,0", "text 345 128 \"1位\" rgb 0,0,0",
+                  "text 377 128 \"000\" rgb 0,0,0", "text 409 128 \"5回以上\" rgb 0,0,0"}));
+    // The fair counts' heading beside the caption; 902 is combination 029.
+    EXPECT_EQ(row(s, 464)[1], "text 137 464 \"期待値\" rgb 255,0,255");
+    EXPECT_EQ(row(s, 480),
+              (std::vector<std::string>{
+                  "text 9 480 \"1位\" rgb 0,0,0", "text 41 480 \"111\" rgb 0,0,0",
+                  "text 73 480 \"1回\" rgb 0,0,0", "text 145 480 \"0.0回\" rgb 0,0,0",
+                  "text 345 480 \"1位\" rgb 0,0,0", "text 377 480 \"029\" rgb 0,0,0",
+                  "text 409 480 \"1回\" rgb 0,0,0", "text 481 480 \"0.0回\" rgb 0,0,0"}));
+    EXPECT_EQ(text(s, 816),
+              "text 1 816 \"出ていない回数は、最後に出た回より後の回数です。\" rgb 0,0,0");
+
+    // Over the latest draw alone every number but 316 is absent for the whole range.
+    HeadlessReportWindow* one = open(kCommandNotDrawn3, "1");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(row(one->created, 128)[2], "text 73 128 \"1回以上\" rgb 0,0,0");
+    EXPECT_EQ(row(one->created, 480)[1], "text 41 480 \"316\" rgb 0,0,0");
+}
+
 TEST_F(StatsReportTest, WindowsFollowTheBaseDrawAndKeepTheirRange) {
     startOn(fiveDraws());
     HeadlessReportWindow* all = open(kCommandDigitDraws3, "");
@@ -424,6 +528,9 @@ TEST_F(StatsCommandTest, EachKindPrintsItsKeys) {
          {"kind", "game", "base", "range", "counts", "expected", "mean", "expectedMean", "latest",
           "cells", "chi2"}},
         {47, {"kind", "game", "base", "range", "pairs"}},
+        {49, {"kind", "game", "base", "range", "straight", "box", "mini"}},
+        {50, {"kind", "game", "base", "range", "straight", "box"}},
+        {51, {"kind", "game", "base", "range", "straight", "box"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -498,6 +605,48 @@ TEST_F(StatsCommandTest, TheFiguresTheWindowShows) {
     EXPECT_NEAR(three["z"].get<double>(), 4.305099406923231, 1e-9); // Python
     EXPECT_EQ(pairs["pairs"][54]["a"], 9);
     EXPECT_EQ(pairs["pairs"][54]["b"], 9);
+}
+
+// The box and Mini lists of a compact history rank the amounts the loader derived.
+TEST_F(StatsCommandTest, RankingsOfDerivedAmounts) {
+    writeFile("NUMBERS.DAT", compactFile(fourPaid()));
+    const Json four = Json::parse(runReport("stats 50").out);
+    EXPECT_EQ(four["box"]["top"], Json::parse(R"([{"draw":3,"number":"1122","amount":100000},
+        {"draw":1,"number":"1234","amount":33300},{"draw":4,"number":"4567","amount":29100}])"));
+    EXPECT_NEAR(four["box"]["average"].get<double>(), 162400.0 / 3, 1e-9);
+    EXPECT_EQ(four["straight"]["bottom"][0],
+              Json::parse(R"({"draw":3,"number":"1122","amount":600000})"));
+    EXPECT_EQ(four["straight"]["top"].size(), 4u);
+
+    const Json three = Json::parse(runReport("stats 49 --range 2").out);
+    EXPECT_EQ(three["range"], 2);
+    EXPECT_EQ(three["mini"]["top"], Json::parse(R"([{"draw":3,"number":"122","amount":9000},
+        {"draw":4,"number":"456","amount":6000}])"));
+    EXPECT_EQ(three["mini"]["average"], 7500.0);
+    // A range without a box prize has an empty list and no average.
+    const Json triple = Json::parse(runReport("stats 49 --range 0").out);
+    EXPECT_EQ(triple["box"], Json::parse(R"({"top":[],"bottom":[],"average":null})"));
+}
+
+TEST_F(StatsCommandTest, NotDrawnNumbersAsStrings) {
+    writeFile("NUMBERS.DAT", compactFile(fiveDraws()));
+    // The latest two of Numbers 4: 9023 and 3160, combinations 0239 and 0136.
+    const Json four = Json::parse(runReport("stats 52 --range 2").out);
+    const Json& box = four["box"];
+    EXPECT_EQ(box["neverDrawn"], 713);
+    EXPECT_NEAR(box["expectedNeverDrawn"].get<double>(), 713.0017587, 1e-9);
+    EXPECT_EQ(box["longestAbsent"][0], Json::parse(R"({"number":"0000","absent":2})"));
+    EXPECT_EQ(box["mostDrawn"][0], Json::parse(R"({"number":"0136","count":1})"));
+    EXPECT_EQ(box["mostDrawn"][1], Json::parse(R"({"number":"0239","count":1})"));
+    EXPECT_EQ(box["mostDrawn"].size(), 20u);
+    const Json& straight = four["straight"];
+    EXPECT_EQ(straight["neverDrawn"], 9998);
+    EXPECT_EQ(straight["mostDrawn"][0], Json::parse(R"({"number":"3160","count":1})"));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : straight.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"neverDrawn", "expectedNeverDrawn", "longestAbsent",
+                                              "mostDrawn"}));
 }
 
 TEST_F(StatsCommandTest, WrongKindsAndRangesAreMessageFour) {

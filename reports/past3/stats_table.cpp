@@ -83,6 +83,10 @@ std::string countText(uint32_t count) {
     return SubLtoa(count) + std::string(kStatsDraws);
 }
 
+std::string placeText(size_t place) {
+    return std::to_string(place) + std::string(kStatsPlace);
+}
+
 void drawTest(const ReportLayout& layout, int k, std::string_view name,
               const std::optional<ChiSquare>& test) {
     ReportSurface& surface = layout.surface;

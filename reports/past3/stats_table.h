@@ -27,6 +27,8 @@ std::string decimalText(double value, int decimals);
 std::string significantText(double value);
 // A count and the draws unit ("12回").
 std::string countText(uint32_t count);
+// A list's place ("20位").
+std::string placeText(size_t place);
 
 // The test's line on line k: its name, the statistic, df, p and the verdict, red when the
 // deviation is more than chance; the name and "－" without a test.
