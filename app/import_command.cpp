@@ -1,6 +1,10 @@
 #include "app/import_command.h"
 
+#include "app/check_command.h"
+
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -9,6 +13,7 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/csv_import.h"
+#include "entry/download.h"
 #include "entry/file_lock.h"
 #include "entry/replace_file.h"
 #include "surface/msgbox.h"
@@ -87,15 +92,39 @@ Json previewJson(const ImportPreview& p) {
     return {{"new", std::move(fresh)},
             {"differing", std::move(differing)},
             {"missing", std::move(missing)},
-            {"refused", std::move(refused)}};
+            {"refused", std::move(refused)},
+            {"suspect", findingsJson(p.suspect)}};
 }
 
 namespace {
 
+// The sources in order: each address fetched (all at once), each file read. nullopt when
+// a fetch failed, which message 27 has said.
+std::optional<std::vector<ResultFile>> readSources(const std::vector<std::string>& sources) {
+    std::vector<std::string> addresses;
+    std::ranges::copy_if(sources, std::back_inserter(addresses), isWebAddress);
+    std::vector<ResultFile> fetched;
+    if (!addresses.empty()) {
+        std::optional<std::vector<ResultFile>> files = downloadResultFiles(addresses);
+        if (!files)
+            return std::nullopt;
+        fetched = std::move(*files);
+    }
+    std::vector<ResultFile> files;
+    size_t next = 0;
+    for (const std::string& source : sources)
+        files.push_back(isWebAddress(source) ? std::move(fetched[next++])
+                                             : std::move(readResultFiles({source}).front()));
+    return files;
+}
+
 int runImport(const Arguments& arguments) {
     const bool apply = arguments.has("--apply");
     const bool replace = arguments.has("--replace");
-    const std::vector<std::string>& files = arguments.operands;
+    // Fetched before the lock is taken, so that a slow server keeps no other writer waiting.
+    const std::optional<std::vector<ResultFile>> files = readSources(arguments.operands);
+    if (!files)
+        return 1;
     // Held from the load to the merge, so that what is merged is decided on the file as it
     // is: another writer waits, and so does this one for it, at most the lock wait.
     std::optional<FileLock> lock;
@@ -110,7 +139,7 @@ int runImport(const Arguments& arguments) {
         freeNumInfo();
         return 1;
     }
-    const ImportPreview preview = previewImport(files);
+    const ImportPreview preview = previewImport(*files);
     Json document = previewJson(preview);
     bool failed = false;
     if (apply) {
@@ -135,5 +164,6 @@ constexpr OptionRow kOptions[] = {
 
 } // namespace
 
-const Subcommand kImportCommand{"import", "FILE...", kOptions,
-                                "a preview of merging published CSV files, as JSON", runImport};
+const Subcommand kImportCommand{
+    "import", "SOURCE...", kOptions,
+    "a preview of merging published CSV files (paths or http(s) addresses), as JSON", runImport};

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     setProcessStarter(&app.processes);
     setPrinterBackend(&app.printer);
     setFileChooser(&app.fileChooser);
+    setSettings(&app.settings);
+    setDownloader(&app.downloader);
     QtDialogHost firstStart;
     int status = 1;
     if (enterDataFolder(firstStart, samplesFolder())) {
@@ -41,5 +43,7 @@ int main(int argc, char** argv) {
     setProcessStarter(nullptr);
     setPrinterBackend(nullptr);
     setFileChooser(nullptr);
+    setSettings(nullptr);
+    setDownloader(nullptr);
     return status;
 }

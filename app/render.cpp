@@ -2,8 +2,6 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -24,15 +23,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/png_print.h"
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "fortune/fortune.h"
 #include "host/printer.h"
 #include "platform/headless/headless_mdi.h"
 #include "platform/headless/recording_printer.h"
-#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_printer.h"
-#include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
 #include "reports/batch_print.h"
 #include "reports/display_kinds.h"
@@ -134,10 +132,11 @@ std::string opsText(const std::vector<Op>& ops) {
 // Output files that appear whole or not at all: each is written to a new temporary file
 // beside it (so that the rename stays on its file system) and flushed to disk, and only
 // commit renames them over the outputs. Whatever fails, a full disk say, the outputs stay
-// as they were, and no temporary file is left behind.
+// as they were, and no temporary file is left behind. Files may be added from several
+// threads at once.
 class OutputFiles {
   public:
-    OutputFiles() = default;
+    OutputFiles() : m_umask(currentUmask()) {}
     OutputFiles(const OutputFiles&) = delete;
     OutputFiles& operator=(const OutputFiles&) = delete;
     ~OutputFiles() {
@@ -145,8 +144,11 @@ class OutputFiles {
             unlink(p.temp.c_str());
     }
 
-    // False, with message 26 naming the file, when it could not be written.
+    // False, with message 26 naming the file, when it could not be written. Once a file
+    // failed, every later one fails unwritten and unnamed: one message tells the failure.
     bool add(const std::string& path, std::string_view bytes) {
+        if (hasFailed())
+            return false;
         struct stat info {};
         const bool exists = stat(path.c_str(), &info) == 0;
         if (exists && S_ISDIR(info.st_mode))
@@ -168,10 +170,13 @@ class OutputFiles {
         const int fd = mkostemp(temp.data(), O_CLOEXEC); // always a new file (O_EXCL)
         if (fd < 0)
             return failed(path);
-        m_pending.push_back({temp, target});
+        {
+            const std::scoped_lock lock(m_lock);
+            m_pending.push_back({temp, target});
+        }
         // The output keeps its permissions; a new one gets those of a new file, not
         // mkostemp's 0600.
-        const mode_t mode = exists ? info.st_mode & 07777 : 0666 & ~currentUmask();
+        const mode_t mode = exists ? info.st_mode & 07777 : 0666 & ~m_umask;
         bool ok = fchmod(fd, mode) == 0 && writeAll(fd, bytes) && fsync(fd) == 0;
         ok = close(fd) == 0 && ok;
         return ok || failed(path);
@@ -194,10 +199,18 @@ class OutputFiles {
         std::string temp, target;
     };
 
-    static bool failed(const std::string& path) {
-        SubMsgBox(26, 0, path);
+    bool failed(const std::string& path) {
+        const std::scoped_lock lock(m_lock);
+        if (!m_failed)
+            SubMsgBox(26, 0, path);
+        m_failed = true;
         return false;
     }
+    bool hasFailed() {
+        const std::scoped_lock lock(m_lock);
+        return m_failed;
+    }
+    // Read once: reading it sets it for a moment, which no other thread may see.
     static mode_t currentUmask() {
         const mode_t mask = umask(0);
         umask(mask);
@@ -222,7 +235,10 @@ class OutputFiles {
         return true;
     }
 
+    const mode_t m_umask;
+    std::mutex m_lock; // over the list and the failure
     std::vector<Pending> m_pending;
+    bool m_failed = false;
 };
 
 // Standard output for an empty path.
@@ -251,14 +267,6 @@ std::unique_ptr<QGuiApplication> guiApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-std::string pngBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
 // list.png -> list-2.png: the page number goes before the extension.
 std::string pagePath(const std::string& output, int page) {
     std::filesystem::path path(output);
@@ -267,67 +275,33 @@ std::string pagePath(const std::string& output, int page) {
     return path.string();
 }
 
-// The single print as PNGs, one page image at a time so that memory stays that of one
-// page: a page break writes the page drawn so far and clears the image for the next.
-class PngPages : public QtSurface {
-  public:
-    // With no output path a page break writes nothing: standard output takes one page.
-    PngPages(QPainter& painter, QImage& page, const QFont& font, const std::string& output)
-        : QtSurface(painter, font), m_painter(painter), m_page(page), m_output(output) {}
-
-    void nextPage() override {
-        ++m_done;
-        if (!m_output.empty())
-            m_ok = m_ok && m_files.add(pagePath(m_output, m_done), pngBytes(m_page));
-        m_painter.fillRect(m_page.rect(), Qt::white);
-    }
-
-    // The pages drawn, the one being drawn included.
-    int pages() const { return m_done + 1; }
-
-    // Writes the last page: under the output name itself when it is the only one. The
-    // pages are renamed over the files of their names only once all are written. False
-    // when a page could not be written: then no file is replaced.
-    bool finish() {
-        if (m_output.empty())
-            return writeOutput(m_output, pngBytes(m_page));
-        const std::string path = m_done == 0 ? m_output : pagePath(m_output, pages());
-        return m_ok && m_files.add(path, pngBytes(m_page)) && m_files.commit();
-    }
-
-  private:
-    QPainter& m_painter;
-    QImage& m_page;
-    const std::string m_output;
-    int m_done = 0; // pages finished
-    bool m_ok = true;
-    OutputFiles m_files;
-};
-
-// A page of A4 at 96 dpi, 210 x 297 mm rounded (QPageSize's A4 in whole points gives 793
-// wide), turned as kind prints: the PNG pages and the recorded print.
-QSize a4At96Dpi(uint16_t kind) {
-    return pageOrientation(kind) == PageOrientation::Landscape ? QSize(1123, 794)
-                                                               : QSize(794, 1123);
+// Runs a print command of the program with printer in place of the print dialog.
+template <class PrintCommand> void printOn(PrinterBackend& printer, PrintCommand command) {
+    setPrinterBackend(&printer);
+    command();
+    setPrinterBackend(nullptr);
 }
 
-// Pages of A4 at 96 dpi in the report window's font, turned as its kind prints. Returns
-// the exit status.
+// The window's single print as PNG pages, the PDF's pages at 96 dpi. Returns the exit
+// status.
 int renderPng(HeadlessReportWindow& window, const std::string& output) {
-    const QSize a4 = a4At96Dpi(window.child.kind);
-    QImage page(a4, QImage::Format_RGB32);
-    const int dotsPerMeter = qRound(96 / 0.0254);
-    page.setDotsPerMeterX(dotsPerMeter);
-    page.setDotsPerMeterY(dotsPerMeter);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    PngPages pages(painter, page, qFontFromLogFont(window.child.font), output);
-    window.child.printSingle(pages, page.width(), page.height());
-    if (output.empty() && pages.pages() > 1) {
-        SubMsgBox(4, 0);
-        return 2;
+    PngPrinter printer;
+    printOn(printer, [&window] { window.child.IDMPrint(); });
+    const int pages = printer.pages();
+    if (output.empty()) {
+        if (pages > 1) {
+            SubMsgBox(4, 0);
+            return 2;
+        }
+        return writeOutput(output, printer.pagePng(0)) ? 0 : 1;
     }
-    return pages.finish() ? 0 : 1;
+    // Under the output name itself when the print is one page. The pages are renamed over
+    // the files of their names only once all are written.
+    OutputFiles files;
+    const bool written = printer.putPages([&](int k, const std::string& png) {
+        return files.add(pages == 1 ? output : pagePath(output, k + 1), png);
+    });
+    return written && files.commit() ? 0 : 1;
 }
 
 // The printer of the command line: a PDF in memory, the document named as the print
@@ -351,9 +325,7 @@ class PdfPrinter : public PrinterBackend {
 // Runs a print command of the program with the PDF printer in place of the print dialog.
 template <class PrintCommand> std::string printPdf(PrintCommand command) {
     PdfPrinter printer;
-    setPrinterBackend(&printer);
-    command();
-    setPrinterBackend(nullptr);
+    printOn(printer, command);
     return printer.bytes();
 }
 
@@ -366,9 +338,7 @@ std::vector<Op> recordPrint(PrintCommand command, std::optional<QSize> page = st
         printer.width = page->width();
         printer.height = page->height();
     }
-    setPrinterBackend(&printer);
-    command();
-    setPrinterBackend(nullptr);
+    printOn(printer, command);
     return printer.paper.ops;
 }
 
@@ -536,8 +506,8 @@ int runRender(const Arguments& arguments) {
     if (request->format == Format::Pdf) {
         bytes = printPdf([&window] { window.child.IDMPrint(); });
     } else if (request->print) {
-        bytes = opsText(
-            recordPrint([&window] { window.child.IDMPrint(); }, a4At96Dpi(window.child.kind)));
+        bytes = opsText(recordPrint([&window] { window.child.IDMPrint(); },
+                                    a4At96Dpi(pageOrientation(window.child.kind))));
     } else {
         bytes = opsText(window.created.ops);
     }

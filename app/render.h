@@ -1,7 +1,7 @@
 #pragma once
 // kazuyomi-report KIND: one report drawn as a new report window draws it, written as
 // its recorded operations (JSON lines), or printed as a single print on A4: a PDF, or
-// PNGs of one page each in the screen font.
+// the PDF's pages as PNGs at 96 dpi, one a page.
 
 #include "app/command_line.h"
 

@@ -9,17 +9,21 @@
 #include <vector>
 
 #include "app/backtest_command.h"
+#include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/dump.h"
 #include "app/import_command.h"
 #include "app/render.h"
+#include "app/stats_command.h"
+#include "platform/qt/qt_downloader.h"
 #include "surface/msgbox.h"
 
 namespace {
 
 // In the order of the usage text.
-const Subcommand* const kCommands[] = {&kDumpCommand, &kReportCommand, &kBatchCommand,
-                                       &kBacktestCommand, &kImportCommand};
+const Subcommand* const kCommands[] = {&kDumpCommand,     &kReportCommand, &kBatchCommand,
+                                       &kBacktestCommand, &kStatsCommand,  &kImportCommand,
+                                       &kCheckCommand};
 
 // The program's own options, each given alone.
 constexpr OptionRow kHelp{"--help", "-h", "", {}, Repeat::Once, "this text"};
@@ -35,8 +39,9 @@ std::string usage() {
            "\n" +
            descriptionLines(kCommands, kProgramOptions) +
            "\n"
-           "Exit status: 0 done, 1 the data files did not load or could not be written,\n"
-           "2 a wrong command line or input value.\n";
+           "Exit status: 0 done, 1 the data files did not load or could not be written\n"
+           "(check: also an amount that breaks a prize rule), 2 a wrong command line or\n"
+           "input value.\n";
 }
 
 // The command a word calls: the one of that name, else a report of that kind.
@@ -76,6 +81,9 @@ int run(const std::vector<std::string>& words) {
 int main(int argc, char** argv) {
     // A fault that escapes a command ends it with a message and status 1, never with an
     // abort: out of memory is message 5, anything else is told as it is.
+    // import fetches its addresses through it; it makes nothing until a fetch starts.
+    QtDownloader fetcher;
+    setDownloader(&fetcher);
     try {
         return run({argv + 1, argv + argc});
     } catch (const std::bad_alloc&) {

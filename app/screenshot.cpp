@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     ScriptedDialogHost dialogs;
     dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
         host.texts[IDC_DLG4_RANGE] = kShotRange;
-        dialog.Command(IDC_DLG4_OK);
+        dialog.command(IDC_DLG4_OK);
     };
     auto* client = new MdiClient;
     NumbersWindow window(*client, dialogs);
@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
     window.EvCreate();
     window.SetupWindow();
     for (const Shot& shot : kShots) {
-        window.Command(CM_CLOSECHILDREN);
+        window.command(CM_CLOSECHILDREN);
         for (uint16_t id : shot.commands)
-            window.Command(id);
+            window.command(id);
         if (shot.maximised && client->activeSubWindow())
             client->activeSubWindow()->showMaximized();
         QApplication::processEvents();
@@ -75,6 +75,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    window.Command(CM_CLOSECHILDREN);
+    window.command(CM_CLOSECHILDREN);
     return 0;
 }

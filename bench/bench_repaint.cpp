@@ -1,7 +1,9 @@
 // One repaint of a full-screen report window over all 9,999 draws, scrolled to the middle,
 // through the QtSurface the window paints with: the list of kind 10 (down the middle of
 // its rows) and the graphs of kinds 21, 25 and 37 (across the middle of their columns);
-// and the creation of the money simulation's window, where its figures are computed.
+// and the creation of the money simulation's window, where its figures are computed, and of
+// each statistics window (kinds 39 on, every row of the display-kind table with
+// statistics) with its first paint.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,7 @@
 #include "platform/headless/scripted_message_box.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_surface.h"
+#include "reports/display_kinds.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "scripts/sample_history.h"
@@ -113,14 +116,14 @@ void BM_RepaintLineGraph(benchmark::State& state) {
 
 // Box play, the default of its dialog.
 void BM_RepaintMoneySimulation(benchmark::State& state) {
-    btplay = kPlayBox;
+    moneyPlay = kPlayBox;
     repaintMiddle(state, 37, true);
 }
 
 // The window's creation over every draw: the seven methods and the 1,000 random runs
 // computed, then the first drawing (clipped away here: the repaint is measured above).
 void BM_CreateMoneySimulation(benchmark::State& state) {
-    btplay = kPlayBox;
+    moneyPlay = kPlayBox;
     overEveryDraw(state, 37, [&] {
         for (auto _ : state) {
             dspsts = 37;
@@ -130,6 +133,34 @@ void BM_CreateMoneySimulation(benchmark::State& state) {
             benchmark::DoNotOptimize(child.backtest.get());
         }
     });
+}
+
+// A statistics window over every draw: its figures and the drawing at creation, then the
+// first paint of a 1280 x 800 window at its origin.
+void BM_CreateStatsWindow(benchmark::State& state) {
+    const auto kind = static_cast<uint16_t>(state.range(0));
+    overEveryDraw(state, kind, [&] {
+        const QFont font = qFontFromLogFont(kSystemReportFont);
+        QImage image(1280, 800, QImage::Format_RGB32);
+        for (auto _ : state) {
+            dspsts = kind;
+            ScrollerHost host;
+            TNumbersMDIChild child(host);
+            child.EvCreate();
+            QPainter painter(&image);
+            painter.fillRect(image.rect(), Qt::white);
+            QtSurface surface(painter, font);
+            surface.setClip(0, 0, image.width(), image.height());
+            child.Paint(surface);
+        }
+    });
+}
+
+// Every statistics kind of the display-kind table, so that a new kind is measured too.
+void statisticsKinds(benchmark::internal::Benchmark* b) {
+    for (const DisplayKind& row : displayKinds())
+        if (row.statistics.any())
+            b->Arg(row.kind);
 }
 
 BENCHMARK(BM_RepaintFullList)
@@ -149,6 +180,11 @@ BENCHMARK(BM_RepaintMoneySimulation)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CreateMoneySimulation)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateStatsWindow)
+    ->Apply(statisticsKinds)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

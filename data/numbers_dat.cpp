@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/numinfo.h"
+#include "data/prize_rules.h"
 #include "data/text_file.h"
 #include "host/wait_cursor.h"
 #include "resources/shell_texts.h"
@@ -97,7 +98,7 @@ Step formatError() {
 
 // A draw line that is not the draw of its position: message 2 with a line naming it.
 Step drawOutOfPlace(uint32_t number) {
-    SubMsgBoxNote(2, 0, 23, SubLtoa(number));
+    msgBoxWithNote(2, 0, 23, SubLtoa(number));
     return Step::Fail;
 }
 
@@ -108,54 +109,6 @@ char* readDigits(char* text, char* dest, uint16_t minDigits, uint16_t maxDigits)
     if (!next || next - 1 - text < minDigits)
         return nullptr;
     return next;
-}
-
-// Set straight is half a straight and half a box bet. The sum is taken in 64 bits so that
-// a straight prize near the 32-bit limit does not wrap.
-uint32_t setStraight(uint32_t straight, uint32_t box) {
-    return static_cast<uint32_t>((uint64_t{straight} + box) / 200 * 100);
-}
-
-// The compact form holds only the straight prizes; the others follow from how many
-// orderings of the winning number there are.
-void deriveNum3(NumInfo& draw) {
-    const char* d = draw.num3;
-    uint32_t straight = draw.num3kgk[0];
-    uint32_t box = 0;
-    uint32_t setBox = 0;
-    uint32_t setStr = 0;
-    if (d[0] != d[1] || d[1] != d[2]) {
-        bool pair = d[0] == d[1] || d[0] == d[2] || d[1] == d[2];
-        box = straight / (pair ? 300 : 600) * 100;
-        setStr = setStraight(straight, box);
-        setBox = box / 200 * 100;
-    }
-    draw.num3kgk[1] = box;
-    draw.num3kgk[2] = setStr;
-    draw.num3kgk[3] = setBox;
-    draw.num3kgk[4] = straight / 1000 * 100;
-}
-
-void deriveNum4(NumInfo& draw) {
-    const char* d = draw.num4;
-    int pairs = 0;
-    for (int i = 0; i < 4; ++i)
-        for (int j = i + 1; j < 4; ++j)
-            pairs += d[i] == d[j];
-    // By equal pairs: four different digits, one pair, two pairs, three equal digits.
-    static constexpr uint32_t kBoxDivisor[4] = {2400, 1200, 600, 400};
-    uint32_t straight = draw.num4kgk[0];
-    uint32_t box = 0;
-    uint32_t setBox = 0;
-    uint32_t setStr = 0;
-    if (pairs < 4) {
-        box = straight / kBoxDivisor[pairs] * 100;
-        setStr = setStraight(straight, box);
-        setBox = box / 200 * 100;
-    }
-    draw.num4kgk[1] = box;
-    draw.num4kgk[2] = setStr;
-    draw.num4kgk[3] = setBox;
 }
 
 Step readCount(char* text, Reading& reading) {
@@ -220,10 +173,8 @@ Step readDraw(char* text, Reading& reading) {
     }
     if (!p)
         return formatError();
-    if (compact) {
-        deriveNum4(draw);
-        deriveNum3(draw);
-    }
+    if (compact)
+        deriveCompactAmounts(draw);
     ++pnuminfoslt;
     ++reading.stored;
     return Step::Next;
@@ -278,8 +229,13 @@ bool readLines(TextLines& file, Reading& reading) {
 } // namespace
 
 void deriveCompactAmounts(NumInfo& draw) {
-    deriveNum4(draw);
-    deriveNum3(draw);
+    // Field by field: the packed fields are not aligned for a pointer.
+    const Amounts four = derivedAmounts(winningNumber(draw, 4), draw.num4kgk[0]);
+    for (size_t i = 0; i < four.size(); ++i)
+        draw.num4kgk[i] = four[i];
+    const Amounts three = derivedAmounts(winningNumber(draw, 3), draw.num3kgk[0]);
+    for (size_t i = 0; i < three.size(); ++i)
+        draw.num3kgk[i] = three[i];
 }
 
 int InitRtn() {

@@ -31,7 +31,7 @@ short SubRedfil(uint16_t L);
 bool isLoadedHistory(std::string_view bytes);
 
 // The box, set and Mini amounts of a compact-form draw, from its numbers and straight
-// amounts.
+// amounts by the prize rules (derivedAmounts).
 void deriveCompactAmounts(NumInfo& draw);
 
 // The loaded record (of the first tkaisu) whose draw number is number, or null.

@@ -12,7 +12,7 @@ void NumDatKijChgDlg::SetupWindow() {
     controls->setText(IDC_DLG12_FILE, SubLtoa(chgtkaisu));
 }
 
-void NumDatKijChgDlg::Command(int id) {
+void NumDatKijChgDlg::command(int id) {
     if (id == IDC_DLG12_OK)
         IDDDLG12Ok();
     else if (id == IDC_DLG12_CANCEL)
@@ -30,10 +30,10 @@ void NumDatKijChgDlg::IDDDLG12Ok() {
 }
 
 void NumDatKijChgDlg::IDDDLG12Can() {
-    CancelData();
+    cancelData();
 }
 
-void NumDatKijChgDlg::Reload() {
+void NumDatKijChgDlg::reload() {
     WaitCursor wait;
     if (SubRedfil(m_base) == 1) {
         if (tkaisu != chgtkaisu)

@@ -12,12 +12,12 @@ class NumDatKijChgDlg : public DataDialog {
     NumDatKijChgDlg() : DataDialog(kDialog12) {}
 
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG12Ok();
     void IDDDLG12Can();
 
     // SubRedfil up to the chosen draw, bit 0x08 by the result, the tables rebuilt.
-    void Reload() override;
+    void reload() override;
 
   private:
     uint16_t m_base = 0;

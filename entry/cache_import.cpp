@@ -269,21 +269,21 @@ void CacheImportDlg::importMonth() {
     }
 }
 
-void NumDatExuDlg::Command(int id) {
+void NumDatExuDlg::command(int id) {
     if (id == m_ids.ok)
         IDDDLG16Ok();
     else if (id == m_ids.cancel)
         IDDDLG16Can();
 }
 
-void NumDatExuDlg2::Command(int id) {
+void NumDatExuDlg2::command(int id) {
     if (id == m_ids.ok)
         IDDDLG19Ok();
     else if (id == m_ids.cancel)
         IDDDLG19Can();
 }
 
-void NumDatNavDlg::Command(int id) {
+void NumDatNavDlg::command(int id) {
     if (id == m_ids.ok)
         IDDDLG20Ok();
     else if (id == m_ids.cancel)

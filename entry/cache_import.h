@@ -62,23 +62,23 @@ class CacheImportDlg : public DataDialog {
 class NumDatExuDlg : public CacheImportDlg {
   public:
     NumDatExuDlg() : CacheImportDlg(kDialog16, kDialog16Ids, CacheBrowser::Ie2) {}
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG16Ok() { importMonth(); }
-    void IDDDLG16Can() { CancelData(); }
+    void IDDDLG16Can() { cancelData(); }
 };
 
 class NumDatExuDlg2 : public CacheImportDlg {
   public:
     NumDatExuDlg2() : CacheImportDlg(kDialog19, kDialog19Ids, CacheBrowser::Ie3) {}
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG19Ok() { importMonth(); }
-    void IDDDLG19Can() { CancelData(); }
+    void IDDDLG19Can() { cancelData(); }
 };
 
 class NumDatNavDlg : public CacheImportDlg {
   public:
     NumDatNavDlg() : CacheImportDlg(kDialog20, kDialog20Ids, CacheBrowser::Navigator) {}
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG20Ok() { importMonth(); }
-    void IDDDLG20Can() { CancelData(); }
+    void IDDDLG20Can() { cancelData(); }
 };

@@ -9,6 +9,7 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "data/text_file.h"
+#include "entry/amount_check.h"
 #include "entry/csv_reader.h"
 #include "entry/dat_update.h"
 #include "entry/data_dialog.h"
@@ -118,11 +119,11 @@ struct Reader {
         preview.refused.push_back({file, record, std::move(draw), reason});
     }
 
-    void read(const std::string& path) {
-        std::string bytes;
-        if (readWholeFile(path.c_str(), bytes) != FileRead::Ok)
+    void read(const ResultFile& result) {
+        const std::string& path = result.name;
+        if (!result.bytes)
             return refuse(path, 0, "", Refusal::File);
-        const PublishedFile file = parsePublished(bytes);
+        const PublishedFile file = parsePublished(*result.bytes);
         if (file.layout != CsvLayout::Ok)
             return refuse(path, 0, "", Refusal::File);
         const size_t digits = file.game == Game::Numbers4 ? 4 : 3;
@@ -178,6 +179,27 @@ bool sameAsStored(const PublishedDraw& d, const NumInfo& stored) {
            sameAmounts(d.kgk4, amounts(stored, 4)) && sameAmounts(d.kgk3, amounts(stored, 3));
 }
 
+// A game of draw n as it will be once merged: the files' when they give it, else the
+// stored one; none before draw 1.
+std::optional<GameAmounts> mergedGame(const std::map<uint16_t, GameResult>& given, int game,
+                                      uint16_t n) {
+    if (const auto it = given.find(n); it != given.end() && !it->second.conflict)
+        return GameAmounts{it->second.winning,
+                           {it->second.amounts, static_cast<size_t>(game == 3 ? 5 : 4)}};
+    if (const NumInfo* stored = findDraw(n))
+        return GameAmounts{winningNumber(*stored, game), amounts(*stored, game), usefilfmt == 1};
+    return std::nullopt;
+}
+
+// The rules a game of draw n that the files give breaks.
+void checkGiven(const std::map<uint16_t, GameResult>& given, int game, uint16_t n,
+                std::vector<AmountFinding>& suspect) {
+    const std::optional<GameAmounts> draw = mergedGame(given, game, n);
+    const std::optional<GameAmounts> previous = mergedGame(given, game, n - 1);
+    for (const AmountRule rule : brokenRules(*draw, previous ? &*previous : nullptr))
+        suspect.push_back({n, game, rule, std::string(draw->number), draw->amounts});
+}
+
 } // namespace
 
 PublishedFile parsePublished(std::string_view bytes) {
@@ -220,11 +242,11 @@ PublishedFile parsePublished(std::string_view bytes) {
 
 namespace {
 
-ImportPreview previewOf(const std::vector<std::string>& paths) {
+ImportPreview previewOf(std::span<const ResultFile> files) {
     ImportPreview preview;
     Reader reader{preview, {}};
-    for (const std::string& path : paths)
-        reader.read(path);
+    for (const ResultFile& file : files)
+        reader.read(file);
     // References, not a structured binding: Clang 14 cannot capture one in a lambda.
     auto& games3 = reader.games[0];
     auto& games4 = reader.games[1];
@@ -270,6 +292,12 @@ ImportPreview previewOf(const std::vector<std::string>& paths) {
             d.num3 = stored->num3;
             d.kgk3 = amounts(*stored, 3).yen;
         }
+        if (!stored || !sameAsStored(d, *stored)) {
+            if (g3)
+                checkGiven(games3, 3, n, preview.suspect);
+            if (g4)
+                checkGiven(games4, 4, n, preview.suspect);
+        }
         if (!stored) {
             preview.fresh.push_back(std::move(d));
             ++next;
@@ -288,13 +316,40 @@ ImportPreview previewOf(const std::vector<std::string>& paths) {
 
 } // namespace
 
-ImportPreview previewImport(const std::vector<std::string>& paths) {
+std::vector<ResultFile> readResultFiles(const std::vector<std::string>& paths) {
+    std::vector<ResultFile> files;
+    for (const std::string& path : paths) {
+        ResultFile& file = files.emplace_back(ResultFile{path, std::string()});
+        try {
+            if (readWholeFile(path.c_str(), *file.bytes) != FileRead::Ok)
+                file.bytes.reset();
+        } catch (const std::bad_alloc&) {
+            // Too large for the memory there is: refused as a file that cannot be read.
+            file.bytes.reset();
+        }
+    }
+    return files;
+}
+
+ImportPreview previewImport(std::span<const ResultFile> files) {
     try {
-        return previewOf(paths);
+        return previewOf(files);
     } catch (const std::bad_alloc&) {
         SubMsgBox(5, 0);
         return {};
     }
+}
+
+ImportPreview previewImport(const std::vector<std::string>& paths) {
+    return previewImport(readResultFiles(paths));
+}
+
+void leaveOut(ImportPreview& preview, const std::set<uint16_t>& left) {
+    std::erase_if(preview.differing,
+                  [&](const PublishedDraw& d) { return left.contains(d.number); });
+    const auto first = std::ranges::find_if(
+        preview.fresh, [&](const PublishedDraw& d) { return left.contains(d.number); });
+    preview.fresh.erase(first, preview.fresh.end());
 }
 
 ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& replace) {
@@ -360,16 +415,9 @@ std::string_view reasonText(Refusal reason) {
     return {};
 }
 
-std::string amounts(std::span<const uint32_t> kgk) {
-    std::string out;
-    for (uint32_t k : kgk)
-        out += (out.empty() ? "" : "/") + std::to_string(k);
-    return out + "円";
-}
-
 std::string drawText(const PublishedDraw& d) {
-    return "３：" + d.num3 + "（" + amounts(d.kgk3) + "）　４：" + d.num4 + "（" + amounts(d.kgk4) +
-           "）";
+    return "３：" + d.num3 + "（" + amountsText(d.kgk3) + "）　４：" + d.num4 + "（" +
+           amountsText(d.kgk4) + "）";
 }
 
 // One game of a draw, as stored or as the files give it.
@@ -387,7 +435,7 @@ std::string changeText(std::string_view game, GameValues stored, GameValues give
     if (!numbers && !kgk)
         return {};
     const auto side = [&](GameValues v) {
-        const std::string money = kgk ? amounts(compared(v.kgk)) : std::string();
+        const std::string money = kgk ? amountsText(compared(v.kgk)) : std::string();
         if (!numbers)
             return money;
         return kgk ? std::string(v.number) + "（" + money + "）" : std::string(v.number);
@@ -420,71 +468,87 @@ std::vector<std::string> chooseResultFiles() {
     return fileChooser().chooseOpenFiles(kCsvChooserTitle, "", kCsvFilters);
 }
 
-NumDatCsvDlg::NumDatCsvDlg(const std::vector<std::string>& paths)
-    : DataDialog(kDialogCsv), m_paths(paths) {
+CsvImportDlg::CsvImportDlg(std::vector<ResultFile> files, const DialogTemplate& resource)
+    : DataDialog(resource), m_files(std::move(files)) {
     WaitCursor wait;
-    m_preview = previewImport(m_paths);
+    m_preview = previewImport(m_files);
 }
 
-void NumDatCsvDlg::SetupWindow() {
+CsvImportDlg::CsvImportDlg(const std::vector<std::string>& paths)
+    : CsvImportDlg(readResultFiles(paths)) {}
+
+void CsvImportDlg::SetupWindow() {
+    const std::vector<SuspectDraw> suspect = suspectDraws(m_preview.suspect);
     const struct {
         int heading;
         size_t count;
     } headings[] = {
-        {IDC_DLGCSV_NEWHEAD, m_preview.fresh.size()},
-        {IDC_DLGCSV_DIFFERHEAD, m_preview.differing.size()},
-        {IDC_DLGCSV_MISSINGHEAD, missingCount(m_preview)},
-        {IDC_DLGCSV_REFUSEDHEAD, m_preview.refused.size()},
+        {kCsvImportDlgNewHead, m_preview.fresh.size()},
+        {kCsvImportDlgDifferHead, m_preview.differing.size()},
+        {kCsvImportDlgSuspectHead, suspect.size()},
+        {kCsvImportDlgMissingHead, missingCount(m_preview)},
+        {kCsvImportDlgRefusedHead, m_preview.refused.size()},
     };
     // The template's heading holds the place of its count.
     for (const auto& h : headings)
         controls->setText(h.heading, withInserts(controls->getText(h.heading),
                                                  {SubLtoa(static_cast<uint32_t>(h.count))}));
     for (const PublishedDraw& d : m_preview.fresh)
-        controls->addItem(IDC_DLGCSV_NEW, drawLabel(d.number) + "　" + drawText(d));
+        controls->addItem(kCsvImportDlgNew, drawLabel(d.number) + "　" + drawText(d));
     for (const PublishedDraw& d : m_preview.differing)
-        controls->addItem(IDC_DLGCSV_DIFFER, differingText(d));
+        controls->addItem(kCsvImportDlgDiffer, differingText(d));
+    // Merged as they stand unless their tick is taken off.
+    for (size_t i = 0; i < suspect.size(); ++i) {
+        controls->addItem(kCsvImportDlgSuspect, suspect[i].line);
+        controls->setItemChecked(kCsvImportDlgSuspect, static_cast<int>(i), true);
+    }
     for (const auto& [first, last] : m_preview.missing)
-        controls->addItem(IDC_DLGCSV_MISSING, first == last
-                                                  ? drawLabel(first)
-                                                  : drawLabel(first) + "～" + drawLabel(last));
+        controls->addItem(kCsvImportDlgMissing, first == last
+                                                    ? drawLabel(first)
+                                                    : drawLabel(first) + "～" + drawLabel(last));
     for (const RefusedLine& r : m_preview.refused) {
         std::string where = std::filesystem::path(r.file).filename().string();
         if (r.record > 0)
             where += " " + std::to_string(r.record) + "行目";
         if (!r.draw.empty())
             where += "（" + r.draw + "）";
-        controls->addItem(IDC_DLGCSV_REFUSED, where + "：" + std::string(reasonText(r.reason)));
+        controls->addItem(kCsvImportDlgRefused, where + "：" + std::string(reasonText(r.reason)));
     }
 }
 
-void NumDatCsvDlg::Command(int id) {
-    if (id == IDC_DLGCSV_OK)
-        IDDDLGCsvOk();
-    else if (id == IDC_DLGCSV_CANCEL)
-        IDDDLGCsvCan();
+void CsvImportDlg::command(int id) {
+    if (id == kCsvImportDlgOk)
+        ok();
+    else if (id == kCsvImportDlgCancel)
+        cancelData();
 }
 
-void NumDatCsvDlg::IDDDLGCsvOk() {
+void CsvImportDlg::ok() {
     std::set<uint16_t> chosen;
     for (size_t i = 0; i < m_preview.differing.size(); ++i)
-        if (controls->isItemChecked(IDC_DLGCSV_DIFFER, static_cast<int>(i)))
+        if (controls->isItemChecked(kCsvImportDlgDiffer, static_cast<int>(i)))
             chosen.insert(m_preview.differing[i].number);
-    mergeChosen(chosen);
+    std::set<uint16_t> left;
+    const std::vector<SuspectDraw> suspect = suspectDraws(m_preview.suspect);
+    for (size_t i = 0; i < suspect.size(); ++i)
+        if (!controls->isItemChecked(kCsvImportDlgSuspect, static_cast<int>(i)))
+            left.insert(suspect[i].draw);
+    mergeChosen(chosen, left);
 }
 
-void NumDatCsvDlg::mergeChosen(const std::set<uint16_t>& chosen) {
+void CsvImportDlg::mergeChosen(const std::set<uint16_t>& chosen, const std::set<uint16_t>& left) {
     switch (catchUp()) {
     case CatchUp::Unusable:
         return;
     case CatchUp::Reloaded: {
         WaitCursor wait;
-        m_preview = previewImport(m_paths);
+        m_preview = previewImport(m_files);
         break;
     }
     case CatchUp::Current:
         break;
     }
+    leaveOut(m_preview, left);
     std::vector<bool> replace;
     for (const PublishedDraw& d : m_preview.differing)
         replace.push_back(chosen.contains(d.number));
@@ -495,11 +559,11 @@ void NumDatCsvDlg::mergeChosen(const std::set<uint16_t>& chosen) {
     case ImportApply::NothingToDo:
         // Nothing to write: the history is not read again, nor are report windows closed.
         showMerged();
-        CancelData();
+        cancelData();
         break;
     case ImportApply::Changed:
         // Rewritten by another program meanwhile: caught up with and merged again.
-        mergeChosen(chosen);
+        mergeChosen(chosen, left);
         break;
     case ImportApply::Updated:
     case ImportApply::Failed:
@@ -508,18 +572,14 @@ void NumDatCsvDlg::mergeChosen(const std::set<uint16_t>& chosen) {
     }
 }
 
-void NumDatCsvDlg::Reload() {
-    DataDialog::Reload();
+void CsvImportDlg::reload() {
+    DataDialog::reload();
     if (m_merged)
         showMerged();
 }
 
-void NumDatCsvDlg::showMerged() const {
+void CsvImportDlg::showMerged() const {
     SubMsgBox(20, 4,
               {SubLtoa(static_cast<uint32_t>(m_preview.fresh.size())),
                SubLtoa(static_cast<uint32_t>(m_replaced))});
-}
-
-void NumDatCsvDlg::IDDDLGCsvCan() {
-    CancelData();
 }

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "data/prize_rules.h"
 #include "entry/data_dialog.h"
 
 enum class Game { Numbers3, Numbers4 };
@@ -71,12 +74,31 @@ struct ImportPreview {
     std::vector<PublishedDraw> differing;               // stored draws the files give differently
     std::vector<std::pair<uint16_t, uint16_t>> missing; // stored draws no file gives, as ranges
     std::vector<RefusedLine> refused;
+    // The prize rules that the games the files give of the new and differing draws break,
+    // by draw; the draw before is the files' where they give it, else the stored one.
+    std::vector<AmountFinding> suspect;
 };
+
+// A result file as the import takes it: from disk or fetched from the web.
+struct ResultFile {
+    std::string name;                 // its path or address, as the preview names it
+    std::optional<std::string> bytes; // nullopt when it could not be read
+};
+
+// The files at paths, read whole; one that is no regular file of at most 64 MiB, or does
+// not fit in memory, cannot be read.
+std::vector<ResultFile> readResultFiles(const std::vector<std::string>& paths);
 
 // What importing the files would change against the loaded draws. A compact NUMBERS.DAT
 // keeps only the straight amounts, so only they and the numbers are compared then. Out of
 // memory: message 5 and an empty preview, so that nothing is merged.
+ImportPreview previewImport(std::span<const ResultFile> files);
+// The same for the files at paths.
 ImportPreview previewImport(const std::vector<std::string>& paths);
+
+// Leaves the draws numbered in left out of the preview's merge: those differing draws, and
+// the new draws from the first of them on, since the later ones would leave a gap.
+void leaveOut(ImportPreview& preview, const std::set<uint16_t>& left);
 
 enum class ImportApply {
     NothingToDo, // no new draw and none to replace: NUMBERS.DAT is not rewritten
@@ -91,27 +113,32 @@ ImportApply applyImport(const ImportPreview& preview, const std::vector<bool>& r
 // The files chosen in the file chooser (several at once, *.csv); none when cancelled.
 std::vector<std::string> chooseResultFiles();
 
-// The preview of the files: OK merges the new draws and the ticked differing ones and
-// says how many, once the history is reloaded (message 20).
-class NumDatCsvDlg : public DataDialog {
+// The preview of the files: OK merges the new draws and the ticked differing ones, but for
+// the suspect draws whose tick was taken off (leaveOut), and says how many, once the
+// history is reloaded (message 20).
+class CsvImportDlg : public DataDialog {
   public:
-    explicit NumDatCsvDlg(const std::vector<std::string>& paths);
+    // The preview of the files in resource's window: the chosen files in kDialogCsvImport's,
+    // the fetched ones in kDialogDownload's.
+    explicit CsvImportDlg(std::vector<ResultFile> files,
+                          const DialogTemplate& resource = kDialogCsvImport);
+    explicit CsvImportDlg(const std::vector<std::string>& paths);
 
     void SetupWindow() override;
-    void Command(int id) override;
-    void IDDDLGCsvOk();
-    void IDDDLGCsvCan();
-    void Reload() override;
+    void command(int id) override;
+    void ok();
+    void reload() override;
 
   private:
     // Message 20: the draws added and replaced.
     void showMerged() const;
 
-    // Merges the preview's new draws and its differing draws numbered in chosen, the
-    // preview first made anew when another program has changed NUMBERS.DAT since.
-    void mergeChosen(const std::set<uint16_t>& chosen);
+    // Merges the preview's new draws and its differing draws numbered in chosen, but for
+    // the draws numbered in left, the preview first made anew when another program has
+    // changed NUMBERS.DAT since.
+    void mergeChosen(const std::set<uint16_t>& chosen, const std::set<uint16_t>& left);
 
-    std::vector<std::string> m_paths;
+    std::vector<ResultFile> m_files;
     ImportPreview m_preview;
     size_t m_replaced = 0;
     bool m_merged = false;

@@ -33,10 +33,10 @@ DataDialog::DataDialog(const DialogTemplate& resource) : TDialog(resource.name) 
 }
 
 void DataDialog::EvClose() {
-    CancelData();
+    cancelData();
 }
 
-void DataDialog::Reload() {
+void DataDialog::reload() {
     loadHistory();
     glusesentru = 1;
 }
@@ -44,7 +44,7 @@ void DataDialog::Reload() {
 void DataDialog::reloadNow() {
     if (m_closeReports)
         m_closeReports();
-    Reload();
+    reload();
 }
 
 DataDialog::CatchUp DataDialog::catchUp() {
@@ -69,7 +69,7 @@ void DataDialog::endAndReload() {
     controls->endDialog(kDialogEnded);
 }
 
-void DataDialog::CancelData() {
+void DataDialog::cancelData() {
     glusesentru = 0;
     controls->endDialog(kDialogEnded);
 }

@@ -26,7 +26,7 @@ uint32_t latestStoredDraw();
 
 // A dialog whose OK path changes the draws in use. It ends with the reload still to do:
 // the command that ran it closes the report windows first, so that none can repaint
-// from the draws while they are replaced, and then calls Reload.
+// from the draws while they are replaced, and then calls reload.
 class DataDialog : public TDialog {
   public:
     // glusesentru is 0 while the dialog is open.
@@ -37,20 +37,20 @@ class DataDialog : public TDialog {
 
     bool reloadPending() const { return m_reload; }
     // Reads the whole history again (loadHistory); glusesentru = 1.
-    virtual void Reload();
+    virtual void reload();
     // How the command that runs the dialog closes its report windows; none are closed
     // without it.
     void setCloseReports(std::function<void()> closeReports) {
         m_closeReports = std::move(closeReports);
     }
-    // The one reload path: the report windows close, then Reload.
+    // The one reload path: the report windows close, then reload.
     void reloadNow();
 
   protected:
     // Ends the dialog; the command reloads.
     void endAndReload();
     // Ends the dialog; glusesentru = 0 and nothing reloads.
-    void CancelData();
+    void cancelData();
 
     enum class CatchUp {
         Current,  // NUMBERS.DAT is the file the draws were loaded from

@@ -96,7 +96,7 @@ NumDatChgDlg::NumDatChgDlg() : DataDialog(kDialog5) {
     dlg5reflg = 0;
 }
 
-void NumDatChgDlg::Command(int id) {
+void NumDatChgDlg::command(int id) {
     if (id == IDC_DLG5_OK)
         IDDDLG5Ok();
     else if (id == IDC_DLG5_CANCEL)
@@ -165,5 +165,5 @@ void NumDatChgDlg::IDDDLG5Ok() {
 }
 
 void NumDatChgDlg::IDDDLG5Can() {
-    CancelData();
+    cancelData();
 }

@@ -24,7 +24,7 @@ class NumDatChgDlg : public DataDialog {
   public:
     NumDatChgDlg();
 
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG5Ok();
     void IDDDLG5Can();
 

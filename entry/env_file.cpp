@@ -156,7 +156,7 @@ void NumDatSetDlg::SetupWindow() {
     }
 }
 
-void NumDatSetDlg::Command(int id) {
+void NumDatSetDlg::command(int id) {
     if (id == IDC_DLG18_OK)
         IDDDLG18Ok();
     else if (id == IDC_DLG18_CANCEL)

@@ -35,7 +35,7 @@ class NumDatSetDlg : public TDialog {
     NumDatSetDlg() : TDialog(kDialog18.name) {}
 
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     // Esc and the close box, as the Cancel button.
     void EvClose() override;
     void IDDDLG18Ok();

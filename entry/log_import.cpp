@@ -108,7 +108,7 @@ LogLists scanLog(std::string bytes, std::string_view key) {
     return lists;
 }
 
-void NumDatLogDlg::Command(int id) {
+void NumDatLogDlg::command(int id) {
     if (id == IDC_DLG17_BROWSE)
         IDDDLG17Sa();
     else if (id == IDC_DLG17_OK)
@@ -210,5 +210,5 @@ void NumDatLogDlg::IDDDLG17Ok() {
 }
 
 void NumDatLogDlg::IDDDLG17Can() {
-    CancelData();
+    cancelData();
 }

@@ -30,7 +30,7 @@ class NumDatLogDlg : public DataDialog {
   public:
     NumDatLogDlg() : DataDialog(kDialog17) {}
 
-    void Command(int id) override;
+    void command(int id) override;
     // "参照...": the file chooser, starting in the folder of NUMBERS.ENV's L line.
     void IDDDLG17Sa();
     void IDDDLG17Ok();

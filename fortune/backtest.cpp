@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "data/numinfo.h"
+#include "data/prize_rules.h"
 #include "surface/helpers.h"
 
 namespace {
@@ -18,34 +19,6 @@ constexpr unsigned kMaxThreads = 8;
 
 int modulusOf(int digits) {
     return digits == 3 ? 1000 : 10000;
-}
-
-// The digits of v (with leading zeros) sorted, as a value: equal keys are box matches.
-std::vector<uint16_t> makeKeys(int digits) {
-    const int modulus = modulusOf(digits);
-    std::vector<uint16_t> keys(modulus);
-    for (int v = 0; v < modulus; ++v) {
-        int d[4] = {};
-        for (int i = 0, x = v; i < digits; ++i, x /= 10)
-            d[i] = x % 10;
-        std::sort(d, d + digits);
-        int key = 0;
-        for (int i = 0; i < digits; ++i)
-            key = key * 10 + d[i];
-        keys[v] = static_cast<uint16_t>(key);
-    }
-    return keys;
-}
-
-const std::vector<uint16_t>& digitKeys(int digits) {
-    static const std::vector<uint16_t> keys3 = makeKeys(3);
-    static const std::vector<uint16_t> keys4 = makeKeys(4);
-    return digits == 3 ? keys3 : keys4;
-}
-
-// 111 or 1111 divides exactly the values whose digits are all equal.
-bool isTriple(int v, int digits) {
-    return v % (modulusOf(digits) / 9) == 0;
 }
 
 int valueOf(std::string_view digits) {
@@ -138,8 +111,8 @@ struct RandomDraws {
     std::vector<int> winning;
     std::vector<std::array<uint32_t, 5>> prizes;
     // A ticket can win only when its key equals the draw's: the value itself for straight
-    // play, its last two digits for mini, its sorted digits for box and set (a triple's
-    // only match is the exact one). Only those few tickets are priced.
+    // play, its last two digits for mini, its box key for box and set (a triple's only
+    // match is the exact one). Only those few tickets are priced.
     std::vector<uint16_t> keyOf;
     std::vector<uint16_t> drawKey;
 };
@@ -193,7 +166,7 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     for (int t = 0; t < modulus; ++t)
         rd.keyOf[t] = static_cast<uint16_t>(play == kPlayStraight ? t
                                             : play == kPlayMini   ? t % 100
-                                                                  : digitKeys(game)[t]);
+                                                                  : boxKey(t, game));
     rd.drawKey.resize(bt.count);
     for (int d = 0; d < bt.count; ++d)
         rd.drawKey[d] = rd.keyOf[rd.winning[d]];
@@ -285,19 +258,6 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
 
 } // namespace
 
-int64_t ticketWinnings(int ticket, int winning, const uint32_t* kgk, int digits, int play) {
-    if (play == kPlayMini)
-        return ticket % 100 == winning % 100 ? kgk[4] : 0;
-    if (play == kPlayStraight || isTriple(ticket, digits))
-        return ticket == winning ? kgk[0] : 0;
-    const std::vector<uint16_t>& keys = digitKeys(digits);
-    if (keys[ticket] != keys[winning])
-        return 0;
-    if (play == kPlayBox)
-        return kgk[1];
-    return ticket == winning ? kgk[2] : kgk[3];
-}
-
 Backtest runBacktest(const NumInfo* draws, int total, int range, int game, int play) {
     Backtest bt;
     bt.first = std::max(7, range == 0 ? 0 : total - range);
@@ -314,7 +274,7 @@ Backtest runBacktest(const NumInfo* draws, int total, int range, int game, int p
             for (int j = bt.first; j < total; ++j) {
                 const int ticket = valueOf(m < 6 ? prediction(draws[j], game, m + 1)
                                                  : winningNumber(draws[j - 1], game));
-                if (isTriple(ticket, game) && (play == kPlayBox || play == kPlaySet))
+                if (allDigitsEqual(ticket, game) && (play == kPlayBox || play == kPlaySet))
                     bt.triples = true;
                 b.play(ticketWinnings(ticket, valueOf(winningNumber(draws[j], game)),
                                       amounts(draws[j], game).yen.data(), game, play));

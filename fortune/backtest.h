@@ -6,13 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-struct NumInfo;
+#include "data/prize_rules.h"
 
-// Ways of play, as btplay holds them.
-inline constexpr int kPlayStraight = 1;
-inline constexpr int kPlayBox = 2;
-inline constexpr int kPlaySet = 3;
-inline constexpr int kPlayMini = 4; // Numbers 3 only
+struct NumInfo;
 
 inline constexpr int64_t kTicketYen = 200;
 inline constexpr int kRandomRuns = 1000;
@@ -38,10 +34,6 @@ struct Backtest {
     PlayFigures p5;
     PlayFigures p95;
 };
-
-// The yen one ticket wins: ticket and winning are k-digit values (k = 3 or 4), kgk the
-// draw's amounts. A triple played as box or set is bought, and wins, as straight.
-int64_t ticketWinnings(int ticket, int winning, const uint32_t* kgk, int digits, int play);
 
 // Plays the latest range draws of draws[0..total) (0 or more than total - 7: all but the
 // first seven) for game 3 or 4. The random runs draw from std::mt19937_64 seeded 1, runs

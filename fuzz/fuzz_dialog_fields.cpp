@@ -126,7 +126,7 @@ void typeAndPressOk(std::string_view input, TDialog& dialog, ScriptedDialogHost&
         }
     }
     for (int press = 0; press < 2 && host.open; ++press)
-        dialog.Command(ok);
+        dialog.command(ok);
 }
 
 // The history loaded and its tables built, as the program holds them while a dialog runs.
@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto* dataDialog = dynamic_cast<DataDialog*>(opened.dialog.get());
         const bool reload = dataDialog && dataDialog->reloadPending();
         if (reload)
-            dataDialog->Reload();
+            dataDialog->reload();
         if (reload || folder.files[kDatName] != kHistory) {
             // NUMBERS.DAT still loads, with the draw entered if one was.
             freeNumInfo();

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         h.setText(IDC_DLG5_KGK3, "90000");
         h.setText(IDC_DLG5_NUM4, "1234");
         h.setText(IDC_DLG5_KGK4, "800000");
-        dialog.Command(IDC_DLG5_OK);
+        dialog.command(IDC_DLG5_OK);
     };
     NumDatChgDlg dialog;
     host.execute(dialog);

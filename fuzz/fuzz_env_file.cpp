@@ -74,10 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             shown = h.getText(kFieldIds[*field]);
             h.setText(kFieldIds[*field], typed);
         }
-        dialog.Command(IDC_DLG18_OK);
+        dialog.command(IDC_DLG18_OK);
         open = h.open;
         if (open)
-            dialog.Command(IDC_DLG18_CANCEL);
+            dialog.command(IDC_DLG18_CANCEL);
     };
     NumDatSetDlg dialog;
     host.execute(dialog);

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host.script = [&](TDialog& dialog, ScriptedDialogHost& h) {
         h.setText(IDC_DLG17_BLOCK, std::string(input.substr(0, keyEnd)));
         h.setText(IDC_DLG17_FILE, "LOG.TXT");
-        dialog.Command(IDC_DLG17_OK);
+        dialog.command(IDC_DLG17_OK);
     };
     NumDatLogDlg dialog;
     host.execute(dialog);

@@ -1,8 +1,11 @@
-// The default backends of the desktop seams: nothing is chosen, shown or started.
+// The default backends of the desktop seams: nothing is chosen, shown, started, kept or
+// fetched.
 
+#include "host/downloader.h"
 #include "host/font_chooser.h"
 #include "host/help_viewer.h"
 #include "host/process_starter.h"
+#include "host/settings.h"
 
 namespace {
 
@@ -20,10 +23,22 @@ class NoProcessStarter : public ProcessStarter {
   public:
     std::string browserEntryCommand() override { return {}; }
     std::string browserVariable() override { return {}; }
-    std::string setting(std::string_view, std::string_view fallback) override {
+    bool startDetached(const std::vector<std::string>&) override { return false; }
+};
+
+class NoSettings : public Settings {
+  public:
+    std::string value(std::string_view, std::string_view fallback) override {
         return std::string(fallback);
     }
-    bool startDetached(const std::vector<std::string>&) override { return false; }
+    bool setValue(std::string_view, std::string_view) override { return false; }
+};
+
+class NoDownloader : public Downloader {
+  public:
+    std::vector<Fetched> fetch(std::span<const std::string> addresses) override {
+        return std::vector<Fetched>(addresses.size(), {FetchFailure::Network, 0, {}, {}});
+    }
 };
 
 NoFontChooser noChooser;
@@ -32,6 +47,10 @@ NoHelpViewer noViewer;
 HelpViewer* currentViewer = &noViewer;
 NoProcessStarter noStarter;
 ProcessStarter* currentStarter = &noStarter;
+NoSettings noSettings;
+Settings* currentSettings = &noSettings;
+NoDownloader noDownloader;
+Downloader* currentDownloader = &noDownloader;
 
 } // namespace
 
@@ -52,4 +71,16 @@ void setProcessStarter(ProcessStarter* starter) {
 }
 ProcessStarter& processStarter() {
     return *currentStarter;
+}
+void setSettings(Settings* settings) {
+    currentSettings = settings ? settings : &noSettings;
+}
+Settings& settings() {
+    return *currentSettings;
+}
+void setDownloader(Downloader* downloader) {
+    currentDownloader = downloader ? downloader : &noDownloader;
+}
+Downloader& downloader() {
+    return *currentDownloader;
 }

@@ -35,15 +35,15 @@ std::optional<uint32_t> rangeValue(std::string_view text, uint32_t all, NumberRe
 }
 
 void TDialog::EvClose() {
-    Cancel();
+    cancel();
 }
 
-void TDialog::Cancel() {
+void TDialog::cancel() {
     dlgokflg = 0;
     controls->endDialog(kDialogEnded);
 }
 
-void TDialog::EndOk() {
+void TDialog::endOk() {
     dlgokflg = 1;
     controls->endDialog(kDialogEnded);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // TDialog: the platform-free part of a modal parameter dialog. A host shows the template
-// the dialog names, calls SetupWindow once, Command for every button, and EvClose for the
+// the dialog names, calls SetupWindow once, command for every button, and EvClose for the
 // Esc key or the close box. Beside it, the readers of the dialogs' fields.
 
 #include <cstddef>
@@ -42,7 +42,7 @@ class TDialog {
     virtual ~TDialog() = default;
 
     virtual void SetupWindow() {}
-    virtual void Command(int id) = 0;
+    virtual void command(int id) = 0;
     // Esc or the close box: counts as Cancel.
     virtual void EvClose();
 
@@ -51,7 +51,7 @@ class TDialog {
 
   protected:
     // Stores nothing, sets dlgokflg to 0 and ends the dialog.
-    void Cancel();
+    void cancel();
     // dlgokflg = 1 and the dialog ends.
-    void EndOk();
+    void endOk();
 };

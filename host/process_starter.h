@@ -4,7 +4,6 @@
 // what would have started.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 class ProcessStarter {
@@ -14,8 +13,6 @@ class ProcessStarter {
     virtual std::string browserEntryCommand() = 0;
     // The BROWSER variable of the environment; "" when it is unset.
     virtual std::string browserVariable() = 0;
-    // The user's setting of key; fallback when there is none.
-    virtual std::string setting(std::string_view key, std::string_view fallback) = 0;
     // Starts the program argv[0] with the rest of argv as its arguments, never through a
     // shell, and does not wait for it. False when it could not be started.
     virtual bool startDetached(const std::vector<std::string>& argv) = 0;

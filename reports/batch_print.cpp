@@ -25,7 +25,7 @@ char ikidlg8useslt[kBatchSlots] = {}, ikidlg8torf[kBatchSlots] = {};
 uint16_t ikidlg14kakkai[kBatchSlots] = {}, ikidlg14selmax[kBatchSlots] = {};
 uint16_t ikidlg15kijun[kBatchSlots] = {};
 char ikidlg15useslt[kBatchSlots] = {};
-char ikibtplay[kBatchSlots] = {};
+char batchMoneyPlay[kBatchSlots] = {};
 
 namespace {
 
@@ -62,7 +62,7 @@ void drawSlot(int i, ReportSurface& page) {
         dlg14kakkai = ikidlg14kakkai[i];
         dlg14selmax = ikidlg14selmax[i];
     }
-    screen.Draw(page, 0, kModeBatch);
+    screen.draw(page, 0, kModeBatch);
 }
 
 // Draws the draws up to base and rebuilds the tables; true when they loaded.

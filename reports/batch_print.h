@@ -26,7 +26,7 @@ extern char ikidlg8useslt[kBatchSlots], ikidlg8torf[kBatchSlots];
 extern uint16_t ikidlg14kakkai[kBatchSlots], ikidlg14selmax[kBatchSlots]; // … the slide's state
 extern uint16_t ikidlg15kijun[kBatchSlots];
 extern char ikidlg15useslt[kBatchSlots];
-extern char ikibtplay[kBatchSlots];
+extern char batchMoneyPlay[kBatchSlots];
 
 // Empties the buffer.
 void emptyBatch();

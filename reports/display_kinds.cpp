@@ -1,8 +1,8 @@
 #include "reports/display_kinds.h"
 
-#include <array>
+#include <algorithm>
 
-#include "reports/past2/rate_dialogs.h"
+#include "reports/param_adjustments.h"
 #include "reports/report_window.h"
 #include "resources/menu.h"
 
@@ -17,12 +17,28 @@ constexpr uint16_t kDlg7 = kCopyDlg7;
 constexpr uint16_t kDlg8 = kCopyNumsyuksu | kCopyDlg8useslt | kCopyDlg8torf;
 constexpr uint16_t kDlg13 = kCopyNumsyuksu | kCopyDlg13useslt;
 
-constexpr uint16_t kSoneki = N | kCopyBtplay;
+constexpr uint16_t kMoneyCopies = N | kCopyMoneyPlay;
+constexpr PageOrientation kPortrait = PageOrientation::Portrait;
+
+constexpr Statistics kAppearance3{3, &statsFiguresOf<&appearanceFigures>};
+constexpr Statistics kAppearance4{4, &statsFiguresOf<&appearanceFigures>};
+constexpr Statistics kBlanks3{3, &statsFiguresOf<&blankFigures>};
+constexpr Statistics kBlanks4{4, &statsFiguresOf<&blankFigures>};
+constexpr Statistics kTransitions3{3, &statsFiguresOf<&transitionFigures>};
+constexpr Statistics kTransitions4{4, &statsFiguresOf<&transitionFigures>};
+constexpr Statistics kSums3{3, &statsFiguresOf<&sumFigures>};
+constexpr Statistics kSums4{4, &statsFiguresOf<&sumFigures>};
+constexpr Statistics kPairs3{3, &statsFiguresOf<&pairFigures>};
+constexpr Statistics kPairs4{4, &statsFiguresOf<&pairFigures>};
+constexpr Statistics kRankings3{3, &statsFiguresOf<&rankingFigures>};
+constexpr Statistics kRankings4{4, &statsFiguresOf<&rankingFigures>};
+constexpr Statistics kNotDrawn3{3, &statsFiguresOf<&notDrawnFigures>};
+constexpr Statistics kNotDrawn4{4, &statsFiguresOf<&notDrawnFigures>};
 
 // kind, command, title, dialog, copies, lines, extent, method, and the adjustments
-// before and after the dialog, a second dialog and the paper's orientation where a kind
-// has them
-constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
+// before and after the dialog, a second dialog, the paper's orientation and the
+// statistics where a kind has them
+constexpr DisplayKind kDisplayKinds[] = {
     {1, IDM_NUMAVE, "平均値", D::None, 0, 18, E::None, &C::DspNumave, nullptr},
     {2, IDM_NUMKIT, "期待値", D::Range, N, 17, E::None, &C::DspNumkit, nullptr},
     {3, IDM_NUMMINKIN, "ミニの金額一覧", D::None, 0, 26, E::None, &C::DspNumminkin, nullptr},
@@ -71,16 +87,62 @@ constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
     {34, IDM_URAJIX43, "４の占い別実績１４７", D::Range, N, 20, E::Width, nullptr, &C::DspUraJix43},
     {35, IDM_KISUSYU3, "奇数の出現率３", D::Range, N, 20, E::Width, nullptr, &C::DspKisuSyu3},
     {36, IDM_KISUSYU4, "奇数の出現率４", D::Range, N, 22, E::Width, nullptr, &C::DspKisuSyu4},
-    {37, IDM_NUM3SONEKI, "損益シミュレーション３", D::Range, kSoneki, 31, E::Width, nullptr,
-     &C::DspNumsoneki, nullptr, nullptr, D::Konyu3},
-    {38, IDM_NUM4SONEKI, "損益シミュレーション４", D::Range, kSoneki, 31, E::Width, nullptr,
-     &C::DspNumsoneki, nullptr, nullptr, D::Konyu4},
-}};
+    {37, kCommandMoneySimulation3, "損益シミュレーション３", D::Range, kMoneyCopies, 31, E::Width,
+     nullptr, &C::drawMoneySimulation, nullptr, nullptr, D::MoneyPlay3},
+    {38, kCommandMoneySimulation4, "損益シミュレーション４", D::Range, kMoneyCopies, 31, E::Width,
+     nullptr, &C::drawMoneySimulation, nullptr, nullptr, D::MoneyPlay4},
+    {39, kCommandDigitDraws3, "出現回号数３", D::Range, N, 20, E::None, &C::drawDigitDraws, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kAppearance3},
+    {40, kCommandDigitDraws4, "出現回号数４", D::Range, N, 20, E::None, &C::drawDigitDraws, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kAppearance4},
+    {41, kCommandBlanks3, "ブランク３", D::Range, N, 37, E::None, &C::drawBlanks, nullptr, nullptr,
+     nullptr, D::None, kLandscape, kBlanks3},
+    {42, kCommandBlanks4, "ブランク４", D::Range, N, 45, E::None, &C::drawBlanks, nullptr, nullptr,
+     nullptr, D::None, kLandscape, kBlanks4},
+    {43, kCommandTransitions3, "遷移表３", D::Range, N, 48, E::None, &C::drawTransitions, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kTransitions3},
+    {44, kCommandTransitions4, "遷移表４", D::Range, N, 62, E::None, &C::drawTransitions, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kTransitions4},
+    {45, kCommandSums3, "数字の合計３", D::Range, N, 39, E::None, &C::drawSums, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kSums3},
+    {46, kCommandSums4, "数字の合計４", D::Range, N, 48, E::None, &C::drawSums, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kSums4},
+    {47, kCommandPairs3, "ペア数字３", D::Range, N, 22, E::None, &C::drawPairs, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kPairs3},
+    {48, kCommandPairs4, "ペア数字４", D::Range, N, 22, E::None, &C::drawPairs, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kPairs4},
+    {49, kCommandPrizeRanking3, "金額ランキング３", D::Range, N, 51, E::None, &C::drawRankings,
+     nullptr, nullptr, nullptr, D::None, kPortrait, kRankings3},
+    {50, kCommandPrizeRanking4, "金額ランキング４", D::Range, N, 51, E::None, &C::drawRankings,
+     nullptr, nullptr, nullptr, D::None, kPortrait, kRankings4},
+    {51, kCommandNotDrawn3, "出ていない番号３", D::Range, N, 54, E::None, &C::drawNotDrawn, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kNotDrawn3},
+    {52, kCommandNotDrawn4, "出ていない番号４", D::Range, N, 54, E::None, &C::drawNotDrawn, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kNotDrawn4},
+};
+
+// A kind is found by its number, so the table needs no row for a kind not built here.
+constexpr bool ascendingKinds() {
+    for (size_t i = 1; i < std::size(kDisplayKinds); ++i)
+        if (kDisplayKinds[i - 1].kind >= kDisplayKinds[i].kind)
+            return false;
+    return true;
+}
+static_assert(ascendingKinds(), "the rows are in ascending order of kind");
+static_assert(std::size(kDisplayKinds) > 0 &&
+                  kDisplayKinds[std::size(kDisplayKinds) - 1].kind == kLastDisplayKind,
+              "kLastDisplayKind is the last row's kind");
 
 } // namespace
 
+std::span<const DisplayKind> displayKinds() {
+    return kDisplayKinds;
+}
+
 const DisplayKind* displayKind(uint16_t kind) {
-    return kind >= 1 && kind <= kDisplayKinds.size() ? &kDisplayKinds[kind - 1] : nullptr;
+    const auto row = std::lower_bound(std::begin(kDisplayKinds), std::end(kDisplayKinds), kind,
+                                      [](const DisplayKind& r, uint16_t k) { return r.kind < k; });
+    return row != std::end(kDisplayKinds) && row->kind == kind ? row : nullptr;
 }
 
 PageOrientation pageOrientation(uint16_t kind) {

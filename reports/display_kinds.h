@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "host/printer.h"
+#include "stats/figures.h"
 #include "surface/report_surface.h"
 
 class TNumbersMDIChild;
@@ -23,8 +25,8 @@ enum class ReportDialog {
     Dialog13,
     Dialog14,
     Dialog15,
-    Konyu3,
-    Konyu4
+    MoneyPlay3,
+    MoneyPlay4
 };
 // The page extent a report takes in single printing: the lists page by height, the
 // reports that draw one column per draw by width.
@@ -55,15 +57,21 @@ struct DisplayKind {
     // The paper its prints start on: landscape for the reports wider than a portrait A4
     // page in the printer's font, which are not paged by width.
     PageOrientation orientation = PageOrientation::Portrait;
+    // A statistics kind's game and figures, which kazuyomi-report stats prints; none for
+    // the other kinds.
+    Statistics statistics{};
 
     bool built() const { return method != nullptr || pagedMethod != nullptr; }
     // The command's dialogs in the order they run; None where there is none.
     std::array<ReportDialog, 2> dialogs() const { return {dialog, thenDialog}; }
 };
 
-inline constexpr uint16_t kDisplayKindCount = 38;
+// The highest kind of the table.
+inline constexpr uint16_t kLastDisplayKind = 52;
 
-// The row of kind 1 to kDisplayKindCount, or null.
+// The rows in ascending order of kind.
+std::span<const DisplayKind> displayKinds();
+// The row of kind, or null for a kind not in the table.
 const DisplayKind* displayKind(uint16_t kind);
 // The paper a print of kind starts on (its row's orientation); portrait for a kind not in
 // the table.

@@ -22,7 +22,7 @@ uint16_t dlg14kakkai = 0;
 uint16_t dlg14selmax = 0;
 uint16_t dlg15kijun = 0;
 char dlg15useslt = 0;
-char btplay = 0;
+char moneyPlay = 0;
 
 namespace {
 
@@ -30,8 +30,9 @@ using P = ReportParams;
 
 template <typename T>
 constexpr ParamRow row(std::string_view name, uint16_t copy, T* global, T P::*member = nullptr,
-                       std::type_identity_t<std::array<T*, kBatchSlots>> batch = {}) {
-    return ParamGlobal<T>{name, copy, global, member, batch};
+                       std::type_identity_t<std::array<T*, kBatchSlots>> batch = {},
+                       std::string_view alias = {}) {
+    return ParamGlobal<T>{name, copy, global, member, batch, alias};
 }
 
 // The slots of a global whose four copies are one array.
@@ -56,7 +57,7 @@ constexpr ParamRow kParamGlobals[] = {
     row("dlg14selmax", kCopySlide, &dlg14selmax),
     row("dlg15kijun", kCopyDlg15kijun, &dlg15kijun, &P::dlg15kijun, slotsOf(ikidlg15kijun)),
     row("dlg15useslt", kCopyDlg15useslt, &dlg15useslt, &P::dlg15useslt, slotsOf(ikidlg15useslt)),
-    row("btplay", kCopyBtplay, &btplay, &P::btplay, slotsOf(ikibtplay)),
+    row("moneyPlay", kCopyMoneyPlay, &moneyPlay, &P::moneyPlay, slotsOf(batchMoneyPlay), "btplay"),
 };
 
 std::optional<unsigned> decimal(std::string_view value, unsigned max) {
@@ -115,7 +116,7 @@ void ReportParams::restore() const {
 bool setParamGlobal(std::string_view name, std::string_view value, uint16_t copies) {
     bool taken = false;
     forEachParamGlobal([&](const auto& g) {
-        if (g.name == name && (copies & g.copy))
+        if ((g.name == name || (!g.alias.empty() && g.alias == name)) && (copies & g.copy))
             taken = setFromText(*g.global, value);
     });
     return taken;

@@ -27,7 +27,7 @@ extern uint16_t dlg14kakkai; // slide display: the draw of its first frame
 extern uint16_t dlg14selmax; // slide display: the range asked for, the limit of its growth
 extern uint16_t dlg15kijun;  // rate of rates: draws before each draw that form its ranking
 extern char dlg15useslt;     // order of the rate of rates: 1 by rate, 2 by rank
-extern char btplay;          // money simulation: the way of play, 1 straight, 2 box, 3 set, 4 mini
+extern char moneyPlay;       // money simulation: the way of play, 1 straight, 2 box, 3 set, 4 mini
 
 // Which globals a display kind copies (bits of ReportParams::copies).
 enum CopyBits : uint16_t {
@@ -44,7 +44,7 @@ enum CopyBits : uint16_t {
     // dlg14kakkai and dlg14selmax, taken by the slide window as its own sldkakkai and
     // sldselmax; the slide advances them, so they are never written back.
     kCopySlide = 1 << 10,
-    kCopyBtplay = 1 << 11,
+    kCopyMoneyPlay = 1 << 11,
 };
 
 struct ReportParams {
@@ -61,7 +61,7 @@ struct ReportParams {
     char dlg8torf = 0;
     uint16_t dlg15kijun = 0;
     char dlg15useslt = 0;
-    char btplay = 0;
+    char moneyPlay = 0;
     // Not a global: the position of the record pnuminfoslt pointed at, -1 for none.
     int16_t selected = -1;
 
@@ -81,6 +81,9 @@ template <typename T> struct ParamGlobal {
     T* global;
     T ReportParams::*member;
     std::array<T*, kBatchSlots> batch;
+    // An old spelling of the name that the command line still takes, so that scripts
+    // written before the rename keep working; empty for most.
+    std::string_view alias;
 };
 
 // A number, a flag byte, or a text of one of the two lengths.
@@ -101,8 +104,8 @@ template <typename T> void copyParam(T& to, const T& from) {
     std::memcpy(&to, &from, sizeof(T));
 }
 
-// Sets the parameter global of that name from text, as a command line gives it: a decimal
-// integer for the numbers and the flags (a flag's byte by its unsigned value, 0 to 255),
+// Sets the parameter global of that name (or its alias) from text, as a command line gives it: a
+// decimal integer for the numbers and the flags (a flag's byte by its unsigned value, 0 to 255),
 // the characters themselves for the texts. False, with nothing set, for a name the kinds
 // with these copies do not read, or a value the global cannot hold.
 bool setParamGlobal(std::string_view name, std::string_view value, uint16_t copies);

@@ -30,7 +30,7 @@ void TNumbersMDIChild::EvCreate() {
         sldkakkai = dlg14kakkai;
         sldselmax = dlg14selmax;
     }
-    m_host.drawOnClient(font, [this](ReportSurface& surface) { Draw(surface, 0, kModeCreate); });
+    m_host.drawOnClient(font, [this](ReportSurface& surface) { draw(surface, 0, kModeCreate); });
     m_host.setTitle(row ? row->title : std::string_view{});
     if (slide) {
         m_host.startTimer(kSlideTimerId, kSlideTimerMs);
@@ -44,7 +44,7 @@ void TNumbersMDIChild::EvTimer() {
         const std::string blanks(159, ' ');
         for (int row = 0; row < 25; ++row)
             surface.textOut(0, row * h, blanks);
-        Draw(surface, 0, kModeSlideTick);
+        draw(surface, 0, kModeSlideTick);
     });
 }
 
@@ -57,7 +57,7 @@ void TNumbersMDIChild::stopSlideTimer() {
 
 void TNumbersMDIChild::Paint(ReportSurface& surface) {
     params.restore();
-    Draw(surface, 0, kModePaint);
+    draw(surface, 0, kModePaint);
 }
 
 void TNumbersMDIChild::printSingle(ReportSurface& page, int32_t pageWidth, int32_t pageHeight) {
@@ -68,7 +68,7 @@ void TNumbersMDIChild::printSingle(ReportSurface& page, int32_t pageWidth, int32
                            : row->extent == PageExtent::Width ? pageWidth
                                                               : 0;
     params.restore();
-    Draw(page, extent, kModePrint);
+    draw(page, extent, kModePrint);
 }
 
 void TNumbersMDIChild::IDMPrint() {
@@ -108,10 +108,13 @@ bool TNumbersMDIChild::CeIDMIkiprint() const {
     return CeIDMPrint();
 }
 
-void TNumbersMDIChild::Draw(ReportSurface& surface, int32_t extent, int mode) {
+void TNumbersMDIChild::draw(ReportSurface& surface, int32_t extent, int mode) {
     const DisplayKind* row = displayKind(kind);
     if (!row)
         return;
+    // The report runs with dspsts at its own kind; one with nothing to draw clears it,
+    // and 一気印刷 then collects nothing.
+    dspsts = row->kind;
     if (row->method)
         (this->*row->method)(surface, mode);
     else if (row->pagedMethod)

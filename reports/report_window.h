@@ -4,7 +4,13 @@
 // the calling protocol of its report method, and single printing — with the
 // display-kind table, the parameter globals and the layout helper every report draws
 // by. The report methods are defined one file each, in a folder per menu: reports/fortune/
-// for 占う, and reports/past1/ and reports/past2/ for the reports of 過去の情報１ and ２.
+// for 占う, and reports/past1/, reports/past2/ and reports/past3/ for the reports of
+// 過去の情報１, ２ and ３.
+// A method's file is its name without Dsp (or draw), in snake case: a word at each
+// capital and after a leading Num with its game digit (DspNumchuich: num_chuich.cpp,
+// DspNum3ato: num3_ato.cpp, drawMoneySimulation: money_simulation.cpp). A dialog's file
+// is its class's name in snake case (num_you_sel_dlg.h); other files are named for what
+// they hold.
 // The platform window around a report is known only through ReportWindowHost.
 //
 // TNumbersMDIChild: one report window and the report methods that draw into it, on the
@@ -69,8 +75,9 @@ class TNumbersMDIChild {
     // A tick of the slide timer: 25 blank rows over the report, then the next frame in
     // mode 99.
     void EvTimer();
-    // The kind's report method; extent reaches only the reports that page themselves.
-    void Draw(ReportSurface& surface, int32_t extent, int mode);
+    // The kind's report method, with dspsts set to the kind; extent reaches only the
+    // reports that page themselves.
+    void draw(ReportSurface& surface, int32_t extent, int mode);
 
     // The scroller: the view back at its origin; units in device units, range in units.
     void scrollToOrigin();
@@ -126,7 +133,14 @@ class TNumbersMDIChild {
     void Dsp1Otoshi(ReportSurface& surface, int mode);
     void DspNumsyusyu(ReportSurface& surface, int mode);
     void DspNumsyustigra(ReportSurface& surface, int mode);
-    void DspNumsoneki(ReportSurface& surface, int32_t pageWidth, int mode);
+    void drawMoneySimulation(ReportSurface& surface, int32_t pageWidth, int mode);
+    void drawDigitDraws(ReportSurface& surface, int mode);
+    void drawBlanks(ReportSurface& surface, int mode);
+    void drawTransitions(ReportSurface& surface, int mode);
+    void drawSums(ReportSurface& surface, int mode);
+    void drawPairs(ReportSurface& surface, int mode);
+    void drawRankings(ReportSurface& surface, int mode);
+    void drawNotDrawn(ReportSurface& surface, int mode);
 
     // Stops the slide timer (the report does at its last frame).
     void stopSlideTimer();

@@ -41,6 +41,9 @@ struct DialogTemplate {
     std::span<const DialogControl> controls;
 };
 
+// The old program's dialogs keep its names (DIALOG_4, IDC_DLG4_OK); the program's own are
+// named for what they ask (kDialogCsvImport, "csvImport", kCsvImportDlgOk).
+
 // DIALOG_4: the range dialog.
 inline constexpr int IDC_DLG4_RANGE = 213;
 inline constexpr int IDC_DLG4_COUNT = 214;
@@ -429,107 +432,171 @@ inline constexpr std::array kDialog17Controls{
 inline constexpr DialogTemplate kDialog17{"DIALOG_17", "データ回数指定", 220, 142,
                                           kDialog17Controls};
 
-// DIALOG_CSV: what importing the chosen CSV files of published results would change. Each
-// heading's "{}" is its list's count; a list with no lines shows its text instead.
-inline constexpr int IDC_DLGCSV_NEW = 3101;
-inline constexpr int IDC_DLGCSV_DIFFER = 3102;
-inline constexpr int IDC_DLGCSV_MISSING = 3103;
-inline constexpr int IDC_DLGCSV_REFUSED = 3104;
-inline constexpr int IDC_DLGCSV_OK = 3105;
-inline constexpr int IDC_DLGCSV_CANCEL = 3106;
-inline constexpr int IDC_DLGCSV_NEWHEAD = 3107;
-inline constexpr int IDC_DLGCSV_DIFFERHEAD = 3108;
-inline constexpr int IDC_DLGCSV_MISSINGHEAD = 3109;
-inline constexpr int IDC_DLGCSV_REFUSEDHEAD = 3110;
+// The CSV import's preview: what importing the chosen CSV files of published results would change.
+// Each heading's "{}" is its list's count; a list with no lines shows its text instead.
+inline constexpr int kCsvImportDlgNew = 3101;
+inline constexpr int kCsvImportDlgDiffer = 3102;
+inline constexpr int kCsvImportDlgMissing = 3103;
+inline constexpr int kCsvImportDlgRefused = 3104;
+inline constexpr int kCsvImportDlgOk = 3105;
+inline constexpr int kCsvImportDlgCancel = 3106;
+inline constexpr int kCsvImportDlgNewHead = 3107;
+inline constexpr int kCsvImportDlgDifferHead = 3108;
+inline constexpr int kCsvImportDlgMissingHead = 3109;
+inline constexpr int kCsvImportDlgRefusedHead = 3110;
+inline constexpr int kCsvImportDlgSuspect = 3111;
+inline constexpr int kCsvImportDlgSuspectHead = 3112;
 
-inline constexpr std::array kDialogCsvControls{
-    DialogControl{ControlKind::Static, IDC_DLGCSV_NEWHEAD, "新しく加わる回：{}回", 10, 8, 400, 10},
-    DialogControl{ControlKind::ListBox, IDC_DLGCSV_NEW, "新しく加わる回はありません。", 10, 20, 400,
-                  44},
-    DialogControl{ControlKind::Static, IDC_DLGCSV_DIFFERHEAD,
+inline constexpr std::array kDialogCsvImportControls{
+    DialogControl{ControlKind::Static, kCsvImportDlgNewHead, "新しく加わる回：{}回", 10, 8, 400,
+                  10},
+    DialogControl{ControlKind::ListBox, kCsvImportDlgNew, "新しく加わる回はありません。", 10, 20,
+                  400, 44},
+    DialogControl{ControlKind::Static, kCsvImportDlgDifferHead,
                   "保存と異なる回：{}回（保存 → ファイルの内容。チェックした回を置き換えます）", 10,
                   70, 400, 10},
-    DialogControl{ControlKind::CheckList, IDC_DLGCSV_DIFFER, "保存済みの回と異なる回はありません。",
-                  10, 82, 400, 44},
-    DialogControl{ControlKind::Static, IDC_DLGCSV_MISSINGHEAD, "ファイルにない保存済みの回：{}回",
-                  10, 132, 400, 10},
-    DialogControl{ControlKind::ListBox, IDC_DLGCSV_MISSING,
-                  "ファイルにない保存済みの回はありません。", 10, 144, 400, 30},
-    DialogControl{ControlKind::Static, IDC_DLGCSV_REFUSEDHEAD, "取り込まない行：{}行", 10, 180, 400,
-                  10},
-    DialogControl{ControlKind::ListBox, IDC_DLGCSV_REFUSED, "取り込まない行はありません。", 10, 192,
-                  400, 44},
-    DialogControl{ControlKind::DefaultButton, IDC_DLGCSV_OK, "ＯＫ", 306, 244, 44, 15},
-    DialogControl{ControlKind::Button, IDC_DLGCSV_CANCEL, "ｷｬﾝｾﾙ", 366, 244, 44, 15},
+    DialogControl{ControlKind::CheckList, kCsvImportDlgDiffer,
+                  "保存済みの回と異なる回はありません。", 10, 82, 400, 44},
+    DialogControl{
+        ControlKind::Static, kCsvImportDlgSuspectHead,
+        "金額の確認が必要：{}回（チェックを外した回と、その後の新しい回は取り込みません）", 10, 132,
+        400, 10},
+    DialogControl{ControlKind::CheckList, kCsvImportDlgSuspect,
+                  "金額の確認が必要な回はありません。", 10, 144, 400, 44},
+    DialogControl{ControlKind::Static, kCsvImportDlgMissingHead, "ファイルにない保存済みの回：{}回",
+                  10, 194, 400, 10},
+    DialogControl{ControlKind::ListBox, kCsvImportDlgMissing,
+                  "ファイルにない保存済みの回はありません。", 10, 206, 400, 30},
+    DialogControl{ControlKind::Static, kCsvImportDlgRefusedHead, "取り込まない行：{}行", 10, 242,
+                  400, 10},
+    DialogControl{ControlKind::ListBox, kCsvImportDlgRefused, "取り込まない行はありません。", 10,
+                  254, 400, 44},
+    DialogControl{ControlKind::DefaultButton, kCsvImportDlgOk, "ＯＫ", 306, 306, 44, 15},
+    DialogControl{ControlKind::Button, kCsvImportDlgCancel, "ｷｬﾝｾﾙ", 366, 306, 44, 15},
 };
-inline constexpr DialogTemplate kDialogCsv{"DIALOG_CSV", "ＣＳＶファイルの取り込み", 420, 268,
-                                           kDialogCsvControls};
+inline constexpr DialogTemplate kDialogCsvImport{"csvImport", "ＣＳＶファイルの取り込み", 420, 330,
+                                                 kDialogCsvImportControls};
+// The same preview of the files the download fetched.
+inline constexpr DialogTemplate kDialogDownload{"download", "最新データの取得", kDialogCsvImport.cx,
+                                                kDialogCsvImport.cy, kDialogCsvImportControls};
 // The title of the file chooser that opens the import: both games' files at once.
 inline constexpr std::string_view kCsvChooserTitle =
     "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）";
 
-// DIALOG_FIRST: the history a new data folder starts with, and where it is kept.
-inline constexpr int IDC_DLGFIRST_SAMPLE = 3201;
-inline constexpr int IDC_DLGFIRST_EMPTY = 3202;
-inline constexpr int IDC_DLGFIRST_OK = 3203;
-inline constexpr int IDC_DLGFIRST_CANCEL = 3204;
-inline constexpr int IDC_DLGFIRST_FOLDER = 3205;
+// The amount check: the draws in use whose amounts break a prize rule, one line a draw.
+// The heading's "{}"s are the count of such draws and the latest draw checked; the form
+// line says, for a compact NUMBERS.DAT, that only its straight amounts are stored to check.
+inline constexpr int kAmountCheckDlgHead = 3401;
+inline constexpr int kAmountCheckDlgList = 3402;
+inline constexpr int kAmountCheckDlgOk = 3403;
+inline constexpr int kAmountCheckDlgForm = 3404;
 
-inline constexpr std::array kDialogFirstControls{
+inline constexpr std::array kDialogAmountCheckControls{
+    DialogControl{ControlKind::Static, kAmountCheckDlgHead,
+                  "金額の確認が必要な回：{}回（第1回～第{}回を点検しました）", 10, 8, 400, 10},
+    DialogControl{ControlKind::ListBox, kAmountCheckDlgList, "金額の確認が必要な回はありません。",
+                  10, 20, 400, 120},
+    DialogControl{ControlKind::Static, kAmountCheckDlgForm, "", 10, 151, 340, 10},
+    DialogControl{ControlKind::DefaultButton, kAmountCheckDlgOk, "ＯＫ", 366, 148, 44, 15},
+};
+inline constexpr std::string_view kAmountCheckCompactText =
+    "簡易形式のデータファイルのため、ストレートの金額だけを点検しました。";
+inline constexpr DialogTemplate kDialogAmountCheck{"amountCheck", "データの点検", 420, 172,
+                                                   kDialogAmountCheckControls};
+
+// The addresses the download fetches the two games' result files from. The note says why
+// the dialog opened.
+inline constexpr int kDownloadAddressesDlgNote = 3601;
+inline constexpr int kDownloadAddressesDlgNumbers3 = 3602;
+inline constexpr int kDownloadAddressesDlgNumbers4 = 3603;
+inline constexpr int kDownloadAddressesDlgOk = 3604;
+inline constexpr int kDownloadAddressesDlgCancel = 3605;
+// The note when the download found an address missing.
+inline constexpr std::string_view kDownloadAddressesMissingNote =
+    "取得先が設定されていません。２つのアドレスを入力してください。";
+
+inline constexpr std::array kDialogDownloadAddressesControls{
+    DialogControl{ControlKind::Static, kDownloadAddressesDlgNote,
+                  "最新データの取得に使う結果ファイルのアドレスを設定します。", 10, 8, 280, 10},
+    DialogControl{ControlKind::Static, -1, "ナンバーズ３の当せん結果ファイル（CSV）のアドレス", 10,
+                  24, 280, 10},
+    DialogControl{ControlKind::Edit, kDownloadAddressesDlgNumbers3, "", 10, 35, 280, 13},
+    DialogControl{ControlKind::Static, -1, "ナンバーズ４の当せん結果ファイル（CSV）のアドレス", 10,
+                  54, 280, 10},
+    DialogControl{ControlKind::Edit, kDownloadAddressesDlgNumbers4, "", 10, 65, 280, 13},
+    DialogControl{ControlKind::Static, -1, "どちらも http:// か https:// で始まるアドレスです。",
+                  10, 84, 280, 10},
+    DialogControl{ControlKind::DefaultButton, kDownloadAddressesDlgOk, "ＯＫ", 186, 102, 44, 15},
+    DialogControl{ControlKind::Button, kDownloadAddressesDlgCancel, "ｷｬﾝｾﾙ", 246, 102, 44, 15},
+};
+inline constexpr DialogTemplate kDialogDownloadAddresses{
+    "downloadAddresses", "最新データの取得先", 300, 126, kDialogDownloadAddressesControls};
+
+// The first start: the history a new data folder starts with, and where it is kept.
+inline constexpr int kFirstStartDlgSample = 3201;
+inline constexpr int kFirstStartDlgEmpty = 3202;
+inline constexpr int kFirstStartDlgOk = 3203;
+inline constexpr int kFirstStartDlgCancel = 3204;
+inline constexpr int kFirstStartDlgFolder = 3205;
+
+inline constexpr std::array kDialogFirstStartControls{
     DialogControl{ControlKind::Static, -1, "はじめに使うデータを選んでください。", 10, 8, 260, 10},
-    DialogControl{ControlKind::RadioFirst, IDC_DLGFIRST_SAMPLE, "見本のデータ（架空の抽せん結果）",
+    DialogControl{ControlKind::RadioFirst, kFirstStartDlgSample, "見本のデータ（架空の抽せん結果）",
                   20, 24, 240, 12},
-    DialogControl{ControlKind::Radio, IDC_DLGFIRST_EMPTY, "空のデータ", 20, 40, 240, 12},
+    DialogControl{ControlKind::Radio, kFirstStartDlgEmpty, "空のデータ", 20, 40, 240, 12},
     DialogControl{ControlKind::Static, -1,
                   "公開の結果は「当選データ入力」の「ＣＳＶファイル」で取り込めます。", 10, 60, 260,
                   10},
     DialogControl{ControlKind::Static, -1, "データは次のフォルダに保存します。", 10, 78, 260, 10},
-    DialogControl{ControlKind::Static, IDC_DLGFIRST_FOLDER, "", 20, 90, 250, 10},
+    DialogControl{ControlKind::Static, kFirstStartDlgFolder, "", 20, 90, 250, 10},
     DialogControl{ControlKind::Static, -1, "キャンセルした場合は、データなしで起動します。", 10,
                   106, 260, 10},
-    DialogControl{ControlKind::DefaultButton, IDC_DLGFIRST_OK, "ＯＫ", 166, 124, 44, 15},
-    DialogControl{ControlKind::Button, IDC_DLGFIRST_CANCEL, "ｷｬﾝｾﾙ", 226, 124, 44, 15},
+    DialogControl{ControlKind::DefaultButton, kFirstStartDlgOk, "ＯＫ", 166, 124, 44, 15},
+    DialogControl{ControlKind::Button, kFirstStartDlgCancel, "ｷｬﾝｾﾙ", 226, 124, 44, 15},
 };
-inline constexpr DialogTemplate kDialogFirst{"DIALOG_FIRST", "はじめての起動", 280, 148,
-                                             kDialogFirstControls};
+inline constexpr DialogTemplate kDialogFirstStart{"firstStart", "はじめての起動", 280, 148,
+                                                  kDialogFirstStartControls};
 
-// DIALOG_KONYU3 and DIALOG_KONYU4: the way of play of the money simulation; the Mini
+// The way of play of the money simulation; the Mini
 // prize is Numbers 3's alone.
-inline constexpr int IDC_DLGKONYU_STRAIGHT = 3301;
-inline constexpr int IDC_DLGKONYU_BOX = 3302;
-inline constexpr int IDC_DLGKONYU_SET = 3303;
-inline constexpr int IDC_DLGKONYU_MINI = 3304;
-inline constexpr int IDC_DLGKONYU_OK = 3305;
-inline constexpr int IDC_DLGKONYU_CANCEL = 3306;
+inline constexpr int kMoneyPlayDlgStraight = 3301;
+inline constexpr int kMoneyPlayDlgBox = 3302;
+inline constexpr int kMoneyPlayDlgSet = 3303;
+inline constexpr int kMoneyPlayDlgMini = 3304;
+inline constexpr int kMoneyPlayDlgOk = 3305;
+inline constexpr int kMoneyPlayDlgCancel = 3306;
 
-inline constexpr std::array kDialogKonyu3Controls{
-    DialogControl{ControlKind::RadioFirst, IDC_DLGKONYU_STRAIGHT, "ストレート(&S)", 20, 10, 100,
+inline constexpr std::array kDialogMoneyPlay3Controls{
+    DialogControl{ControlKind::RadioFirst, kMoneyPlayDlgStraight, "ストレート(&S)", 20, 10, 100,
                   12},
-    DialogControl{ControlKind::Radio, IDC_DLGKONYU_BOX, "ボックス(&B)", 20, 24, 100, 12},
-    DialogControl{ControlKind::Radio, IDC_DLGKONYU_SET, "セット(&E)", 20, 38, 100, 12},
-    DialogControl{ControlKind::Radio, IDC_DLGKONYU_MINI, "ミニ(&M)", 20, 52, 100, 12},
-    DialogControl{ControlKind::DefaultButton, IDC_DLGKONYU_OK, "ＯＫ", 20, 72, 44, 15},
-    DialogControl{ControlKind::Button, IDC_DLGKONYU_CANCEL, "ｷｬﾝｾﾙ", 76, 72, 44, 15},
+    DialogControl{ControlKind::Radio, kMoneyPlayDlgBox, "ボックス(&B)", 20, 24, 100, 12},
+    DialogControl{ControlKind::Radio, kMoneyPlayDlgSet, "セット(&E)", 20, 38, 100, 12},
+    DialogControl{ControlKind::Radio, kMoneyPlayDlgMini, "ミニ(&M)", 20, 52, 100, 12},
+    DialogControl{ControlKind::DefaultButton, kMoneyPlayDlgOk, "ＯＫ", 20, 72, 44, 15},
+    DialogControl{ControlKind::Button, kMoneyPlayDlgCancel, "ｷｬﾝｾﾙ", 76, 72, 44, 15},
 };
-inline constexpr DialogTemplate kDialogKonyu3{"DIALOG_KONYU3", "購入方法の選択", 140, 96,
-                                              kDialogKonyu3Controls};
+inline constexpr DialogTemplate kDialogMoneyPlay3{"moneyPlay3", "購入方法の選択", 140, 96,
+                                                  kDialogMoneyPlay3Controls};
 
-inline constexpr std::array kDialogKonyu4Controls{
-    DialogControl{ControlKind::RadioFirst, IDC_DLGKONYU_STRAIGHT, "ストレート(&S)", 20, 10, 100,
+inline constexpr std::array kDialogMoneyPlay4Controls{
+    DialogControl{ControlKind::RadioFirst, kMoneyPlayDlgStraight, "ストレート(&S)", 20, 10, 100,
                   12},
-    DialogControl{ControlKind::Radio, IDC_DLGKONYU_BOX, "ボックス(&B)", 20, 24, 100, 12},
-    DialogControl{ControlKind::Radio, IDC_DLGKONYU_SET, "セット(&E)", 20, 38, 100, 12},
-    DialogControl{ControlKind::DefaultButton, IDC_DLGKONYU_OK, "ＯＫ", 20, 58, 44, 15},
-    DialogControl{ControlKind::Button, IDC_DLGKONYU_CANCEL, "ｷｬﾝｾﾙ", 76, 58, 44, 15},
+    DialogControl{ControlKind::Radio, kMoneyPlayDlgBox, "ボックス(&B)", 20, 24, 100, 12},
+    DialogControl{ControlKind::Radio, kMoneyPlayDlgSet, "セット(&E)", 20, 38, 100, 12},
+    DialogControl{ControlKind::DefaultButton, kMoneyPlayDlgOk, "ＯＫ", 20, 58, 44, 15},
+    DialogControl{ControlKind::Button, kMoneyPlayDlgCancel, "ｷｬﾝｾﾙ", 76, 58, 44, 15},
 };
-inline constexpr DialogTemplate kDialogKonyu4{"DIALOG_KONYU4", "購入方法の選択", 140, 82,
-                                              kDialogKonyu4Controls};
+inline constexpr DialogTemplate kDialogMoneyPlay4{"moneyPlay4", "購入方法の選択", 140, 82,
+                                                  kDialogMoneyPlay4Controls};
 
 // Every template by its name, which a dialog gives to have it shown.
 inline constexpr std::array kDialogTemplates{
-    &kDialog1,  &kDialog2,  &kDialog4,  &kDialog5,   &kDialog6,     &kDialog7,      &kDialog8,
-    &kDialog11, &kDialog12, &kDialog13, &kDialog14,  &kDialog15,    &kDialog16,     &kDialog17,
-    &kDialog18, &kDialog19, &kDialog20, &kDialogCsv, &kDialogFirst, &kDialogKonyu3, &kDialogKonyu4,
+    &kDialog1,           &kDialog2,          &kDialog4,          &kDialog5,
+    &kDialog6,           &kDialog7,          &kDialog8,          &kDialog11,
+    &kDialog12,          &kDialog13,         &kDialog14,         &kDialog15,
+    &kDialog16,          &kDialog17,         &kDialog18,         &kDialog19,
+    &kDialog20,          &kDialogCsvImport,  &kDialogDownload,   &kDialogDownloadAddresses,
+    &kDialogAmountCheck, &kDialogFirstStart, &kDialogMoneyPlay3, &kDialogMoneyPlay4,
 };
 
 // The template of that name; null for none.

@@ -51,22 +51,22 @@ inline constexpr std::string_view kJixGraph = "グラフ表示";
 inline constexpr std::string_view kJixDraws = "回数";
 
 // Money simulation. Every row label is 16 cells wide, so the figures start together.
-inline constexpr std::string_view kSonekiTitle =
+inline constexpr std::string_view kMoneyTitle =
     "占いの数字を毎回１枚ずつ購入した場合の損益を表示します。";
-inline constexpr std::string_view kSonekiPlayHead = "購入方法は";
-inline constexpr std::array<std::string_view, 4> kSonekiPlays{"ストレート", "ボックス", "セット",
-                                                              "ミニ"};
-inline constexpr std::string_view kSonekiPlayTail = "です。";
-inline constexpr std::array<std::string_view, 10> kSonekiRows{
+inline constexpr std::string_view kMoneyPlayHead = "購入方法は";
+inline constexpr std::array<std::string_view, 4> kMoneyPlays{"ストレート", "ボックス", "セット",
+                                                             "ミニ"};
+inline constexpr std::string_view kMoneyPlayTail = "です。";
+inline constexpr std::array<std::string_view, 10> kMoneyRows{
     "占い１　　　　　", "占い２　　　　　", "占い３　　　　　", "占い４　　　　　",
     "占い５　　　　　", "占い６　　　　　", "占い７　　　　　", "ランダム平均　　",
     "ランダム５％　　", "ランダム９５％　"};
-inline constexpr std::array<std::string_view, 7> kSonekiHeadings{
+inline constexpr std::array<std::string_view, 7> kMoneyHeadings{
     "購入数", "支払額", "当選額", "損益", "回収率", "当選回数", "最長不当選"};
-inline constexpr std::string_view kSonekiTickets = "枚";
-inline constexpr std::string_view kSonekiYen = "円";
-inline constexpr std::string_view kSonekiDraws = "回";
-inline constexpr std::string_view kSonekiNotes =
+inline constexpr std::string_view kMoneyTickets = "枚";
+inline constexpr std::string_view kMoneyYen = "円";
+inline constexpr std::string_view kMoneyDraws = "回";
+inline constexpr std::string_view kMoneyNotes =
     "※ゾロ目はストレートで購入したものとして計算しています。";
-inline constexpr std::string_view kSonekiNoDraws =
+inline constexpr std::string_view kMoneyNoDraws =
     "予想のある回が範囲にないため、損益は表示できません。";

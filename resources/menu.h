@@ -7,18 +7,21 @@
 #include <cstdint>
 #include <string_view>
 
-// Command ids of MENU_1, named after their handlers (IDM_NUM3ATO: IDMNum3ato); the
-// window commands are the platform MDI client's.
+// Command ids of MENU_1, named after their handlers (IDM_NUM3ATO: IDMNum3ato), the
+// program's own commands for what they do (kCommandCsvImport); the window commands
+// are the platform MDI client's.
 inline constexpr uint16_t IDM_DATCHG = 197;
 inline constexpr uint16_t IDM_DATEXU = 145;
 inline constexpr uint16_t IDM_DATEXU2 = 148;
 inline constexpr uint16_t IDM_DATNAV = 149;
 inline constexpr uint16_t IDM_DATLOG = 146;
-inline constexpr uint16_t IDM_DATCSV = 150;
+inline constexpr uint16_t kCommandCsvImport = 150;
+inline constexpr uint16_t kCommandDownload = 205;
 inline constexpr uint16_t IDM_BRUICH = 156;
 inline constexpr uint16_t IDM_BRUSAK = 157;
 inline constexpr uint16_t IDM_BRUDEF = 165;
 inline constexpr uint16_t IDM_DATKIJCHG = 139;
+inline constexpr uint16_t kCommandAmountCheck = 207;
 inline constexpr uint16_t IDM_PRINT = 118;
 inline constexpr uint16_t IDM_IKIPRINT = 115;
 inline constexpr uint16_t IDM_NUMEND = 117;
@@ -31,8 +34,8 @@ inline constexpr uint16_t IDM_URAJIX33 = 196;
 inline constexpr uint16_t IDM_URAJIX41 = 153;
 inline constexpr uint16_t IDM_URAJIX42 = 154;
 inline constexpr uint16_t IDM_URAJIX43 = 155;
-inline constexpr uint16_t IDM_NUM3SONEKI = 201;
-inline constexpr uint16_t IDM_NUM4SONEKI = 202;
+inline constexpr uint16_t kCommandMoneySimulation3 = 201;
+inline constexpr uint16_t kCommandMoneySimulation4 = 202;
 inline constexpr uint16_t IDM_NUM3MNU = 123;
 inline constexpr uint16_t IDM_NUM4MNU = 124;
 inline constexpr uint16_t IDM_NUMCHUKEK = 101;
@@ -60,7 +63,22 @@ inline constexpr uint16_t IDM_SYUNXTKET4 = 134;
 inline constexpr uint16_t IDM_1OTOSHI = 138;
 inline constexpr uint16_t IDM_KISUSYU3 = 166;
 inline constexpr uint16_t IDM_KISUSYU4 = 167;
+inline constexpr uint16_t kCommandDigitDraws3 = 210;
+inline constexpr uint16_t kCommandDigitDraws4 = 211;
+inline constexpr uint16_t kCommandBlanks3 = 212;
+inline constexpr uint16_t kCommandBlanks4 = 213;
+inline constexpr uint16_t kCommandTransitions3 = 214;
+inline constexpr uint16_t kCommandTransitions4 = 215;
+inline constexpr uint16_t kCommandSums3 = 220;
+inline constexpr uint16_t kCommandSums4 = 221;
+inline constexpr uint16_t kCommandPairs3 = 222;
+inline constexpr uint16_t kCommandPairs4 = 223;
+inline constexpr uint16_t kCommandPrizeRanking3 = 224;
+inline constexpr uint16_t kCommandPrizeRanking4 = 225;
+inline constexpr uint16_t kCommandNotDrawn3 = 226;
+inline constexpr uint16_t kCommandNotDrawn4 = 227;
 inline constexpr uint16_t IDM_DATSET = 147;
+inline constexpr uint16_t kCommandDownloadAddresses = 206;
 inline constexpr uint16_t IDM_FNTCHG = 158;
 inline constexpr uint16_t CM_CASCADECHILDREN = 24361;
 inline constexpr uint16_t CM_TILECHILDREN = 24362;
@@ -70,6 +88,7 @@ inline constexpr uint16_t IDM_HLPFIL = 111;
 inline constexpr uint16_t IDM_HLPURA = 107;
 inline constexpr uint16_t IDM_HLPKAK1 = 108;
 inline constexpr uint16_t IDM_HLPKAK2 = 142;
+inline constexpr uint16_t kCommandHelpPast3 = 216;
 inline constexpr uint16_t IDM_HLPOPU = 161;
 inline constexpr uint16_t IDM_HLPWIN = 162;
 inline constexpr uint16_t IDM_HLPSAK = 163;
@@ -94,12 +113,14 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "インターネットエクスプローラーＶ３．０(&3)...", IDM_DATEXU2},
     MenuItem{2, "Ｎｅｔｓｃａｐｅ  Ｎａｖｉｇａｔｏｒ(&N)...", IDM_DATNAV},
     MenuItem{2, "ＮＩＦＴＹナンバーズ必勝データログ(&H)...", IDM_DATLOG},
-    MenuItem{2, "ＣＳＶファイル(&V)...", IDM_DATCSV},
+    MenuItem{2, "ＣＳＶファイル(&V)...", kCommandCsvImport},
+    MenuItem{2, "最新データの取得(&G)...", kCommandDownload},
     MenuItem{1, "インターネットブラウザ起動(&B)", 0, true},
     MenuItem{2, "第一勧銀のＨＰ／宝くじコーナー(&D)", IDM_BRUICH},
     MenuItem{2, "作者のＨＰ／サポートコーナー(&S)", IDM_BRUSAK},
     MenuItem{2, "通常の起動(&T)", IDM_BRUDEF},
     MenuItem{1, "データ基準の変更(&C)...", IDM_DATKIJCHG},
+    MenuItem{1, "データの点検(&K)...", kCommandAmountCheck},
     MenuItem{1, "", 0},
     MenuItem{1, "印刷(&P)...", IDM_PRINT},
     MenuItem{1, "一気印刷(&I)...", IDM_IKIPRINT},
@@ -119,8 +140,8 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "占い２・占い５(&W)", IDM_URAJIX41},
     MenuItem{2, "占い３・占い６(&H)", IDM_URAJIX42},
     MenuItem{2, "占い１・占い４・占い７(&O)", IDM_URAJIX43},
-    MenuItem{1, "ナンバーズ３損益シミュレーション(&M)...", IDM_NUM3SONEKI},
-    MenuItem{1, "ナンバーズ４損益シミュレーション(&N)...", IDM_NUM4SONEKI},
+    MenuItem{1, "ナンバーズ３損益シミュレーション(&M)...", kCommandMoneySimulation3},
+    MenuItem{1, "ナンバーズ４損益シミュレーション(&N)...", kCommandMoneySimulation4},
     MenuItem{1, "", 0},
     MenuItem{1, "ナンバーズ３マニュアル(&T)...", IDM_NUM3MNU},
     MenuItem{1, "ナンバーズ４マニュアル(&F)...", IDM_NUM4MNU},
@@ -164,8 +185,32 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "ナンバーズ３(&3)...", IDM_KISUSYU3},
     MenuItem{2, "ナンバーズ４(&4)...", IDM_KISUSYU4},
 
+    MenuItem{0, "過去の情報３(&K)", 0, true},
+    MenuItem{1, "数字の出現回号数(&K)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandDigitDraws3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandDigitDraws4},
+    MenuItem{1, "数字の出現間隔（ブランク）(&B)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandBlanks3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandBlanks4},
+    MenuItem{1, "前回からの遷移表(&S)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandTransitions3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandTransitions4},
+    MenuItem{1, "数字の合計(&G)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandSums3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandSums4},
+    MenuItem{1, "ペア数字(&P)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandPairs3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandPairs4},
+    MenuItem{1, "当選金額ランキング(&R)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandPrizeRanking3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandPrizeRanking4},
+    MenuItem{1, "出ていない番号(&M)", 0, true},
+    MenuItem{2, "ナンバーズ３(&3)...", kCommandNotDrawn3},
+    MenuItem{2, "ナンバーズ４(&4)...", kCommandNotDrawn4},
+
     MenuItem{0, "オプション(&O)", 0, true},
     MenuItem{1, "データ取り込みのパス設定(&P)...", IDM_DATSET},
+    MenuItem{1, "最新データの取得先(&U)...", kCommandDownloadAddresses},
     MenuItem{1, "フォント(&F)...", IDM_FNTCHG},
 
     MenuItem{0, "ウィンドウ(&W)", 0, true, true},
@@ -179,6 +224,7 @@ inline constexpr std::array kMenu1{
     MenuItem{1, "占う(&U)", IDM_HLPURA},
     MenuItem{1, "過去の情報１(&I)", IDM_HLPKAK1},
     MenuItem{1, "過去の情報２(&J)", IDM_HLPKAK2},
+    MenuItem{1, "過去の情報３(&K)", kCommandHelpPast3},
     MenuItem{1, "オプション(&O)", IDM_HLPOPU},
     MenuItem{1, "ウィンドウ(&W)", IDM_HLPWIN},
     MenuItem{1, "", 0},

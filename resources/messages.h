@@ -5,6 +5,7 @@
 // The numbered messages of SubMsgBox.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 struct MessageText {
@@ -12,7 +13,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 23> kMessages{{
+inline constexpr std::array<MessageText, 25> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -60,7 +61,21 @@ inline constexpr std::array<MessageText, 23> kMessages{{
          "いてから再実行してください。"},
     // An output file of kazuyomi-report that could not be written: {} is its path.
     {26, "「{}」の書き込みに失敗しました。原因を調査して再実行してください。"},
+    // A download that failed: {} is a line for each address that failed, with why.
+    {27, "最新データを取得できませんでした。データファイルは変更していません。\n{}"},
+    // A download address that is not one.
+    {28, "アドレスは http:// か https:// で始めてください。再入力してください。"},
 }};
+
+// A number given twice would hide the second text behind the first.
+constexpr bool messageNumbersAreUnique() {
+    for (size_t i = 0; i < kMessages.size(); ++i)
+        for (size_t j = i + 1; j < kMessages.size(); ++j)
+            if (kMessages[i].number == kMessages[j].number)
+                return false;
+    return true;
+}
+static_assert(messageNumbersAreUnique());
 
 // The text of a message number; empty for a number not in the table.
 constexpr std::string_view messageText(int number) {

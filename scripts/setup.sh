@@ -8,7 +8,7 @@ packages=(
   g++ cmake make pkg-config clang-format librsvg2-bin
   qt6-base-dev libgl-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho
-  nlohmann-json3-dev libcsv-dev
+  nlohmann-json3-dev libcsv-dev libboost-math-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dpkg-dev file desktop-file-utils appstream lintian
 )

@@ -7,7 +7,7 @@ void NumAbtDlg::SetupWindow() {
         controls->setText(IDC_DLG2_SAMPLE, kDialog2SampleText);
 }
 
-void NumAbtDlg::Command(int id) {
+void NumAbtDlg::command(int id) {
     if (id == IDC_DLG2_OK)
         IDDAboutOk();
 }

@@ -9,7 +9,7 @@ class NumAbtDlg : public TDialog {
   public:
     NumAbtDlg() : TDialog(kDialog2.name) {}
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     // Esc and the close box end it as its button does; no parameter dialog has ended.
     void EvClose() override { IDDAboutOk(); }
     void IDDAboutOk();

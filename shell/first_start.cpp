@@ -32,16 +32,16 @@ bool copyIn(const std::string& from, const char* name) {
 } // namespace
 
 void FirstStartDlg::SetupWindow() {
-    controls->setChecked(IDC_DLGFIRST_SAMPLE, true);
-    controls->setText(IDC_DLGFIRST_FOLDER, m_folder);
+    controls->setChecked(kFirstStartDlgSample, true);
+    controls->setText(kFirstStartDlgFolder, m_folder);
 }
 
-void FirstStartDlg::Command(int id) {
-    if (id == IDC_DLGFIRST_OK) {
-        empty = controls->isChecked(IDC_DLGFIRST_EMPTY);
-        EndOk();
-    } else if (id == IDC_DLGFIRST_CANCEL) {
-        Cancel();
+void FirstStartDlg::command(int id) {
+    if (id == kFirstStartDlgOk) {
+        empty = controls->isChecked(kFirstStartDlgEmpty);
+        endOk();
+    } else if (id == kFirstStartDlgCancel) {
+        cancel();
     }
 }
 

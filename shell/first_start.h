@@ -12,14 +12,14 @@
 
 class DialogHost;
 
-// DIALOG_FIRST: the sample is preselected and the folder (UTF-8) shown; OK keeps the
+// kDialogFirstStart: the sample is preselected and the folder (UTF-8) shown; OK keeps the
 // choice in empty.
 class FirstStartDlg : public TDialog {
   public:
     explicit FirstStartDlg(std::string folder)
-        : TDialog(kDialogFirst.name), m_folder(std::move(folder)) {}
+        : TDialog(kDialogFirstStart.name), m_folder(std::move(folder)) {}
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
 
     bool empty = false;
 

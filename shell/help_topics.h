@@ -12,11 +12,12 @@ struct HelpTopic {
 
 inline constexpr std::string_view kHelpContents = "index.html";
 
-inline constexpr std::array<HelpTopic, 9> kHelpTopics{{
+inline constexpr std::array<HelpTopic, 10> kHelpTopics{{
     {"ファイル", "file.html"},
     {"占う", "uranau.html"},
     {"過去の情報１", "kako1.html"},
     {"過去の情報２", "kako2.html"},
+    {"過去の情報３", "kako3.html"},
     {"オプション", "option.html"},
     {"ウィンドウ", "window.html"},
     {"作者から一言", "sakusha.html"},

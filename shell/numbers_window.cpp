@@ -1,15 +1,20 @@
 #include "shell/numbers_window.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/numinfo.h"
+#include "entry/amount_check.h"
 #include "entry/base_change.h"
 #include "entry/cache_import.h"
 #include "entry/csv_import.h"
 #include "entry/data_dialog.h"
 #include "entry/direct_entry.h"
+#include "entry/download.h"
 #include "entry/env_file.h"
 #include "entry/log_import.h"
 #include "host/dialog_host.h"
@@ -17,6 +22,7 @@
 #include "host/help_viewer.h"
 #include "host/mdi_host.h"
 #include "host/process_starter.h"
+#include "host/settings.h"
 #include "reports/display_kinds.h"
 #include "reports/report_window.h"
 #include "resources/menu.h"
@@ -33,19 +39,22 @@ using W = NumbersWindow;
 using E = Enabling;
 
 // MENU_1's commands that open no report and are built, in menu order.
-constexpr std::array<Command, 27> kCommands{{
+constexpr std::array<Command, 31> kCommands{{
     {IDM_DATCHG, &W::IDMDatChg, E::DataAndBase},
     {IDM_DATEXU, &W::IDMDatexu, E::DataAndBase},
     {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
     {IDM_DATNAV, &W::IDMDatNav, E::DataAndBase},
     {IDM_DATLOG, &W::IDMDatLog, E::DataAndBase},
-    {IDM_DATCSV, &W::IDMDatCsv, E::DataAndBase},
+    {kCommandCsvImport, &W::importCsv, E::DataAndBase},
+    {kCommandDownload, &W::download, E::DataAndBase},
     {IDM_BRUICH, &W::IDMBruIch, E::Data},
     {IDM_BRUSAK, &W::IDMBruSak, E::Data},
     {IDM_BRUDEF, &W::IDMBruDef, E::Data},
     {IDM_DATKIJCHG, &W::IDMDatkijchg, E::Data},
+    {kCommandAmountCheck, &W::checkAmounts, E::Data},
     {IDM_NUMEND, &W::IDMNumend, E::Always},
     {IDM_DATSET, &W::IDMDatSet, E::Data},
+    {kCommandDownloadAddresses, &W::editDownloadAddresses, E::Always},
     {IDM_FNTCHG, &W::IDMFntChg, E::Data},
     {CM_CASCADECHILDREN, &W::CmCascadeChildren, E::Always},
     {CM_TILECHILDREN, &W::CmTileChildren, E::Always},
@@ -55,6 +64,7 @@ constexpr std::array<Command, 27> kCommands{{
     {IDM_HLPURA, &W::IDMHlpura, E::Always},
     {IDM_HLPKAK1, &W::IDMHlpkak1, E::Always},
     {IDM_HLPKAK2, &W::IDMHlpkak2, E::Always},
+    {kCommandHelpPast3, &W::helpPast3, E::Always},
     {IDM_HLPOPU, &W::IDMHlpopu, E::Always},
     {IDM_HLPWIN, &W::IDMHlpwin, E::Always},
     {IDM_HLPSAK, &W::IDMHlpsak, E::Always},
@@ -137,12 +147,12 @@ bool NumbersWindow::CanClose() {
     return true;
 }
 
-void NumbersWindow::Command(uint16_t id) {
+void NumbersWindow::command(uint16_t id) {
     TCommandEnabler ce{id};
-    CommandEnable(ce);
+    commandEnable(ce);
     if (!ce.enabled)
         return;
-    if (const ::Command* c = findCommand(id))
+    if (const Command* c = findCommand(id))
         (this->*c->handler)();
     else if (const ChildCommand* c = findChildCommand(id))
         (m_mdi.activeChild()->*c->handler)();
@@ -150,8 +160,8 @@ void NumbersWindow::Command(uint16_t id) {
         runReportCommand(*row);
 }
 
-void NumbersWindow::CommandEnable(TCommandEnabler& ce) {
-    if (const ::Command* c = findCommand(ce.id))
+void NumbersWindow::commandEnable(TCommandEnabler& ce) {
+    if (const Command* c = findCommand(ce.id))
         ce.Enable(enabled(c->enabling));
     else if (const ChildCommand* c = findChildCommand(ce.id))
         ce.Enable(m_mdi.activeChild() && (m_mdi.activeChild()->*c->enabler)());
@@ -210,19 +220,42 @@ void NumbersWindow::IDMDatLog() {
     NumDatLogDlg dialog;
     runDataDialog(dialog);
 }
-void NumbersWindow::IDMDatCsv() {
+void NumbersWindow::importCsv() {
     const std::vector<std::string> files = chooseResultFiles();
     if (files.empty())
         return;
-    NumDatCsvDlg dialog(files);
+    CsvImportDlg dialog(files);
+    runDataDialog(dialog);
+}
+void NumbersWindow::download() {
+    std::array<std::string, 2> addresses = downloadAddresses();
+    if (std::ranges::count(addresses, "") > 0) {
+        DownloadAddressesDlg dialog(true);
+        m_dialogs.execute(dialog);
+        if (dlgokflg != 1)
+            return;
+        addresses = downloadAddresses();
+    }
+    std::optional<std::vector<ResultFile>> files = downloadResultFiles(addresses);
+    if (!files)
+        return;
+    CsvImportDlg dialog(std::move(*files), kDialogDownload);
     runDataDialog(dialog);
 }
 void NumbersWindow::IDMDatkijchg() {
     NumDatKijChgDlg dialog;
     runDataDialog(dialog);
 }
+void NumbersWindow::checkAmounts() {
+    AmountCheckDlg dialog;
+    m_dialogs.execute(dialog);
+}
 void NumbersWindow::IDMDatSet() {
     NumDatSetDlg dialog;
+    m_dialogs.execute(dialog);
+}
+void NumbersWindow::editDownloadAddresses() {
+    DownloadAddressesDlg dialog;
     m_dialogs.execute(dialog);
 }
 void NumbersWindow::CmCascadeChildren() {
@@ -256,6 +289,9 @@ void NumbersWindow::IDMHlpkak1() {
 void NumbersWindow::IDMHlpkak2() {
     helpViewer().showTopic("過去の情報２");
 }
+void NumbersWindow::helpPast3() {
+    helpViewer().showTopic("過去の情報３");
+}
 void NumbersWindow::IDMHlpopu() {
     helpViewer().showTopic("オプション");
 }
@@ -276,10 +312,10 @@ void NumbersWindow::IDMNumabt() {
     m_dialogs.execute(dialog);
 }
 void NumbersWindow::IDMBruIch() {
-    startBrowser(processStarter().setting(kLotteryPageKey, kLotteryPageDefault));
+    startBrowser(settings().value(kLotteryPageKey, kLotteryPageDefault));
 }
 void NumbersWindow::IDMBruSak() {
-    const std::string page = processStarter().setting(kSupportPageKey, "");
+    const std::string page = settings().value(kSupportPageKey, "");
     if (page.empty())
         IDMHlpfaq();
     else

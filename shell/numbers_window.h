@@ -43,9 +43,9 @@ class NumbersWindow {
     // Runs the command of id; nothing when it is greyed. A report command runs its
     // row of the display-kind table: the adjustment before its dialog, the dialog, and
     // after OK the adjustment after it and the report window of its kind.
-    void Command(uint16_t id);
+    void command(uint16_t id);
     // Runs the item's enabler; a command that is not built yet is always greyed.
-    void CommandEnable(TCommandEnabler& ce);
+    void commandEnable(TCommandEnabler& ce);
 
     // Handlers of the commands that open no report.
     void IDMNumend();
@@ -54,9 +54,14 @@ class NumbersWindow {
     void IDMDatexu2();
     void IDMDatNav();
     void IDMDatLog();
-    void IDMDatCsv();
+    void importCsv();
+    // The two result files fetched from the addresses of the settings (asked for first
+    // when one is missing), then the import's preview of them.
+    void download();
     void IDMDatkijchg();
+    void checkAmounts();
     void IDMDatSet();
+    void editDownloadAddresses();
     void CmCascadeChildren();
     void CmTileChildren();
     void CmArrangeIcons();
@@ -66,6 +71,7 @@ class NumbersWindow {
     void IDMHlpura();
     void IDMHlpkak1();
     void IDMHlpkak2();
+    void helpPast3();
     void IDMHlpopu();
     void IDMHlpwin();
     void IDMHlpsak();

@@ -26,7 +26,7 @@ void NumSyuEntDlg::SetupWindow() {
     controls->setText(IDC_DLG4_COUNT, SubLtoa(tkaisu));
 }
 
-void NumSyuEntDlg::Command(int id) {
+void NumSyuEntDlg::command(int id) {
     if (id == IDC_DLG4_OK)
         IDDDLG4Ok();
     else if (id == IDC_DLG4_CANCEL)
@@ -40,9 +40,9 @@ void NumSyuEntDlg::IDDDLG4Ok() {
         return;
     }
     numsyuksu = *range;
-    EndOk();
+    endOk();
 }
 
 void NumSyuEntDlg::IDDDLG4Can() {
-    Cancel();
+    cancel();
 }

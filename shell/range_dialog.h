@@ -22,7 +22,7 @@ class NumSyuEntDlg : public TDialog {
     static bool validParams();
 
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG4Ok();
     void IDDDLG4Can();
 };

@@ -4,8 +4,8 @@
 
 #include "data/numinfo.h"
 #include "fortune/backtest.h"
-#include "reports/fortune/konyu_dlg.h"
-#include "reports/fortune/mnu_ura_dlg.h"
+#include "reports/fortune/money_play_dlg.h"
+#include "reports/fortune/num_mnu_ura_dlg.h"
 #include "reports/past1/inf_sel_dlg.h"
 #include "reports/past1/num_you_sel_dlg.h"
 #include "reports/past2/rate_dialogs.h"
@@ -74,10 +74,10 @@ const ReportDialogRow kReportDialogs[] = {
      },
      &Num1OtoshiDlg::validParams},
     // The way of play opens on ボックス.
-    {ReportDialog::Konyu3, &make<NumKonyuDlg, 3>, [] { btplay = kPlayBox; },
-     &NumKonyuDlg::validParams<3>},
-    {ReportDialog::Konyu4, &make<NumKonyuDlg, 4>, [] { btplay = kPlayBox; },
-     &NumKonyuDlg::validParams<4>},
+    {ReportDialog::MoneyPlay3, &make<MoneyPlayDlg, 3>, [] { moneyPlay = kPlayBox; },
+     &MoneyPlayDlg::validParams<3>},
+    {ReportDialog::MoneyPlay4, &make<MoneyPlayDlg, 4>, [] { moneyPlay = kPlayBox; },
+     &MoneyPlayDlg::validParams<4>},
 };
 
 } // namespace

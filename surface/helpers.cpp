@@ -141,7 +141,7 @@ int countCells(uint32_t total) {
 
 } // namespace
 
-int SubDspGrpWidening(ReportSurface& surface, uint32_t total) {
+int dspGrpWidening(ReportSurface& surface, uint32_t total) {
     return fieldWidth(surface, countCells(total)) - fieldWidth(surface, 7);
 }
 
@@ -180,10 +180,10 @@ int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int
         surface.fillRect(barLeft, y + inset, barLeft + surface.fromScreen(capped * 5),
                          y + h1 - inset, colour);
     }
-    return barLeft + SubDspGrpBarReach(surface, w1);
+    return barLeft + dspGrpBarReach(surface, w1);
 }
 
-int SubDspGrpBarReach(const ReportSurface& surface, int w) {
+int dspGrpBarReach(const ReportSurface& surface, int w) {
     return std::max(5 * w, surface.fromScreen(150));
 }
 
@@ -197,6 +197,6 @@ void SubSortl(std::array<AmountEntry, 10>& table) {
 void SubSorts(std::array<CountEntry, 10>& table, const DigitCounts& syuall) {
     std::array<uint32_t, 10> keys;
     for (size_t i = 0; i < 10; ++i)
-        keys[i] = SubSortsKey(table[i].value, table[i].num < 10 ? syuall[table[i].num] : 0);
+        keys[i] = sortsKey(table[i].value, table[i].num < 10 ? syuall[table[i].num] : 0);
     sortByKeys(table, keys);
 }

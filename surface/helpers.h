@@ -57,10 +57,10 @@ int SubDspGrp(ReportSurface& surface, int x, uint32_t count, uint32_t total, int
               int placeFlag);
 // How far a SubDspGrp cell of cells w wide reaches behind its bar's left edge: max(5w,
 // 150), the 150 in screen pixels like the bar it holds.
-int SubDspGrpBarReach(const ReportSurface& surface, int w);
+int dspGrpBarReach(const ReportSurface& surface, int w);
 // How much wider than its 7 cells SubDspGrp draws the count column for that total, in
 // device units: 0 below a total of 1,000 (countFieldCells with a margin of 2).
-int SubDspGrpWidening(ReportSurface& surface, uint32_t total);
+int dspGrpWidening(ReportSurface& surface, uint32_t total);
 
 // Ten-element tables, one element per digit, for the sorts below.
 struct AmountEntry {
@@ -90,6 +90,6 @@ extern int32_t juninashif;
 // The key SubSorts orders an entry by: its count, then the all-draws appearances of its
 // digit. Code that keeps its own rankings of a table built in digit order gets SubSorts'
 // order from it: larger key first, equal keys by the lower digit.
-inline uint32_t SubSortsKey(uint16_t count, uint16_t syuall) {
+inline uint32_t sortsKey(uint16_t count, uint16_t syuall) {
     return uint32_t{count} << 16 | (juninashif == 0 ? syuall : 0u);
 }

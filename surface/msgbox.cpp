@@ -31,7 +31,7 @@ std::string withInserts(std::string_view text, std::initializer_list<std::string
     return out;
 }
 
-MsgAnswer SubMsgBoxNote(int number, int kind, int note, std::string_view insert) {
+MsgAnswer msgBoxWithNote(int number, int kind, int note, std::string_view insert) {
     const std::string text =
         std::string(messageText(number)) + "\n" + withInserts(messageText(note), {insert});
     return messageBoxBackend().show(number, kind, text);

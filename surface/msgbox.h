@@ -21,7 +21,7 @@ MsgAnswer SubMsgBox(int number, int kind, std::initializer_list<std::string_view
 std::string withInserts(std::string_view text, std::initializer_list<std::string_view> inserts);
 // Message number with the text of message note under it, on a line of its own, insert in
 // place of the note's "{}": the message keeps its number and its own text.
-MsgAnswer SubMsgBoxNote(int number, int kind, int note, std::string_view insert);
+MsgAnswer msgBoxWithNote(int number, int kind, int note, std::string_view insert);
 
 // Invalid input in a parameter dialog: message 4 with the stop icon; the dialog stays
 // open with the focus on the field.

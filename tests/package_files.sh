@@ -12,6 +12,7 @@ deb=("$out"/kazuyomi_*_*.deb)
 dpkg-deb -c "${deb[0]}" | awk '$1 !~ /^d/ { print $6 }' | sort >"$out/files.txt"
 diff -u "$src/tests/data/package-files.txt" "$out/files.txt"
 deps="$(dpkg-deb -f "${deb[0]}" Depends)"
-for dep in fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libc6; do
+# libqt6network6 brings the TLS plugin and OpenSSL that the download's https needs.
+for dep in fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libqt6network6 libc6; do
   [[ ", $deps," == *", $dep"[\ ,]* ]] || { echo "Depends lacks $dep: $deps"; exit 1; }
 done

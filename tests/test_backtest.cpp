@@ -1,4 +1,4 @@
-// The money simulation: hand-worked tickets and small histories, and the random baseline
+// The money simulation: small histories worked by hand, and the random baseline
 // against its closed form and against one generator played run after run.
 
 #include <algorithm>
@@ -14,35 +14,6 @@
 #include "fortune/backtest.h"
 
 namespace {
-
-TEST(BacktestTest, TicketWinnings) {
-    const uint32_t kgk3[5] = {90000, 15000, 52500, 7500, 9000};
-    const uint32_t kgk4[4] = {900000, 37500, 468700, 18700};
-    struct Case {
-        int digits, ticket, winning, play;
-        int64_t yen;
-    } cases[] = {
-        {3, 123, 312, kPlayBox, 15000}, // another order
-        {3, 123, 123, kPlayBox, 15000}, // exact is a box match too
-        {3, 123, 124, kPlayBox, 0},       {3, 123, 123, kPlayStraight, 90000},
-        {3, 123, 321, kPlayStraight, 0},  {3, 123, 123, kPlaySet, 52500}, // the straight half only
-        {3, 123, 231, kPlaySet, 7500},                                    // the box half only
-        {3, 111, 111, kPlayBox, 90000}, // a triple is bought as straight
-        {3, 111, 111, kPlaySet, 90000},   {3, 0, 0, kPlaySet, 90000}, // 000 is a triple too
-        {3, 523, 123, kPlayMini, 9000},                               // last two digits in order
-        {3, 532, 123, kPlayMini, 0},      {3, 123, 123, kPlayMini, 9000},
-        {4, 1234, 4321, kPlayBox, 37500}, {4, 1234, 1234, kPlaySet, 468700},
-        {4, 1234, 2143, kPlaySet, 18700}, {4, 7777, 7777, kPlayBox, 900000},
-        {4, 1112, 1121, kPlayBox, 37500}, // three alike is no triple
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.digits << " " << c.ticket << " " << c.winning << " play " << c.play);
-        EXPECT_EQ(
-            ticketWinnings(c.ticket, c.winning, c.digits == 3 ? kgk3 : kgk4, c.digits, c.play),
-            c.yen);
-    }
-}
 
 // Nine draws; the last two are played. Every prediction is 987 unless set.
 std::vector<NumInfo> nineDraws() {

@@ -244,6 +244,14 @@ TEST_F(CsvImportTest, TheRealHistoryIsNewToAnEmptyFile) {
     EXPECT_EQ(last.num3, "286");
     EXPECT_EQ(last.kgk3, (std::array<uint32_t, 5>{100100, 16600, 58300, 8300, 10000}));
     EXPECT_EQ(p.fresh[2].num4, "0097") << "leading zeros kept";
+    // The draws whose amounts repeat the draw before's, which the published source still has.
+    std::vector<std::pair<int, int>> suspect;
+    for (const AmountFinding& f : p.suspect) {
+        EXPECT_EQ(f.rule, AmountRule::SameAsPrevious);
+        suspect.emplace_back(f.draw, f.game);
+    }
+    EXPECT_EQ(suspect, (std::vector<std::pair<int, int>>{
+                           {730, 3}, {1812, 3}, {1834, 3}, {1840, 3}, {2010, 3}, {5736, 3}}));
 
     // Into the empty history, with every published amount.
     ASSERT_EQ(applyImport(p, {}), ImportApply::Updated);
@@ -290,10 +298,17 @@ TEST_F(CsvImportTest, TheCommandPrintsThePreviewAndAppliesIt) {
                               "num3kgk": [900, 100, 500, 0, 0]})"));
     EXPECT_EQ(preview["missing"], Json::parse("[[1,2]]"));
     EXPECT_EQ(preview["refused"][0]["reason"], "gap");
+    // Draw 3's set-box and Mini of 0; the box of draw 4's Numbers 4, 0011, of 0 and its
+    // set-straight not (5000 + 0) / 2; the triple 555 has no box or set prize to check.
+    EXPECT_EQ(preview["suspect"], Json::parse(R"([
+        {"draw": 3, "game": 3, "rule": "zeroPrize", "amounts": [900, 150, 500, 0, 0]},
+        {"draw": 4, "game": 4, "rule": "setStraight", "amounts": [5000, 0, 0, 0]},
+        {"draw": 4, "game": 4, "rule": "zeroPrize", "amounts": [5000, 0, 0, 0]}])"));
     EXPECT_FALSE(preview.contains("applied"));
     EXPECT_EQ(readFile("NUMBERS.DAT"), stored) << "a preview writes nothing";
 
-    // The accepted draw is merged, the stored one kept, the gap still refused.
+    // The accepted draw is merged, suspect as it is, the stored one kept, the gap still
+    // refused.
     run = runReport("import --apply n3.csv n4.csv");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV4,\r\nD1,1234,900,123,900,\r\n"
@@ -458,28 +473,28 @@ class CsvCommandTest : public ShellFixture {
         chooser.fileLists.push_back(files);
         dialogs.script = [button, tick](TDialog& dialog, ScriptedDialogHost& host) {
             if (tick)
-                host.setItemChecked(IDC_DLGCSV_DIFFER, 0, true);
-            dialog.Command(button);
+                host.setItemChecked(kCsvImportDlgDiffer, 0, true);
+            dialog.command(button);
         };
-        window->Command(IDM_DATCSV);
+        window->command(kCommandCsvImport);
     }
     ScriptedFileChooser chooser;
     const ScopedSeam choosing{chooser};
 };
 
 TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {
-    run({"n3.csv", "n4.csv"}, IDC_DLGCSV_OK, true);
+    run({"n3.csv", "n4.csv"}, kCsvImportDlgOk, true);
     ASSERT_EQ(chooser.shown.size(), 1u);
     EXPECT_EQ(chooser.shown[0].title,
               "ナンバーズ３とナンバーズ４の結果ファイルを選んでください（２つまとめて選択）");
     EXPECT_EQ(chooser.shown[0].filters[0].pattern, "*.csv");
     EXPECT_EQ(
-        dialogs.items[IDC_DLGCSV_NEW],
+        dialogs.items[kCsvImportDlgNew],
         std::vector<std::string>{"第3回　３：555（1000/0/0/0/100円）　４：0011（5000/0/0/0円）"});
     // A compact file keeps only the straight amounts, so only the number differs.
-    EXPECT_EQ(dialogs.items[IDC_DLGCSV_DIFFER], std::vector<std::string>{"第2回　３：123 → 124"});
-    EXPECT_TRUE(dialogs.items[IDC_DLGCSV_MISSING].empty());
-    EXPECT_EQ(dialogs.items[IDC_DLGCSV_REFUSED],
+    EXPECT_EQ(dialogs.items[kCsvImportDlgDiffer], std::vector<std::string>{"第2回　３：123 → 124"});
+    EXPECT_TRUE(dialogs.items[kCsvImportDlgMissing].empty());
+    EXPECT_EQ(dialogs.items[kCsvImportDlgRefused],
               std::vector<std::string>{"n3.csv 5行目（5）：もう一方のゲームの結果がありません"});
     EXPECT_EQ(readFile("NUMBERS.DAT"), "E1,\r\nV3,\r\nD1,1234,900,123,900,\r\n"
                                        "D2,1234,900,124,900,\r\nD3,0011,5000,555,1000,\r\n");
@@ -489,6 +504,69 @@ TEST_F(CsvCommandTest, ThePreviewListsEachKindAndOkMergesTheTickedDraws) {
     // Said once the history is reloaded.
     EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{20, 4}}));
     EXPECT_EQ(messages.texts.back(), "1回を追加し、1回を置き換えました。");
+}
+
+TEST_F(CsvCommandTest, ASuspectDrawIsMergedUnlessItsTickIsTakenOff) {
+    // New draws 3 to 5, draw 4's Numbers 3 amounts those of draw 3; draw 2 given anew with
+    // a set-straight 100 yen over the rule, and ticked to replace the stored one.
+    writeFile("n3.csv", kHeader3 + "2,,125,1,2,5,90000,15000,52600,7500,9000\n"
+                                   "3,,124,1,2,4,90000,15000,52500,7500,9000\n"
+                                   "4,,126,1,2,6,90000,15000,52500,7500,9000\n"
+                                   "5,,127,1,2,7,96000,16000,56000,8000,9600\n");
+    writeFile("n4.csv", kHeader4 + "3,,1234,1,2,3,4,800000,33300,416600,16600\n"
+                                   "4,,1235,1,2,3,5,840000,35000,437500,17500\n"
+                                   "5,,1236,1,2,3,6,960000,40000,500000,20000\n");
+    const std::string before = readFile("NUMBERS.DAT");
+    struct Case {
+        const char* what;
+        std::vector<int> untick; // lines of the suspect list
+        std::string file;        // its draw lines after the OK
+        const char* said;
+    };
+    // The stored file is compact, and stays so.
+    const std::string head = "E1,\r\nV5,\r\nD1,1234,900,123,900,\r\n";
+    const std::string later = "D3,1234,800000,124,90000,\r\nD4,1235,840000,126,90000,\r\n"
+                              "D5,1236,960000,127,96000,\r\n";
+    const Case cases[] = {
+        {"every tick left on",
+         {},
+         head + "D2,1234,900,125,90000,\r\n" + later,
+         "3回を追加し、1回を置き換えました。"},
+        {"the differing draw's tick taken off",
+         {0},
+         head + "D2,1234,900,123,900,\r\n" + later,
+         "3回を追加し、0回を置き換えました。"},
+        {"a new draw's tick taken off: the later ones would leave a gap",
+         {1},
+         "E1,\r\nV3,\r\nD1,1234,900,123,900,\r\nD2,1234,900,125,90000,\r\n"
+         "D3,1234,800000,124,90000,\r\n",
+         "1回を追加し、1回を置き換えました。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("NUMBERS.DAT", before);
+        ASSERT_EQ(InitRtn(), 1);
+        chooser.fileLists.push_back({"n3.csv", "n4.csv"});
+        dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
+            EXPECT_EQ(
+                host.texts[kCsvImportDlgSuspectHead],
+                "金額の確認が必要：2回（チェックを外した回と、その後の新しい回は取り込みません）");
+            EXPECT_EQ(host.items[kCsvImportDlgSuspect],
+                      (std::vector<std::string>{
+                          "第2回　３：125（90000/15000/52600/7500/9000円）："
+                          "セットストレートが（ストレート＋ボックス）÷２と合いません",
+                          "第4回　３：126（90000/15000/52500/7500/"
+                          "9000円）：金額がすべて前回と同じです"}));
+            EXPECT_EQ(host.itemChecks[kCsvImportDlgSuspect], (std::set<int>{0, 1}));
+            host.setItemChecked(kCsvImportDlgDiffer, 0, true);
+            for (int line : c.untick)
+                host.setItemChecked(kCsvImportDlgSuspect, line, false);
+            dialog.command(kCsvImportDlgOk);
+        };
+        window->command(kCommandCsvImport);
+        EXPECT_EQ(readFile("NUMBERS.DAT"), c.file);
+        EXPECT_EQ(messages.texts.back(), c.said);
+    }
 }
 
 TEST_F(CsvCommandTest, TheMessageCountsOnlyWhatWasWritten) {
@@ -504,20 +582,20 @@ TEST_F(CsvCommandTest, TheMessageCountsOnlyWhatWasWritten) {
     const Case cases[] = {
         {"nothing new, nothing ticked",
          {"n3.csv"},
-         IDC_DLGCSV_OK,
+         kCsvImportDlgOk,
          false,
          false,
          {{20, 4}},
          "0回を追加し、0回を置き換えました。"},
         {"the differing draw left unticked",
          {"n3.csv", "n4.csv"},
-         IDC_DLGCSV_OK,
+         kCsvImportDlgOk,
          false,
          false,
          {{20, 4}},
          "1回を追加し、0回を置き換えました。"},
-        {"the merge failed", {"n3.csv", "n4.csv"}, IDC_DLGCSV_OK, true, true, {{25, 0}}, ""},
-        {"cancel", {"n3.csv", "n4.csv"}, IDC_DLGCSV_CANCEL, true, false, {}, ""},
+        {"the merge failed", {"n3.csv", "n4.csv"}, kCsvImportDlgOk, true, true, {{25, 0}}, ""},
+        {"cancel", {"n3.csv", "n4.csv"}, kCsvImportDlgCancel, true, false, {}, ""},
     };
     const std::string before = readFile("NUMBERS.DAT");
     for (const Case& c : cases) {
@@ -552,29 +630,29 @@ TEST_F(CsvCommandTest, EachHeadingCountsItsListAndEachListHasItsSentence) {
     writeFile("n4.csv", kHeader4 + "4,,1234,1,2,3,4,900,50,400,0\n"
                                    "5,,0011,0,0,1,1,5000,,,\n"
                                    "6,,0012,0,0,1,2,5000,,,\n");
-    run({"n3.csv", "n4.csv"}, IDC_DLGCSV_CANCEL);
+    run({"n3.csv", "n4.csv"}, kCsvImportDlgCancel);
     const std::pair<int, const char*> headings[] = {
-        {IDC_DLGCSV_NEWHEAD, "新しく加わる回：2回"},
-        {IDC_DLGCSV_DIFFERHEAD,
+        {kCsvImportDlgNewHead, "新しく加わる回：2回"},
+        {kCsvImportDlgDifferHead,
          "保存と異なる回：2回（保存 → ファイルの内容。チェックした回を置き換えます）"},
-        {IDC_DLGCSV_MISSINGHEAD, "ファイルにない保存済みの回：2回"},
-        {IDC_DLGCSV_REFUSEDHEAD, "取り込まない行：1行"},
+        {kCsvImportDlgMissingHead, "ファイルにない保存済みの回：2回"},
+        {kCsvImportDlgRefusedHead, "取り込まない行：1行"},
     };
     for (const auto& [id, text] : headings)
         EXPECT_EQ(dialogs.texts[id], text);
-    EXPECT_EQ(dialogs.items[IDC_DLGCSV_DIFFER],
+    EXPECT_EQ(dialogs.items[kCsvImportDlgDiffer],
               (std::vector<std::string>{"第2回　３：123 → 124",
                                         "第4回　４：900/0/400/0円 → 900/50/400/0円"}));
-    EXPECT_EQ(dialogs.items[IDC_DLGCSV_MISSING], (std::vector<std::string>{"第1回", "第3回"}));
-    EXPECT_EQ(dialogs.items[IDC_DLGCSV_REFUSED].size(), 1u);
+    EXPECT_EQ(dialogs.items[kCsvImportDlgMissing], (std::vector<std::string>{"第1回", "第3回"}));
+    EXPECT_EQ(dialogs.items[kCsvImportDlgRefused].size(), 1u);
 
     // A list with no lines shows its sentence in its place.
-    const DialogLayout empty = foldEmptyLists(kDialogCsv, {});
+    const DialogLayout empty = foldEmptyLists(kDialogCsvImport, {});
     const std::pair<int, const char*> sentences[] = {
-        {IDC_DLGCSV_NEW, "新しく加わる回はありません。"},
-        {IDC_DLGCSV_DIFFER, "保存済みの回と異なる回はありません。"},
-        {IDC_DLGCSV_MISSING, "ファイルにない保存済みの回はありません。"},
-        {IDC_DLGCSV_REFUSED, "取り込まない行はありません。"},
+        {kCsvImportDlgNew, "新しく加わる回はありません。"},
+        {kCsvImportDlgDiffer, "保存済みの回と異なる回はありません。"},
+        {kCsvImportDlgMissing, "ファイルにない保存済みの回はありません。"},
+        {kCsvImportDlgRefused, "取り込まない行はありません。"},
     };
     for (const auto& [id, text] : sentences) {
         const auto it = std::ranges::find(empty.controls, id, &DialogControl::id);
@@ -593,37 +671,43 @@ TEST(DialogLayoutTest, EmptyListsGiveTheirRoomToTheLongestList) {
     };
     const Case cases[] = {
         {"nothing empty",
-         {{IDC_DLGCSV_NEW, 5},
-          {IDC_DLGCSV_DIFFER, 2},
-          {IDC_DLGCSV_MISSING, 1},
-          {IDC_DLGCSV_REFUSED, 3}},
-         IDC_DLGCSV_NEW,
+         {{kCsvImportDlgNew, 5},
+          {kCsvImportDlgDiffer, 2},
+          {kCsvImportDlgSuspect, 2},
+          {kCsvImportDlgMissing, 1},
+          {kCsvImportDlgRefused, 3}},
+         kCsvImportDlgNew,
          {}},
         {"only new draws",
-         {{IDC_DLGCSV_NEW, 7054}, {IDC_DLGCSV_DIFFER, 0}},
-         IDC_DLGCSV_NEW,
-         {IDC_DLGCSV_DIFFER, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED}},
+         {{kCsvImportDlgNew, 7054}, {kCsvImportDlgDiffer, 0}},
+         kCsvImportDlgNew,
+         {kCsvImportDlgDiffer, kCsvImportDlgSuspect, kCsvImportDlgMissing, kCsvImportDlgRefused}},
+        {"new draws, some suspect",
+         {{kCsvImportDlgNew, 7054}, {kCsvImportDlgSuspect, 6}},
+         kCsvImportDlgNew,
+         {kCsvImportDlgDiffer, kCsvImportDlgMissing, kCsvImportDlgRefused}},
         {"only differing draws",
-         {{IDC_DLGCSV_DIFFER, 3}},
-         IDC_DLGCSV_DIFFER,
-         {IDC_DLGCSV_NEW, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED}},
+         {{kCsvImportDlgDiffer, 3}},
+         kCsvImportDlgDiffer,
+         {kCsvImportDlgNew, kCsvImportDlgSuspect, kCsvImportDlgMissing, kCsvImportDlgRefused}},
         {"many refused lines, one missing range",
-         {{IDC_DLGCSV_MISSING, 1}, {IDC_DLGCSV_REFUSED, 7000}},
-         IDC_DLGCSV_REFUSED,
-         {IDC_DLGCSV_NEW, IDC_DLGCSV_DIFFER}},
+         {{kCsvImportDlgMissing, 1}, {kCsvImportDlgRefused, 7000}},
+         kCsvImportDlgRefused,
+         {kCsvImportDlgNew, kCsvImportDlgDiffer, kCsvImportDlgSuspect}},
         {"a tie goes to the first",
-         {{IDC_DLGCSV_MISSING, 1}, {IDC_DLGCSV_REFUSED, 1}},
-         IDC_DLGCSV_MISSING,
-         {IDC_DLGCSV_NEW, IDC_DLGCSV_DIFFER}},
+         {{kCsvImportDlgMissing, 1}, {kCsvImportDlgRefused, 1}},
+         kCsvImportDlgMissing,
+         {kCsvImportDlgNew, kCsvImportDlgDiffer, kCsvImportDlgSuspect}},
         {"every list empty",
          {},
          0,
-         {IDC_DLGCSV_NEW, IDC_DLGCSV_DIFFER, IDC_DLGCSV_MISSING, IDC_DLGCSV_REFUSED}},
+         {kCsvImportDlgNew, kCsvImportDlgDiffer, kCsvImportDlgSuspect, kCsvImportDlgMissing,
+          kCsvImportDlgRefused}},
     };
-    const auto& original = kDialogCsv.controls;
+    const auto& original = kDialogCsvImport.controls;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const DialogLayout layout = foldEmptyLists(kDialogCsv, c.lines);
+        const DialogLayout layout = foldEmptyLists(kDialogCsvImport, c.lines);
         ASSERT_EQ(layout.controls.size(), original.size());
         int freed = 0;
         for (size_t i = 0; i < original.size(); ++i) {
@@ -647,7 +731,7 @@ TEST(DialogLayoutTest, EmptyListsGiveTheirRoomToTheLongestList) {
             EXPECT_LE(after.y + after.cy, layout.cy);
         }
         // The room goes to the growing list, or the dialog shrinks by it.
-        EXPECT_EQ(layout.cy, kDialogCsv.cy - (c.grows ? 0 : freed));
+        EXPECT_EQ(layout.cy, kDialogCsvImport.cy - (c.grows ? 0 : freed));
         if (c.grows) {
             const auto it = std::ranges::find(layout.controls, c.grows, &DialogControl::id);
             const auto was = std::ranges::find(original, c.grows, &DialogControl::id);
@@ -695,9 +779,9 @@ TEST_F(CsvImportTest, ADifferingDrawShowsOnlyWhatDiffersStoredThenGiven) {
             writeFile("n4.csv", kHeader4 + c.n4 + "\n");
             files.push_back("n4.csv");
         }
-        NumDatCsvDlg dialog(files);
+        CsvImportDlg dialog(files);
         host.execute(dialog);
-        EXPECT_EQ(host.items[IDC_DLGCSV_DIFFER], std::vector<std::string>{c.row});
+        EXPECT_EQ(host.items[kCsvImportDlgDiffer], std::vector<std::string>{c.row});
     }
 }
 
@@ -710,9 +794,9 @@ TEST_F(CsvCommandTest, NothingToWriteOrCancelLeavesTheFileAndTheWindows) {
         int button;
     };
     const Case cases[] = {
-        {"nothing new, nothing ticked", {"n3.csv"}, IDC_DLGCSV_OK},
-        {"cancel", {"n3.csv", "n4.csv"}, IDC_DLGCSV_CANCEL},
-        {"no file chosen", {}, IDC_DLGCSV_OK},
+        {"nothing new, nothing ticked", {"n3.csv"}, kCsvImportDlgOk},
+        {"cancel", {"n3.csv", "n4.csv"}, kCsvImportDlgCancel},
+        {"no file chosen", {}, kCsvImportDlgOk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -729,10 +813,10 @@ TEST_F(CsvCommandTest, NothingToWriteOrCancelLeavesTheFileAndTheWindows) {
 TEST_F(CsvCommandTest, ANewPlayerStartsFromTheEmptySample) {
     copyIn(std::string(KAZUYOMI_SOURCE_DIR) + "/samples/EMPTY/NUMBERS.DAT", "NUMBERS.DAT");
     start();
-    EXPECT_TRUE(enabled(IDM_DATCSV));
+    EXPECT_TRUE(enabled(kCommandCsvImport));
     EXPECT_TRUE(enabled(IDM_DATCHG));
     writeFile("n4.csv", kHeader4 + "1,,0011,0,0,1,1,5000,,,\n2,,1234,1,2,3,4,900,0,400,0\n");
-    run({"n3.csv", "n4.csv"}, IDC_DLGCSV_OK);
+    run({"n3.csv", "n4.csv"}, kCsvImportDlgOk);
     EXPECT_EQ(readFile("NUMBERS.DAT"), "V2,\r\nD1,0011,5000,0,0,0,123,900,0,0,0,0,\r\n"
                                        "D2,1234,900,0,400,0,124,900,0,0,0,0,\r\n");
     EXPECT_EQ(tkaisu, 2);

@@ -22,7 +22,8 @@ class DesktopTest : public ShellFixture {
     ScriptedFontChooser chooser;
     RecordingHelpViewer help;
     RecordingProcessStarter starter;
-    const ScopedSeam choosing{chooser}, viewing{help}, starting{starter};
+    MemorySettings settings;
+    const ScopedSeam choosing{chooser}, viewing{help}, starting{starter}, keeping{settings};
 };
 
 // A bold 20-pixel "ＭＳ ゴシック" as the old program wrote it.
@@ -111,23 +112,23 @@ TEST_F(DesktopTest, AFontOfASizeTheDialogNeverOffersLeavesTheStandardFont) {
 TEST_F(DesktopTest, FontCommandWritesTheFileAfterOkAndAfterCancel) {
     startWith(9);
     ASSERT_FALSE(readFile("NUMBERS.EV2").size());
-    window->Command(IDM_FNTCHG); // cancelled
+    window->command(IDM_FNTCHG); // cancelled
     ASSERT_EQ(chooser.offered.size(), 1u);
     EXPECT_EQ(std::memcmp(&chooser.offered[0], &kSystemReportFont, sizeof(LogFont)), 0);
     EXPECT_EQ(readFile("NUMBERS.EV2"), fontFileBytes(kSystemReportFont));
 
     chooser.answer = oldGothic();
-    window->Command(IDM_FNTCHG);
+    window->command(IDM_FNTCHG);
     EXPECT_EQ(readFile("NUMBERS.EV2"), fontFileBytes(oldGothic()));
     EXPECT_EQ(std::memcmp(&gllogfont, &*chooser.answer, sizeof(LogFont)), 0);
 }
 
 TEST_F(DesktopTest, AWindowKeepsTheFontItWasMadeWith) {
     startWith(9);
-    window->Command(IDM_NUM3ATO);
+    window->command(IDM_NUM3ATO);
     chooser.answer = oldGothic();
-    window->Command(IDM_FNTCHG);
-    window->Command(IDM_NUM3ATO);
+    window->command(IDM_FNTCHG);
+    window->command(IDM_NUM3ATO);
     ASSERT_EQ(mdi.windows.size(), 2u);
     EXPECT_STREQ(mdi.windows[0]->child.font.lfFaceName, "IPAGothic");
     EXPECT_EQ(mdi.windows[0]->child.font.lfHeight, -16);
@@ -149,7 +150,7 @@ TEST_F(DesktopTest, HelpCommandsAskForTheirKeywordsAlsoWithoutData) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyword);
         help.keywords.clear();
-        window->Command(c.id);
+        window->command(c.id);
         EXPECT_EQ(help.keywords, std::vector<std::string>{c.keyword});
     }
 }
@@ -160,9 +161,9 @@ TEST_F(DesktopTest, AboutBoxEndsWithItsButton) {
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost&) {
         ++shown;
         EXPECT_EQ(dialog.templateName, "DIALOG_2");
-        dialog.Command(IDC_DLG2_OK);
+        dialog.command(IDC_DLG2_OK);
     };
-    window->Command(IDM_NUMABT);
+    window->command(IDM_NUMABT);
     EXPECT_EQ(shown, 1);
 }
 
@@ -209,7 +210,7 @@ TEST(BrowserCommandTest, FormsTheArgumentVector) {
 
 TEST_F(DesktopTest, BrowserCommandsStartTheBrowserOnTheirPages) {
     starter.entryCommand = "firefox-esr %u";
-    starter.settings["browser/supportPage"] = "https://example.jp/support";
+    settings.values["browser/supportPage"] = "https://example.jp/support";
     struct Case {
         uint16_t id;
         std::vector<std::string> argv;
@@ -222,7 +223,7 @@ TEST_F(DesktopTest, BrowserCommandsStartTheBrowserOnTheirPages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         starter.started.clear();
-        window->Command(c.id);
+        window->command(c.id);
         EXPECT_EQ(starter.started, std::vector<std::vector<std::string>>{c.argv});
     }
 }
@@ -230,7 +231,7 @@ TEST_F(DesktopTest, BrowserCommandsStartTheBrowserOnTheirPages) {
 TEST_F(DesktopTest, SupportWithoutAPageShowsTheQuestionsAndAnswers) {
     starter.entryCommand = "firefox-esr %u";
     startWith(9);
-    window->Command(IDM_BRUSAK);
+    window->command(IDM_BRUSAK);
     EXPECT_TRUE(starter.started.empty());
     EXPECT_EQ(help.keywords, std::vector<std::string>{"よくある質問ＦＡＱ"});
 }
@@ -240,7 +241,7 @@ TEST_F(DesktopTest, BrowserAndFontCommandsAreGreyedWithoutData) {
     for (uint16_t id : {IDM_BRUICH, IDM_BRUSAK, IDM_BRUDEF, IDM_FNTCHG}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(enabled(id));
-        window->Command(id);
+        window->command(id);
     }
     EXPECT_TRUE(starter.started.empty());
     EXPECT_TRUE(chooser.offered.empty());

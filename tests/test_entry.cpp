@@ -511,7 +511,7 @@ class DirectEntryTest : public EntryTest {
     }
     void startWith7() {
         start();
-        window->Command(IDM_NUM3ATO);
+        window->command(IDM_NUM3ATO);
         ASSERT_EQ(mdi.windows.size(), 1u);
     }
     // Types the fields of a draw into the open dialog.
@@ -524,9 +524,9 @@ class DirectEntryTest : public EntryTest {
     void enter(const std::vector<std::pair<int, std::string>>& fields) {
         dialogs.script = [fields](TDialog& dialog, ScriptedDialogHost& host) {
             type(host, fields);
-            dialog.Command(IDC_DLG5_OK);
+            dialog.command(IDC_DLG5_OK);
         };
-        window->Command(IDM_DATCHG);
+        window->command(IDM_DATCHG);
     }
     // The history was read again and the report windows closed.
     void expectReloaded() {
@@ -591,10 +591,10 @@ TEST_F(DirectEntryTest, FieldRules) {
                         {IDC_DLG5_KGK3, c.kgk3},
                         {IDC_DLG5_NUM4, c.num4},
                         {IDC_DLG5_KGK4, c.kgk4}});
-            dialog.Command(IDC_DLG5_OK);
+            dialog.command(IDC_DLG5_OK);
             stayedOpen = host.open;
         };
-        window->Command(IDM_DATCHG);
+        window->command(IDM_DATCHG);
         if (c.invalid) {
             EXPECT_TRUE(stayedOpen);
             EXPECT_EQ(messages.numbers(), std::vector<int>{4});
@@ -633,10 +633,10 @@ TEST_F(DirectEntryTest, ADrawNumberOutOfTurnNamesTheNextDraw) {
         bool stayedOpen = false;
         dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
             type(host, {{IDC_DLG5_KAISU, c.kaisu}});
-            dialog.Command(IDC_DLG5_OK);
+            dialog.command(IDC_DLG5_OK);
             stayedOpen = host.open;
         };
-        window->Command(IDM_DATCHG);
+        window->command(IDM_DATCHG);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{19, 0}}));
         EXPECT_EQ(messages.texts.back(), c.text);
@@ -681,7 +681,7 @@ TEST_F(DirectEntryTest, AStoredDrawIsShownThenReplacedInPlace) {
     int asks = 0;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
         type(host, {{IDC_DLG5_KAISU, "3"}});
-        dialog.Command(IDC_DLG5_OK);
+        dialog.command(IDC_DLG5_OK);
         EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{7, 1}}));
         EXPECT_TRUE(host.open);
         EXPECT_EQ(host.texts[IDC_DLG5_NUM3], stored.num3);
@@ -694,9 +694,9 @@ TEST_F(DirectEntryTest, AStoredDrawIsShownThenReplacedInPlace) {
         asks = static_cast<int>(messages.shown.size());
 
         host.setText(IDC_DLG5_KGK3, "91000");
-        dialog.Command(IDC_DLG5_OK); // not asked again
+        dialog.command(IDC_DLG5_OK); // not asked again
     };
-    window->Command(IDM_DATCHG);
+    window->command(IDM_DATCHG);
     EXPECT_EQ(asks, 1);
     EXPECT_EQ(messages.shown.size(), 1u);
     std::vector<FixtureDraw> changed = fixtureDraws(7);
@@ -739,11 +739,11 @@ TEST_F(DirectEntryTest, AStoredDrawKeepsThePublishedAmountsOfTheGamesLeftUnchang
         restart();
         dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
             type(host, {{IDC_DLG5_KAISU, "2"}});
-            dialog.Command(IDC_DLG5_OK);
+            dialog.command(IDC_DLG5_OK);
             type(host, c.typed);
-            dialog.Command(IDC_DLG5_OK);
+            dialog.command(IDC_DLG5_OK);
         };
-        window->Command(IDM_DATCHG);
+        window->command(IDM_DATCHG);
         EXPECT_EQ(messages.numbers(), std::vector<int>{7});
         EXPECT_EQ(readFile("NUMBERS.DAT"),
                   lines({"// published", "V3,", published(1), c.line, published(3)}) + "\x1a");
@@ -756,24 +756,24 @@ TEST_F(DirectEntryTest, TheQuestionIsAskedAgainAfterARejectedEntryOrForAnotherDr
     messages.answers = {MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok};
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
         type(host, {{IDC_DLG5_KAISU, "3"}});
-        dialog.Command(IDC_DLG5_OK);
+        dialog.command(IDC_DLG5_OK);
         host.setText(IDC_DLG5_NUM4, "12");
-        dialog.Command(IDC_DLG5_OK);
+        dialog.command(IDC_DLG5_OK);
         EXPECT_EQ(messages.numbers(), (std::vector<int>{7, 4}));
         EXPECT_EQ(host.focus, IDC_DLG5_NUM4);
         // Asked again, and the stored values come back.
-        dialog.Command(IDC_DLG5_OK);
+        dialog.command(IDC_DLG5_OK);
         EXPECT_EQ(messages.numbers(), (std::vector<int>{7, 4, 7}));
         EXPECT_EQ(host.texts[IDC_DLG5_NUM4], stored.num4);
         // Confirmed for draw 3, not for draw 2: draw 2 asks before it is overwritten.
         host.setText(IDC_DLG5_KAISU, "2");
-        dialog.Command(IDC_DLG5_OK);
+        dialog.command(IDC_DLG5_OK);
         EXPECT_EQ(messages.numbers(), (std::vector<int>{7, 4, 7, 7}));
         EXPECT_EQ(host.texts[IDC_DLG5_NUM4], fixtureDraws(7)[1].num4);
         EXPECT_TRUE(host.open);
-        dialog.Command(IDC_DLG5_CANCEL);
+        dialog.command(IDC_DLG5_CANCEL);
     };
-    window->Command(IDM_DATCHG);
+    window->command(IDM_DATCHG);
     EXPECT_EQ(readFile("NUMBERS.DAT"), original);
 }
 
@@ -797,9 +797,9 @@ TEST_F(DirectEntryTest, CancelAndTheCloseBoxChangeNothing) {
                         {IDC_DLG5_KGK3, "1"},
                         {IDC_DLG5_NUM4, "1234"},
                         {IDC_DLG5_KGK4, "1"}});
-            closeBox ? dialog.EvClose() : dialog.Command(IDC_DLG5_CANCEL);
+            closeBox ? dialog.EvClose() : dialog.command(IDC_DLG5_CANCEL);
         };
-        window->Command(IDM_DATCHG);
+        window->command(IDM_DATCHG);
         EXPECT_EQ(glusesentru, 0);
         EXPECT_EQ(mdi.windows.size(), 1u);
         EXPECT_EQ(readFile("NUMBERS.DAT"), original);
@@ -864,16 +864,16 @@ TEST_F(DirectEntryTest, NoMemoryKeepsTheDialogOpenForAnotherTry) {
                     {IDC_DLG5_KGK4, "1"}});
         {
             const ScopedSeam outOfMemory(noMemory);
-            dialog.Command(IDC_DLG5_OK);
+            dialog.command(IDC_DLG5_OK);
         }
         EXPECT_EQ(messages.numbers(), std::vector<int>{5});
         EXPECT_TRUE(host.open);
         EXPECT_EQ(readFile("NUMBERS.DAT"), original);
         EXPECT_FALSE(fs::exists("NUMTEMP.TMP"));
-        dialog.Command(IDC_DLG5_OK);
+        dialog.command(IDC_DLG5_OK);
         EXPECT_FALSE(host.open);
     };
-    window->Command(IDM_DATCHG);
+    window->command(IDM_DATCHG);
     EXPECT_EQ(tkaisu, 8);
     expectReloaded();
 }
@@ -883,7 +883,7 @@ TEST_F(DirectEntryTest, GreyedWithoutDataOrWithTheBaseMovedBack) {
         SCOPED_TRACE(int{flags});
         glmnuenbf = flags;
         EXPECT_FALSE(enabled(IDM_DATCHG));
-        window->Command(IDM_DATCHG);
+        window->command(IDM_DATCHG);
         EXPECT_EQ(dialogs.runs, 0);
     }
     // A missing NUMBERS.DAT at start leaves no way into the dialog.
@@ -891,7 +891,7 @@ TEST_F(DirectEntryTest, GreyedWithoutDataOrWithTheBaseMovedBack) {
     resetGlobals();
     start();
     EXPECT_FALSE(enabled(IDM_DATCHG));
-    window->Command(IDM_DATCHG);
+    window->command(IDM_DATCHG);
     EXPECT_EQ(dialogs.runs, 0);
 }
 
@@ -900,7 +900,7 @@ class BaseChangeTest : public EntryTest {
     void SetUp() override {
         EntryTest::SetUp();
         startWith(1200);
-        window->Command(IDM_NUM3ATO);
+        window->command(IDM_NUM3ATO);
         messages.shown.clear();
     }
     // Runs the dialog with the draw typed and OK; returns the two numbers it showed.
@@ -909,9 +909,9 @@ class BaseChangeTest : public EntryTest {
         dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
             shown = {host.texts[IDC_DLG12_KIJUN], host.texts[IDC_DLG12_FILE]};
             host.setText(IDC_DLG12_DRAW, text);
-            dialog.Command(IDC_DLG12_OK);
+            dialog.command(IDC_DLG12_OK);
         };
-        window->Command(IDM_DATKIJCHG);
+        window->command(IDM_DATKIJCHG);
         return shown;
     }
 };
@@ -930,7 +930,7 @@ TEST_F(BaseChangeTest, AnEarlierBaseAndBackToTheLastDraw) {
     EXPECT_TRUE(enabled(IDM_NUM3ATO));
     EXPECT_TRUE(messages.shown.empty());
 
-    window->Command(IDM_NUM3ATO);
+    window->command(IDM_NUM3ATO);
     EXPECT_EQ(change("1200"), (std::pair<std::string, std::string>{"1,000", "1,200"}));
     EXPECT_EQ(tkaisu, 1200);
     EXPECT_FALSE(glmnuenbf & kMnuBaseMoved);
@@ -949,10 +949,10 @@ TEST_F(BaseChangeTest, InvalidDrawsKeepTheDialogOpen) {
         bool stayedOpen = false;
         dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
             host.setText(IDC_DLG12_DRAW, text);
-            dialog.Command(IDC_DLG12_OK);
+            dialog.command(IDC_DLG12_OK);
             stayedOpen = host.open;
         };
-        window->Command(IDM_DATKIJCHG);
+        window->command(IDM_DATKIJCHG);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(messages.numbers(), std::vector<int>{4});
         EXPECT_EQ(dialogs.focus, IDC_DLG12_DRAW);
@@ -964,9 +964,9 @@ TEST_F(BaseChangeTest, InvalidDrawsKeepTheDialogOpen) {
 TEST_F(BaseChangeTest, CancelChangesNothing) {
     dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
         host.setText(IDC_DLG12_DRAW, "1000");
-        dialog.Command(IDC_DLG12_CANCEL);
+        dialog.command(IDC_DLG12_CANCEL);
     };
-    window->Command(IDM_DATKIJCHG);
+    window->command(IDM_DATKIJCHG);
     EXPECT_EQ(tkaisu, 1200);
     EXPECT_EQ(glusesentru, 0);
     EXPECT_EQ(mdi.windows.size(), 1u);

@@ -107,7 +107,7 @@ class EnvFileTest : public CoreTest {
                 if (button == kCloseBox)
                     dialog.EvClose();
                 else
-                    dialog.Command(button);
+                    dialog.command(button);
             }
             openAfterPress = h.open;
         };
@@ -321,10 +321,10 @@ TEST_F(EnvFileTest, ACommaOrAControlCharacterKeepsTheDialogOpen) {
         host.script = [&](TDialog& dialog, ScriptedDialogHost& h) {
             h.setText(IDC_DLG18_IE3, "changed");
             h.setText(c.id, c.typed);
-            dialog.Command(IDC_DLG18_OK);
+            dialog.command(IDC_DLG18_OK);
             openAfterInvalid = h.open;
             focus = h.focus;
-            dialog.Command(IDC_DLG18_CANCEL);
+            dialog.command(IDC_DLG18_CANCEL);
         };
         NumDatSetDlg dialog;
         host.execute(dialog);
@@ -351,12 +351,12 @@ TEST_F(EnvFileTest, CharacterWithoutCp932FormKeepsTheDialogOpen) {
             for (int other : kFieldIds)
                 h.setText(other, "changed");
             h.setText(id, "c:\\😀");
-            dialog.Command(IDC_DLG18_OK);
+            dialog.command(IDC_DLG18_OK);
             openAfterInvalid = h.open;
             focus = h.focus;
             leftOnInvalid = readFile(kEnvName);
             h.setText(id, "fixed");
-            dialog.Command(IDC_DLG18_OK);
+            dialog.command(IDC_DLG18_OK);
         };
         NumDatSetDlg dialog;
         host.execute(dialog);

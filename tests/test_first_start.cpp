@@ -48,11 +48,11 @@ class FirstStartTest : public CoreTest {
     // asked to.
     bool start(int pressed, bool chooseEmpty = false) {
         dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
-            EXPECT_TRUE(host.checks[IDC_DLGFIRST_SAMPLE]);
-            EXPECT_FALSE(host.checks[IDC_DLGFIRST_EMPTY]);
+            EXPECT_TRUE(host.checks[kFirstStartDlgSample]);
+            EXPECT_FALSE(host.checks[kFirstStartDlgEmpty]);
             if (chooseEmpty)
-                host.setChecked(IDC_DLGFIRST_EMPTY, true);
-            dialog.Command(pressed);
+                host.setChecked(kFirstStartDlgEmpty, true);
+            dialog.command(pressed);
         };
         return enterDataFolder(dialogs, samples);
     }
@@ -64,7 +64,7 @@ class FirstStartTest : public CoreTest {
 
 TEST_F(FirstStartTest, AFolderWithAHistoryIsKept) {
     writeFile("NUMBERS.DAT", "mine");
-    EXPECT_TRUE(start(IDC_DLGFIRST_OK));
+    EXPECT_TRUE(start(kFirstStartDlgOk));
     EXPECT_EQ(dialogs.runs, 0);
     EXPECT_EQ(fs::current_path(), fs::path(dir) / "start");
     EXPECT_FALSE(fs::exists(fs::path(dir) / "xdg"));
@@ -83,7 +83,7 @@ TEST_F(FirstStartTest, TheChoiceIsCopiedIntoTheNewDataFolder) {
         SCOPED_TRACE(c.dat);
         fs::current_path(fs::path(dir) / "start");
         fs::remove_all(fs::path(dir) / "xdg");
-        ASSERT_TRUE(start(IDC_DLGFIRST_OK, c.chooseEmpty));
+        ASSERT_TRUE(start(kFirstStartDlgOk, c.chooseEmpty));
         EXPECT_EQ(dialogs.runs, 1);
         EXPECT_EQ(fs::current_path(), fs::path(dir) / "xdg/kazuyomi");
         EXPECT_EQ(slurp("NUMBERS.DAT"), slurp(samples + "/" + c.dat));
@@ -100,22 +100,22 @@ TEST_F(FirstStartTest, TheChoiceIsCopiedIntoTheNewDataFolder) {
 TEST_F(FirstStartTest, TheDialogNamesTheDataFolder) {
     std::string shown;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
-        shown = host.texts[IDC_DLGFIRST_FOLDER];
-        dialog.Command(IDC_DLGFIRST_OK);
+        shown = host.texts[kFirstStartDlgFolder];
+        dialog.command(kFirstStartDlgOk);
     };
     ASSERT_TRUE(enterDataFolder(dialogs, samples));
     EXPECT_EQ(shown, dir + "/xdg/kazuyomi");
 }
 
 TEST_F(FirstStartTest, CancelLeavesNoHistoryAndTheNextStartAsksAgain) {
-    EXPECT_TRUE(start(IDC_DLGFIRST_CANCEL));
+    EXPECT_TRUE(start(kFirstStartDlgCancel));
     EXPECT_FALSE(fs::exists(fs::path(dir) / "xdg/kazuyomi/NUMBERS.DAT"));
     fs::current_path(fs::path(dir) / "start");
-    EXPECT_TRUE(start(IDC_DLGFIRST_OK));
+    EXPECT_TRUE(start(kFirstStartDlgOk));
     EXPECT_EQ(dialogs.runs, 2);
     // The third start finds the history and asks nothing.
     fs::current_path(fs::path(dir) / "start");
-    EXPECT_TRUE(start(IDC_DLGFIRST_CANCEL));
+    EXPECT_TRUE(start(kFirstStartDlgCancel));
     EXPECT_EQ(dialogs.runs, 2);
     EXPECT_EQ(fs::current_path(), fs::path(dir) / "xdg/kazuyomi");
 }
@@ -123,7 +123,7 @@ TEST_F(FirstStartTest, CancelLeavesNoHistoryAndTheNextStartAsksAgain) {
 // Cancel starts the program in the data folder as a missing NUMBERS.DAT does: message 1,
 // the commands on the draws greyed, help and the about box still there.
 TEST_F(FirstStartTest, CancelStartsTheProgramWithoutAHistory) {
-    ASSERT_TRUE(start(IDC_DLGFIRST_CANCEL));
+    ASSERT_TRUE(start(kFirstStartDlgCancel));
     EXPECT_EQ(fs::current_path(), fs::path(dir) / "xdg/kazuyomi");
     HeadlessMdi mdi;
     NumbersWindow window(mdi, dialogs);
@@ -132,16 +132,17 @@ TEST_F(FirstStartTest, CancelStartsTheProgramWithoutAHistory) {
         uint16_t id;
         bool enabled;
     } cases[] = {
-        {IDM_NUM3ATO, false}, {IDM_NUMCHUYSU, false}, {IDM_DATCHG, false}, {IDM_DATCSV, false},
-        {IDM_FNTCHG, false},  {IDM_HLPFIL, true},     {IDM_NUMABT, true},  {IDM_NUMEND, true},
+        {IDM_NUM3ATO, false},       {IDM_NUMCHUYSU, false}, {IDM_DATCHG, false},
+        {kCommandCsvImport, false}, {IDM_FNTCHG, false},    {IDM_HLPFIL, true},
+        {IDM_NUMABT, true},         {IDM_NUMEND, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         TCommandEnabler ce{c.id};
-        window.CommandEnable(ce);
+        window.commandEnable(ce);
         EXPECT_EQ(ce.enabled, c.enabled);
     }
-    window.Command(IDM_NUM3ATO);
+    window.command(IDM_NUM3ATO);
     EXPECT_TRUE(mdi.windows.empty());
 }
 
@@ -153,7 +154,7 @@ TEST_F(FirstStartTest, ARelativeOrMissingXdgDataHomeMeansTheHomeShareFolder) {
             setenv("XDG_DATA_HOME", xdg, 1);
         else
             unsetenv("XDG_DATA_HOME");
-        ASSERT_TRUE(start(IDC_DLGFIRST_OK, true));
+        ASSERT_TRUE(start(kFirstStartDlgOk, true));
         EXPECT_EQ(fs::current_path(), fs::path(dir) / "home/.local/share/kazuyomi");
         EXPECT_FALSE(fs::exists(fs::path(dir) / "start/relative"));
     }
@@ -161,7 +162,7 @@ TEST_F(FirstStartTest, ARelativeOrMissingXdgDataHomeMeansTheHomeShareFolder) {
 
 TEST_F(FirstStartTest, MissingSamplesShowMessageOne) {
     samples = dir + "/nowhere";
-    EXPECT_FALSE(start(IDC_DLGFIRST_OK));
+    EXPECT_FALSE(start(kFirstStartDlgOk));
     EXPECT_EQ(messages.numbers(), std::vector<int>{1});
     EXPECT_FALSE(fs::exists("NUMBERS.DAT"));
 }

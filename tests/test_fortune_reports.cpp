@@ -259,7 +259,7 @@ TEST_F(ReportTest, ResultsListRepaintDrawsOnlyTheVisibleRows) {
     const RecordingSurface whole = draw(10, kModePaint);
     RecordingSurface clipped;
     clipped.setClip(0, 100, 800, 140); // rows at y 96 to 128
-    windows.back()->child.Draw(clipped, 0, kModePaint);
+    windows.back()->child.draw(clipped, 0, kModePaint);
     std::vector<std::string> expected;
     for (int y : {96, 112, 128})
         for (const std::string& line : row(whole, y))

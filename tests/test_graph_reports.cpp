@@ -360,7 +360,7 @@ TEST_F(GraphReportTest, ARepaintDrawsOnlyTheVisibleColumns) {
         const RecordingSurface whole = draw(kind, 300);
         CallRecordingSurface clipped;
         clipped.setClip(1600, 0, 1700, 400);
-        windows.back()->child.Draw(clipped, 0, kModePaint);
+        windows.back()->child.draw(clipped, 0, kModePaint);
 
         // Everything of the whole graph that reaches into the clip, and nothing else.
         std::vector<std::string> expected;
@@ -402,7 +402,7 @@ TEST_F(GraphReportTest, CreationScrollsDownToTheDrawCountsAndBatchAddsTheHeight)
         EXPECT_EQ(window.unitX, 16);
         ikiuchicnt = 3;
         RecordingSurface s;
-        window.child.Draw(s, 0, kModeBatch);
+        window.child.draw(s, 0, kModeBatch);
         EXPECT_EQ(dspsts, c.kind);
         EXPECT_EQ(std::get<TextOp>(s.ops.front().what).y, 48);
         EXPECT_EQ(ikiuchicnt, 3 + c.lines);

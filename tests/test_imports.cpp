@@ -91,10 +91,10 @@ class ImportTest : public ShellFixture {
             for (const auto& [id, text] : fields)
                 host.setText(id, text);
             host.focus = 0;
-            dialog.Command(ok);
+            dialog.command(ok);
             focusAfterOk = host.open ? host.focus : 0;
         };
-        window->Command(command);
+        window->command(command);
     }
 
     ScriptedFileChooser chooser;
@@ -333,7 +333,7 @@ TEST_F(ImportTest, YearMonthDialogsOpenOnToday) {
     for (const YearMonth today : {YearMonth{1997, 5}, YearMonth{2005, 11}}) {
         const ScopedSeam fixedDate(today);
         dialogs.script = [](TDialog&, ScriptedDialogHost& host) { host.endDialog(kDialogEnded); };
-        window->Command(IDM_DATEXU2);
+        window->command(IDM_DATEXU2);
         const std::string year = today.year == 1997 ? "97" : "05";
         EXPECT_EQ(dialogs.texts[kDialog19Ids.year], year);
         EXPECT_EQ(dialogs.texts[kDialog19Ids.month], std::to_string(today.month));
@@ -345,9 +345,9 @@ TEST_F(ImportTest, CancelLeavesTheReportWindowsOpen) {
     mdi.createChild();
     for (uint16_t command : {IDM_DATEXU, IDM_DATLOG}) {
         dialogs.script = [command](TDialog& dialog, ScriptedDialogHost&) {
-            dialog.Command(command == IDM_DATEXU ? kDialog16Ids.cancel : IDC_DLG17_CANCEL);
+            dialog.command(command == IDM_DATEXU ? kDialog16Ids.cancel : IDC_DLG17_CANCEL);
         };
-        window->Command(command);
+        window->command(command);
         EXPECT_EQ(glusesentru, 0);
         EXPECT_EQ(mdi.windows.size(), 1u);
     }
@@ -495,10 +495,10 @@ TEST_F(ImportTest, BrowseStartsInTheLogFolder) {
         chooser.answers = {c.answer};
         dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
             host.setText(IDC_DLG17_FILE, "typed");
-            dialog.Command(IDC_DLG17_BROWSE);
+            dialog.command(IDC_DLG17_BROWSE);
             host.endDialog(kDialogEnded);
         };
-        window->Command(IDM_DATLOG);
+        window->command(IDM_DATLOG);
         ASSERT_EQ(chooser.shown.size(), 1u);
         EXPECT_EQ(chooser.shown[0].folder, c.folder);
         ASSERT_EQ(chooser.shown[0].filters.size(), 2u);
@@ -509,7 +509,7 @@ TEST_F(ImportTest, BrowseStartsInTheLogFolder) {
     // Without NUMBERS.ENV the chooser is not shown.
     fs::remove("NUMBERS.ENV");
     chooser.shown.clear();
-    window->Command(IDM_DATLOG);
+    window->command(IDM_DATLOG);
     EXPECT_TRUE(chooser.shown.empty());
     EXPECT_EQ(messages.numbers().back(), 1);
 }

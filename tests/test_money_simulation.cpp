@@ -44,15 +44,15 @@ class MoneySimulationTest : public ShellFixture {
         dialogs.script = [range, play](TDialog& dialog, ScriptedDialogHost& host) {
             if (dialog.templateName == "DIALOG_4") {
                 host.setText(IDC_DLG4_RANGE, range);
-                dialog.Command(IDC_DLG4_OK);
+                dialog.command(IDC_DLG4_OK);
                 return;
             }
             if (play != 0)
                 host.setChecked(play, true);
-            dialog.Command(IDC_DLGKONYU_OK);
+            dialog.command(kMoneyPlayDlgOk);
         };
         const size_t before = mdi.windows.size();
-        window->Command(id);
+        window->command(id);
         return mdi.windows.size() > before ? mdi.windows.back().get() : nullptr;
     }
     static RecordingSurface repaint(HeadlessReportWindow& w) {
@@ -71,11 +71,11 @@ TEST_F(MoneySimulationTest, WayOfPlayDialogFollowsTheRange) {
         char play;
         const char* playText;
     } cases[] = {
-        {"opens on box", IDM_NUM3SONEKI, 0, kPlayBox, "購入方法はボックスです。"},
-        {"straight", IDM_NUM3SONEKI, IDC_DLGKONYU_STRAIGHT, kPlayStraight,
+        {"opens on box", kCommandMoneySimulation3, 0, kPlayBox, "購入方法はボックスです。"},
+        {"straight", kCommandMoneySimulation3, kMoneyPlayDlgStraight, kPlayStraight,
          "購入方法はストレートです。"},
-        {"set", IDM_NUM4SONEKI, IDC_DLGKONYU_SET, kPlaySet, "購入方法はセットです。"},
-        {"mini", IDM_NUM3SONEKI, IDC_DLGKONYU_MINI, kPlayMini, "購入方法はミニです。"},
+        {"set", kCommandMoneySimulation4, kMoneyPlayDlgSet, kPlaySet, "購入方法はセットです。"},
+        {"mini", kCommandMoneySimulation3, kMoneyPlayDlgMini, kPlayMini, "購入方法はミニです。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,25 +85,25 @@ TEST_F(MoneySimulationTest, WayOfPlayDialogFollowsTheRange) {
             titles.emplace_back(findDialogTemplate(dialog.templateName)->title);
             if (dialog.templateName == "DIALOG_4") {
                 host.setText(IDC_DLG4_RANGE, "2");
-                dialog.Command(IDC_DLG4_OK);
+                dialog.command(IDC_DLG4_OK);
                 return;
             }
-            boxFirst = host.checks[IDC_DLGKONYU_BOX] && !host.checks[IDC_DLGKONYU_STRAIGHT] &&
-                       !host.checks[IDC_DLGKONYU_SET] && !host.checks[IDC_DLGKONYU_MINI];
+            boxFirst = host.checks[kMoneyPlayDlgBox] && !host.checks[kMoneyPlayDlgStraight] &&
+                       !host.checks[kMoneyPlayDlgSet] && !host.checks[kMoneyPlayDlgMini];
             if (c.check != 0)
                 host.setChecked(c.check, true);
-            dialog.Command(IDC_DLGKONYU_OK);
+            dialog.command(kMoneyPlayDlgOk);
         };
-        window->Command(c.id);
+        window->command(c.id);
         EXPECT_EQ(titles, (std::vector<std::string>{"範囲指定", "購入方法の選択"}));
         EXPECT_TRUE(boxFirst);
         ASSERT_FALSE(mdi.windows.empty());
         const HeadlessReportWindow& w = *mdi.windows.back();
-        EXPECT_EQ(w.child.kind, c.id == IDM_NUM3SONEKI ? 37 : 38);
-        EXPECT_EQ(w.title,
-                  c.id == IDM_NUM3SONEKI ? "損益シミュレーション３" : "損益シミュレーション４");
+        EXPECT_EQ(w.child.kind, c.id == kCommandMoneySimulation3 ? 37 : 38);
+        EXPECT_EQ(w.title, c.id == kCommandMoneySimulation3 ? "損益シミュレーション３"
+                                                            : "損益シミュレーション４");
         EXPECT_EQ(w.child.params.numsyuksu, 2);
-        EXPECT_EQ(w.child.params.btplay, c.play);
+        EXPECT_EQ(w.child.params.moneyPlay, c.play);
         // The table of figures is wider than the graph of two columns.
         EXPECT_EQ(w.rangeX, 48);
         EXPECT_EQ(w.rangeY, 31);
@@ -117,20 +117,20 @@ TEST_F(MoneySimulationTest, NumbersFourOffersNoMini) {
     bool mini = true;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
         if (dialog.templateName == "DIALOG_4") {
-            dialog.Command(IDC_DLG4_OK);
+            dialog.command(IDC_DLG4_OK);
             return;
         }
         mini = false;
         for (const DialogControl& control : findDialogTemplate(dialog.templateName)->controls)
-            mini = mini || control.id == IDC_DLGKONYU_MINI;
+            mini = mini || control.id == kMoneyPlayDlgMini;
         // What a stale check of the Mini id would leave cannot be taken for Numbers 4.
-        host.checks[IDC_DLGKONYU_BOX] = false;
-        host.checks[IDC_DLGKONYU_MINI] = true;
-        dialog.Command(IDC_DLGKONYU_OK);
+        host.checks[kMoneyPlayDlgBox] = false;
+        host.checks[kMoneyPlayDlgMini] = true;
+        dialog.command(kMoneyPlayDlgOk);
         EXPECT_TRUE(host.open);
-        dialog.Command(IDC_DLGKONYU_CANCEL);
+        dialog.command(kMoneyPlayDlgCancel);
     };
-    window->Command(IDM_NUM4SONEKI);
+    window->command(kCommandMoneySimulation4);
     EXPECT_FALSE(mini);
     EXPECT_EQ(messages.numbers(), std::vector<int>{4});
     EXPECT_TRUE(mdi.windows.empty());
@@ -145,21 +145,21 @@ TEST_F(MoneySimulationTest, CancelLeavesTheWayOfPlayAndOpensNothing) {
     } cases[] = {{"cancel at the range", true, 1}, {"cancel at the way of play", false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        btplay = kPlaySet;
+        moneyPlay = kPlaySet;
         int shown = 0;
         dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
             ++shown;
             const bool range = dialog.templateName == "DIALOG_4";
             if (range && !c.cancelRange) {
-                dialog.Command(IDC_DLG4_OK);
+                dialog.command(IDC_DLG4_OK);
                 return;
             }
-            host.setChecked(IDC_DLGKONYU_STRAIGHT, true);
-            dialog.Command(range ? IDC_DLG4_CANCEL : IDC_DLGKONYU_CANCEL);
+            host.setChecked(kMoneyPlayDlgStraight, true);
+            dialog.command(range ? IDC_DLG4_CANCEL : kMoneyPlayDlgCancel);
         };
-        window->Command(IDM_NUM3SONEKI);
+        window->command(kCommandMoneySimulation3);
         EXPECT_EQ(shown, c.dialogsShown);
-        EXPECT_EQ(btplay, kPlaySet);
+        EXPECT_EQ(moneyPlay, kPlaySet);
         EXPECT_EQ(dlgokflg, 0);
         EXPECT_TRUE(mdi.windows.empty());
     }
@@ -167,13 +167,13 @@ TEST_F(MoneySimulationTest, CancelLeavesTheWayOfPlayAndOpensNothing) {
 
 TEST_F(MoneySimulationTest, WindowKeepsItsOwnWayOfPlayAndRange) {
     startNine();
-    HeadlessReportWindow* straight = open(IDM_NUM3SONEKI, "2", IDC_DLGKONYU_STRAIGHT);
-    HeadlessReportWindow* set = open(IDM_NUM3SONEKI, "1", IDC_DLGKONYU_SET);
+    HeadlessReportWindow* straight = open(kCommandMoneySimulation3, "2", kMoneyPlayDlgStraight);
+    HeadlessReportWindow* set = open(kCommandMoneySimulation3, "1", kMoneyPlayDlgSet);
     ASSERT_TRUE(straight && set);
-    btplay = kPlayMini;
+    moneyPlay = kPlayMini;
     numsyuksu = 9;
     const RecordingSurface s = repaint(*straight);
-    EXPECT_EQ(btplay, kPlayStraight);
+    EXPECT_EQ(moneyPlay, kPlayStraight);
     EXPECT_EQ(row(s, 16),
               std::vector<std::string>{R"(text 1 16 "第9回から過去2回分の情報です。" rgb 0,0,0)"});
     EXPECT_EQ(row(s, 48),
@@ -190,7 +190,7 @@ TEST_F(MoneySimulationTest, WindowKeepsItsOwnWayOfPlayAndRange) {
 TEST_F(MoneySimulationTest, MethodRowsRightAlignTheirFiguresAndShowALossInRed) {
     startNine();
     std::strcpy(pnuminfotop[8].num3ura[2], "312"); // method 3 wins a box at the last draw
-    HeadlessReportWindow* w = open(IDM_NUM3SONEKI, "2");
+    HeadlessReportWindow* w = open(kCommandMoneySimulation3, "2");
     ASSERT_TRUE(w);
     const RecordingSurface s = repaint(*w);
     // "購入数" is 6 cells in its 8-cell field.
@@ -228,7 +228,7 @@ TEST_F(MoneySimulationTest, SumsPastThirtyTwoBitsAreWrittenWhole) {
         std::memcpy(pnuminfotop[p].num3kgk, &prize, sizeof prize);
         std::strcpy(pnuminfotop[p].num3ura[0], pnuminfotop[p].num3);
     }
-    HeadlessReportWindow* w = open(IDM_NUM3SONEKI, "2", IDC_DLGKONYU_STRAIGHT);
+    HeadlessReportWindow* w = open(kCommandMoneySimulation3, "2", kMoneyPlayDlgStraight);
     ASSERT_TRUE(w);
     const std::vector<std::string> first = row(repaint(*w), 80);
     ASSERT_EQ(first.size(), 8u);
@@ -241,13 +241,13 @@ TEST_F(MoneySimulationTest, NotesLineOnlyWhereATripleCouldBeBoughtAsStraight) {
     struct Case {
         int button;
         bool notes;
-    } cases[] = {{IDC_DLGKONYU_STRAIGHT, false},
-                 {IDC_DLGKONYU_BOX, true},
-                 {IDC_DLGKONYU_SET, true},
-                 {IDC_DLGKONYU_MINI, false}};
+    } cases[] = {{kMoneyPlayDlgStraight, false},
+                 {kMoneyPlayDlgBox, true},
+                 {kMoneyPlayDlgSet, true},
+                 {kMoneyPlayDlgMini, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        HeadlessReportWindow* w = open(IDM_NUM3SONEKI, "2", c.button);
+        HeadlessReportWindow* w = open(kCommandMoneySimulation3, "2", c.button);
         ASSERT_TRUE(w);
         EXPECT_EQ(
             row(repaint(*w), 240),
@@ -273,7 +273,7 @@ TEST_F(MoneySimulationTest, NoDrawToPlayShowsAClearLineInsteadOfTheTable) {
         SCOPED_TRACE(c.what);
         mdi.windows.clear();
         startWith(c.draws);
-        HeadlessReportWindow* w = open(IDM_NUM3SONEKI, c.range);
+        HeadlessReportWindow* w = open(kCommandMoneySimulation3, c.range);
         ASSERT_TRUE(w);
         const RecordingSurface s = repaint(*w);
         EXPECT_EQ(row(s, 16), std::vector<std::string>{std::string("text 1 16 \"") + c.header +
@@ -300,18 +300,18 @@ TEST_F(MoneySimulationTest, GraphScaleStepsAreOneTwoOrFiveTimesAPowerOfTen) {
         int firstY, lastY;  // method 3's points
     } cases[] = {
         // -200, then -400: 4 x 50 does not hold 400, 4 x 100 does.
-        {"no win", IDC_DLGKONYU_BOX, "987", "400", "-400", 376, 408},
+        {"no win", kMoneyPlayDlgBox, "987", "400", "-400", 376, 408},
         // -200, then 14,600: 4 x 2,000 does not hold it, 4 x 5,000 does; 46.72 lines up.
-        {"a box win", IDC_DLGKONYU_BOX, "312", "20,000", "-20,000", 344, 298},
+        {"a box win", kMoneyPlayDlgBox, "312", "20,000", "-20,000", 344, 298},
         // -200, then 89,600: 4 x 20,000 does not, 4 x 50,000 does; 28.672 lines up.
-        {"a straight win", IDC_DLGKONYU_STRAIGHT, "123", "200,000", "-200,000", 344, 316},
+        {"a straight win", kMoneyPlayDlgStraight, "123", "200,000", "-200,000", 344, 316},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         mdi.windows.clear();
         startNine();
         std::strcpy(pnuminfotop[8].num3ura[2], c.ticket);
-        HeadlessReportWindow* w = open(IDM_NUM3SONEKI, "2", c.button);
+        HeadlessReportWindow* w = open(kCommandMoneySimulation3, "2", c.button);
         ASSERT_TRUE(w);
         const RecordingSurface s = repaint(*w);
         EXPECT_EQ(row(s, 272),
@@ -336,15 +336,15 @@ TEST_F(MoneySimulationTest, BatchSlotsPrintEachScreensOwnWayOfPlay) {
     startNine();
     RecordingPrinter printer;
     const ScopedSeam printing(printer);
-    HeadlessReportWindow* first = open(IDM_NUM3SONEKI, "2", IDC_DLGKONYU_STRAIGHT);
-    HeadlessReportWindow* second = open(IDM_NUM4SONEKI, "1", IDC_DLGKONYU_SET);
+    HeadlessReportWindow* first = open(kCommandMoneySimulation3, "2", kMoneyPlayDlgStraight);
+    HeadlessReportWindow* second = open(kCommandMoneySimulation4, "1", kMoneyPlayDlgSet);
     ASSERT_TRUE(first && second);
     collectScreen(first->child);
     collectScreen(second->child);
-    EXPECT_EQ(ikibtplay[0], kPlayStraight);
-    EXPECT_EQ(ikibtplay[1], kPlaySet);
+    EXPECT_EQ(batchMoneyPlay[0], kPlayStraight);
+    EXPECT_EQ(batchMoneyPlay[1], kPlaySet);
     mdi.windows.clear();
-    btplay = kPlayBox;
+    moneyPlay = kPlayBox;
     printBatch();
     ASSERT_EQ(printer.printed, 1);
     // The second screen starts 31 lines down, below the first one's height.

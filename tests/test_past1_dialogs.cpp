@@ -21,13 +21,13 @@ class Past1DialogTest : public ShellFixture {
         dialogs.script = [index](TDialog& dialog, ScriptedDialogHost& host) {
             if (index >= 0)
                 host.selectItem(IDC_DLG1_LIST, index);
-            dialog.Command(IDC_DLG1_OK);
+            dialog.command(IDC_DLG1_OK);
         };
     }
     void typeNumber(const std::string& text) {
         dialogs.script = [text](TDialog& dialog, ScriptedDialogHost& host) {
             host.setText(IDC_DLG6_NUMBER, text);
-            dialog.Command(IDC_DLG6_OK);
+            dialog.command(IDC_DLG6_OK);
         };
     }
     static std::string firstText(const RecordingSurface& s) {
@@ -39,7 +39,7 @@ class Past1DialogTest : public ShellFixture {
 TEST_F(Past1DialogTest, DrawListOpensOnTheLatestDraw) {
     startWith(12);
     chooseDraw(-1);
-    window->Command(IDM_NUMCHUKEK);
+    window->command(IDM_NUMCHUKEK);
     EXPECT_EQ(dialogs.lastTitle, "表示選択");
     ASSERT_EQ(dialogs.items[IDC_DLG1_LIST].size(), 12u);
     EXPECT_EQ(dialogs.items[IDC_DLG1_LIST][0], "1");
@@ -54,9 +54,9 @@ TEST_F(Past1DialogTest, DrawListOpensOnTheLatestDraw) {
 TEST_F(Past1DialogTest, EachDrawResultWindowRepaintsItsOwnDraw) {
     startWith(12);
     chooseDraw(2);
-    window->Command(IDM_NUMCHUKEK);
+    window->command(IDM_NUMCHUKEK);
     chooseDraw(5);
-    window->Command(IDM_NUMCHUKEK);
+    window->command(IDM_NUMCHUKEK);
     ASSERT_EQ(mdi.windows.size(), 2u);
     pnuminfoslt = pnuminfotop + 9;
     EXPECT_EQ(firstText(mdi.windows[0]->paint()), "第3回  数字選択式全国自治宝くじ（ナンバーズ）");
@@ -70,7 +70,7 @@ TEST_F(Past1DialogTest, DrawListWithNoDrawsClosesAsCancelDoes) {
     ASSERT_TRUE(enabled(IDM_NUMCHUKEK));
     dlgokflg = 1;
     chooseDraw(-1);
-    window->Command(IDM_NUMCHUKEK);
+    window->command(IDM_NUMCHUKEK);
     EXPECT_TRUE(dialogs.items[IDC_DLG1_LIST].empty());
     EXPECT_FALSE(dialogs.open);
     EXPECT_EQ(dlgokflg, 0);
@@ -97,13 +97,13 @@ TEST_F(Past1DialogTest, NumberFieldRule) {
         bool openAfterOk = false;
         dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
             host.setText(IDC_DLG6_NUMBER, c.typed);
-            dialog.Command(IDC_DLG6_OK);
+            dialog.command(IDC_DLG6_OK);
             openAfterOk = host.open;
             if (host.open)
-                dialog.Command(IDC_DLG6_CANCEL);
+                dialog.command(IDC_DLG6_CANCEL);
         };
         const size_t before = mdi.windows.size();
-        window->Command(IDM_NUMYOUSEL);
+        window->command(IDM_NUMYOUSEL);
         EXPECT_EQ(dialogs.lastTitle, "数字入力");
         if (c.taken) {
             EXPECT_FALSE(openAfterOk);
@@ -123,9 +123,9 @@ TEST_F(Past1DialogTest, NumberFieldRule) {
 TEST_F(Past1DialogTest, EachChosenNumberWindowKeepsItsNumber) {
     startWith(8);
     typeNumber("07");
-    window->Command(IDM_NUMYOUSEL);
+    window->command(IDM_NUMYOUSEL);
     typeNumber("1234");
-    window->Command(IDM_NUMYOUSEL);
+    window->command(IDM_NUMYOUSEL);
     ASSERT_EQ(mdi.windows.size(), 2u);
     EXPECT_EQ(mdi.windows[0]->title, "あなたが選んだ数字");
     EXPECT_EQ(firstText(mdi.windows[0]->paint()),
@@ -149,7 +149,7 @@ TEST_F(Past1DialogTest, CommandsWithoutADialogOpenTheirWindows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        window->Command(c.id);
+        window->command(c.id);
         const HeadlessReportWindow& w = *mdi.windows.back();
         EXPECT_EQ(w.child.kind, c.kind);
         EXPECT_EQ(w.title, c.title);

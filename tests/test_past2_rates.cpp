@@ -16,6 +16,7 @@
 #include "platform/headless/headless_mdi.h"
 #include "reports/batch_print.h"
 #include "reports/display_kinds.h"
+#include "reports/param_adjustments.h"
 #include "reports/past2/rate_dialogs.h"
 #include "reports/report_params.h"
 #include "tests/support/report_test.h"
@@ -567,7 +568,7 @@ class RateDialogTest : public RateTest {
                 h.setText(f.id, f.text);
             if (check)
                 h.setChecked(check, true);
-            d.Command(ok);
+            d.command(ok);
         };
         dlgokflg = 0;
         host.execute(dialog);

@@ -73,9 +73,9 @@ TEST(Primitives, RightAlignedFieldsWidenFromAThousand) {
         SCOPED_TRACE(std::to_string(w.cells) + " cells, up to " + std::to_string(w.largest));
         EXPECT_EQ(countFieldCells(w.cells, w.largest, w.margin), w.widened);
     }
-    EXPECT_EQ(SubDspGrpWidening(surface, 999), 0);
-    EXPECT_EQ(SubDspGrpWidening(surface, 1000), 16);
-    EXPECT_EQ(SubDspGrpWidening(surface, 10000), 24);
+    EXPECT_EQ(dspGrpWidening(surface, 999), 0);
+    EXPECT_EQ(dspGrpWidening(surface, 1000), 16);
+    EXPECT_EQ(dspGrpWidening(surface, 10000), 24);
     EXPECT_EQ(fieldWidth(surface, 6), 48);
     EXPECT_EQ(fieldWidth(surface, 0), 0);
 }

@@ -24,9 +24,9 @@ class PrintTest : public ShellFixture {
     HeadlessReportWindow& open(uint16_t id, int range) {
         dialogs.script = [range](TDialog& dialog, ScriptedDialogHost& host) {
             host.setText(IDC_DLG4_RANGE, std::to_string(range));
-            dialog.Command(IDC_DLG4_OK);
+            dialog.command(IDC_DLG4_OK);
         };
-        window->Command(id);
+        window->command(id);
         return *mdi.windows.back();
     }
     // The pages of a recording, each as its operations.
@@ -72,9 +72,9 @@ TEST_F(PrintTest, PrintCommandsNeedAnActiveWindowAndData) {
     startWith(12);
     EXPECT_FALSE(enabled(IDM_PRINT));
     EXPECT_FALSE(enabled(IDM_IKIPRINT));
-    window->Command(IDM_PRINT);
+    window->command(IDM_PRINT);
     EXPECT_EQ(printer.dialogs, 0);
-    window->Command(IDM_NUM3ATO);
+    window->command(IDM_NUM3ATO);
     EXPECT_TRUE(enabled(IDM_PRINT));
     EXPECT_TRUE(enabled(IDM_IKIPRINT));
     glmnuenbf = kMnuNoData;
@@ -86,7 +86,7 @@ TEST_F(PrintTest, LongListContinuesOnPagesThatEndOneLineEarlier) {
     startWith(40);
     open(IDM_NUMCHUICH, 40);
     const int begins = cursor.begins;
-    window->Command(IDM_PRINT);
+    window->command(IDM_PRINT);
     ASSERT_EQ(printer.printed, 1);
     EXPECT_EQ(printer.lastDocName, "カズヨミ");
     EXPECT_GT(cursor.begins, begins);
@@ -109,7 +109,7 @@ TEST_F(PrintTest, GraphPagesSidewaysByThePageWidth) {
     startWith(60);
     open(IDM_NUMGRP3, 60);
     printer.height = 100000; // only the width can break the graph's pages
-    window->Command(IDM_PRINT);
+    window->command(IDM_PRINT);
     const auto paper = pages(printer.paper);
     EXPECT_GT(paper.size(), 1u);
     for (const auto& page : paper)
@@ -137,7 +137,7 @@ TEST_F(PrintTest, WideTablesAskForLandscapePaper) {
         dspsts = c.kind;
         mdi.createChild();
         printer.orientation = c.paper == O::Portrait ? O::Landscape : O::Portrait;
-        window->Command(IDM_PRINT);
+        window->command(IDM_PRINT);
         EXPECT_EQ(printer.orientation, c.paper);
     }
 
@@ -163,7 +163,7 @@ TEST_F(PrintTest, CancelledPrintDialogPrintsNothing) {
     startWith(12);
     open(IDM_NUMCHUICH, 5);
     printer.accept = false;
-    window->Command(IDM_PRINT);
+    window->command(IDM_PRINT);
     EXPECT_EQ(printer.dialogs, 1);
     EXPECT_EQ(printer.printed, 0);
 }
@@ -174,12 +174,12 @@ TEST_F(PrintTest, EachWindowPrintsItsOwnRange) {
     open(IDM_NUMCHUICH, 5);
     three.child.IDMPrint();
     EXPECT_EQ(listRows(printer.paper.ops).size(), 3u);
-    window->Command(IDM_PRINT); // the active window: the last opened
+    window->command(IDM_PRINT); // the active window: the last opened
     EXPECT_EQ(listRows(printer.paper.ops).size(), 5u);
 
     messages.answers = {A::Ok, A::Yes};
     three.child.IDMIkiprint();
-    window->Command(IDM_IKIPRINT);
+    window->command(IDM_IKIPRINT);
     EXPECT_EQ(
         listDraws(printer.paper.ops),
         (std::vector<std::string>{"10回", "11回", "12回", "8回", "9回", "10回", "11回", "12回"}));
@@ -187,15 +187,15 @@ TEST_F(PrintTest, EachWindowPrintsItsOwnRange) {
 
 TEST_F(PrintTest, SecondScreenStartsWhereTheFirstOnesLinesEnd) {
     startWith(12);
-    window->Command(IDM_NUM3ATO); // kind 6: 20 lines
-    window->Command(IDM_IKIPRINT);
+    window->command(IDM_NUM3ATO); // kind 6: 20 lines
+    window->command(IDM_IKIPRINT);
     EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{10, 3}}));
     EXPECT_EQ(ikiuchidsp, 1);
     EXPECT_EQ(printer.dialogs, 0);
 
-    window->Command(IDM_NUMAVE); // kind 1
+    window->command(IDM_NUMAVE); // kind 1
     messages.answers = {A::Yes};
-    window->Command(IDM_IKIPRINT);
+    window->command(IDM_IKIPRINT);
     EXPECT_EQ(messages.shown.back(), (std::pair<int, int>{11, 2}));
     ASSERT_EQ(printer.printed, 1);
     EXPECT_EQ(ikiuchidsp, 0);
@@ -218,10 +218,10 @@ TEST_F(PrintTest, SecondScreenStartsWhereTheFirstOnesLinesEnd) {
 
 TEST_F(PrintTest, FourthScreenPrintsAfterMessageTwelve) {
     startWith(12);
-    window->Command(IDM_NUMAVE);
+    window->command(IDM_NUMAVE);
     messages.answers = {A::Ok, A::No, A::No, A::No};
     for (int i = 0; i < 4; ++i)
-        window->Command(IDM_IKIPRINT);
+        window->command(IDM_IKIPRINT);
     EXPECT_EQ(messages.numbers(), (std::vector<int>{10, 11, 11, 11, 12}));
     EXPECT_EQ(messages.shown.back().second, 0);
     ASSERT_EQ(printer.printed, 1);
@@ -246,7 +246,7 @@ TEST_F(PrintTest, CancelEmptiesTheBuffer) {
         {"cancelled print dialog", {A::Ok, A::Yes, A::Ok, A::Yes}, false, 0},
     };
     startWith(12);
-    window->Command(IDM_NUMAVE);
+    window->command(IDM_NUMAVE);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         emptyBatch();
@@ -254,7 +254,7 @@ TEST_F(PrintTest, CancelEmptiesTheBuffer) {
         printer.accept = c.accept;
         messages.answers = {c.answers.begin(), c.answers.end()};
         for (size_t i = 0; i < c.answers.size(); ++i)
-            window->Command(IDM_IKIPRINT);
+            window->command(IDM_IKIPRINT);
         EXPECT_EQ(ikiuchidsp, 0);
         EXPECT_EQ(printer.printed, c.screens ? 1 : 0);
         // Only the screens collected after a cancel reach the page.
@@ -265,13 +265,13 @@ TEST_F(PrintTest, CancelEmptiesTheBuffer) {
 TEST_F(PrintTest, ScreenOfAnotherBasePrintsFromItsBase) {
     startWith(12);
     open(IDM_NUMCHUICH, 3);
-    window->Command(IDM_IKIPRINT); // collected at base 12
+    window->command(IDM_IKIPRINT); // collected at base 12
     mdi.closeChildren();
     ASSERT_EQ(SubRedfil(8), 1); // the base moved back, as the base change does
     InitTblMak();
     open(IDM_NUMCHUICH, 2);
     messages.answers = {A::Yes};
-    window->Command(IDM_IKIPRINT);
+    window->command(IDM_IKIPRINT);
     EXPECT_EQ(listDraws(printer.paper.ops),
               (std::vector<std::string>{"10回", "11回", "12回", "7回", "8回"}));
     EXPECT_EQ(tkaisu, 8);
@@ -283,14 +283,14 @@ TEST_F(PrintTest, ScreenOfAnotherBasePrintsFromItsBase) {
 TEST_F(PrintTest, BaseThatNoLongerLoadsEndsThePageAndRestoresTheDraws) {
     startWith(12);
     open(IDM_NUMCHUICH, 3);
-    window->Command(IDM_IKIPRINT); // collected at base 12
+    window->command(IDM_IKIPRINT); // collected at base 12
     mdi.closeChildren();
     writeFile("NUMBERS.DAT", compactFile(fixtureDraws(9)));
     ASSERT_EQ(InitRtn(), 1);
     InitTblMak();
     open(IDM_NUMCHUICH, 2);
     messages.answers = {A::Yes};
-    window->Command(IDM_IKIPRINT);
+    window->command(IDM_IKIPRINT);
     // The loader's message 2, then the batch's; nothing printed after the failure.
     EXPECT_EQ(messages.numbers(), (std::vector<int>{10, 11, 2, 2, 2, 2}));
     EXPECT_TRUE(listDraws(printer.paper.ops).empty());
@@ -311,14 +311,14 @@ TEST_F(PrintTest, SlidePrintsTheFrameOnScreen) {
 
     // The batch draws the queued frame and leaves the window's slide running.
     messages.answers = {A::Ok, A::Yes};
-    window->Command(IDM_IKIPRINT);
-    window->Command(IDM_IKIPRINT);
+    window->command(IDM_IKIPRINT);
+    window->command(IDM_IKIPRINT);
     EXPECT_TRUE(hasText(printer.paper, "第5回から過去3回分の情報です。"));
     EXPECT_EQ(slide.child.sldkakkai, 6);
     EXPECT_EQ(slide.timerId, 199);
 
     // The preview and the paper print the same frame; the window goes back one, once.
-    window->Command(IDM_PRINT);
+    window->command(IDM_PRINT);
     EXPECT_TRUE(hasText(printer.previewed, "第5回から過去3回分の情報です。"));
     EXPECT_TRUE(hasText(printer.paper, "第5回から過去3回分の情報です。"));
     EXPECT_EQ(slide.child.sldkakkai, 5);

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "reports/display_kinds.h"
 #include "tests/support/core_test.h"
 
 extern char** environ;
@@ -164,8 +165,8 @@ TEST_F(RecordedOps, EveryCaseDrawsAsRecorded) {
                      "regenerate-ops`; review the change with git diff.\n";
 }
 
-// The table keeps every kind of 1 to 38 and no recording without its case, so that the
-// test cannot pass over a kind or a stale file.
+// The table keeps every kind of the display-kind table and no recording without its case,
+// so that the test cannot pass over a kind, a new one included, or a stale file.
 TEST_F(RecordedOps, CasesCoverEveryKindAndEveryRecording) {
     std::set<int> kinds;
     std::set<std::string> names;
@@ -180,8 +181,8 @@ TEST_F(RecordedOps, CasesCoverEveryKindAndEveryRecording) {
             kinds.insert(kind);
         }
     }
-    for (int kind = 1; kind <= 38; ++kind)
-        EXPECT_TRUE(kinds.contains(kind)) << "kind " << kind << " has no case";
+    for (const DisplayKind& row : displayKinds())
+        EXPECT_TRUE(kinds.contains(row.kind)) << "kind " << row.kind << " has no case";
 
     // A case without its recording fails the test above.
     for (const fs::directory_entry& entry : fs::directory_iterator(kOps)) {

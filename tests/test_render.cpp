@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <sched.h>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -15,6 +17,7 @@
 #include "data/numbers_dat.h"
 #include "fortune/fortune.h"
 #include "platform/headless/headless_mdi.h"
+#include "reports/display_kinds.h"
 #include "shell/numbers_window.h"
 #include "tests/support/core_test.h"
 
@@ -103,7 +106,7 @@ TEST_F(RenderTest, RangeDefaultsToAllDrawsAndFormatsAreChosen) {
 }
 
 TEST_F(RenderTest, PngOfSeveralPagesIsWrittenAFileAPage) {
-    // 60 rows fit one page of A4 at 96 dpi in the screen font; 100 take two.
+    // 100 rows take two pages of A4, as in the PDF.
     writeFile("NUMBERS.DAT", history(100));
     const ReportRun run = runReport("10 --range 100 --format png -o list.png");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -122,17 +125,110 @@ TEST_F(RenderTest, PngOfSeveralPagesIsWrittenAFileAPage) {
 }
 
 TEST_F(RenderTest, PngOfOnePageKeepsItsName) {
-    for (const char* kind : {"6", "7", "10"}) {
-        SCOPED_TRACE(kind);
+    const struct Case {
+        const char* report;
+        std::string page; // the output's name without .png
+    } cases[] = {{"6", "auto3"}, {"7", "auto4"}, {"10 --range 30", "list"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
         const ReportRun run =
-            runReport(std::string(kind) + " --format png -o page" + kind + ".png");
+            runReport(std::string(c.report) + " --format png -o " + c.page + ".png");
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(pngSize(readFile(std::string("page") + kind + ".png")), kA4);
-        EXPECT_FALSE(std::filesystem::exists(std::string("page") + kind + "-1.png"));
+        EXPECT_EQ(pngSize(readFile(c.page + ".png")), kA4);
+        EXPECT_FALSE(std::filesystem::exists(c.page + "-1.png"));
     }
     const ReportRun toStdout = runReport("6 --format png");
     ASSERT_EQ(toStdout.status, 0) << toStdout.err;
     EXPECT_EQ(pngSize(toStdout.out), kA4);
+}
+
+// The pages of a PDF, as its page tree counts them; 0 for anything else.
+int pdfPages(const std::string& pdf) {
+    const size_t count = pdf.find("/Count ");
+    return count == std::string::npos ? 0 : std::atoi(pdf.c_str() + count + 7);
+}
+
+// The PNG pages written for -o NAME.png: NAME.png alone, or NAME-1.png, NAME-2.png, ...
+std::vector<std::string> pngPages(const std::string& name) {
+    if (std::filesystem::exists(name + ".png"))
+        return {name + ".png"};
+    std::vector<std::string> pages;
+    while (std::filesystem::exists(name + "-" + std::to_string(pages.size() + 1) + ".png"))
+        pages.push_back(name + "-" + std::to_string(pages.size() + 1) + ".png");
+    return pages;
+}
+
+TEST_F(RenderTest, PngPagesAreThePdfPages) {
+    writeFile("NUMBERS.DAT", history(2000));
+    const struct Case {
+        const char* report;
+        std::string name;
+        int pages; // the PDF's, as it has always paged them
+    } cases[] = {
+        {"10 --range 2000", "list", 33}, // the long lists, paged by height
+        {"9 --range 2000", "amounts", 33},
+        {"25 --range 1500", "graph", 35},  // the graphs, paged sideways
+        {"29 --range 1500", "record", 38}, // a hit record
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const ReportRun pdf = runReport(std::string(c.report) + " --format pdf");
+        ASSERT_EQ(pdf.status, 0) << pdf.err;
+        EXPECT_EQ(pdfPages(pdf.out), c.pages);
+        const ReportRun png =
+            runReport(std::string(c.report) + " --format png -o " + c.name + ".png");
+        ASSERT_EQ(png.status, 0) << png.err;
+        const std::vector<std::string> pages = pngPages(c.name);
+        EXPECT_EQ(pages.size(), size_t(c.pages));
+        for (const std::string& page : pages)
+            EXPECT_EQ(pngSize(readFile(page)), kA4) << page;
+    }
+}
+
+// The programs the test starts can run on one core only: they draw with one thread.
+class OneCore {
+  public:
+    OneCore() {
+        sched_getaffinity(0, sizeof m_old, &m_old);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &m_old)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCore() { sched_setaffinity(0, sizeof m_old, &m_old); }
+
+  private:
+    cpu_set_t m_old{};
+};
+
+TEST_F(RenderTest, PngPagesDrawnOnEveryCoreAreThoseOfOneThread) {
+    writeFile("NUMBERS.DAT", history(400));
+    const struct Case {
+        const char* report;
+        std::string name;
+    } cases[] = {{"10 --range 400", "list"}, {"25 --range 300", "graph"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const std::string png = std::string(c.report) + " --format png -o " + c.name;
+        const ReportRun parallel = runReport(png + "_every.png");
+        ASSERT_EQ(parallel.status, 0) << parallel.err;
+        ReportRun single;
+        {
+            OneCore one;
+            single = runReport(png + "_one.png");
+        }
+        ASSERT_EQ(single.status, 0) << single.err;
+        const std::vector<std::string> every = pngPages(c.name + "_every"),
+                                       alone = pngPages(c.name + "_one");
+        ASSERT_GT(every.size(), 2u);
+        ASSERT_EQ(every.size(), alone.size());
+        for (size_t k = 0; k < every.size(); ++k)
+            EXPECT_TRUE(readFile(every[k]) == readFile(alone[k])) << "page " << k + 1;
+    }
 }
 
 TEST_F(RenderTest, WideTablesPrintOnLandscapeA4) {
@@ -207,6 +303,21 @@ TEST_F(RenderTest, AnOutputThatCannotBeWrittenIsLeftAsItWas) {
         EXPECT_EQ(run.err, failed(c.output));
         EXPECT_EQ(readFile(c.output), "the old output");
     }
+    // Of a print of several pages no page replaces its file unless all are written, and
+    // one message tells the failure, naming a page that failed.
+    writeFile("list-1.png", "the old page 1");
+    writeFile("list-2.png", "the old page 2");
+    ReportRun pages;
+    {
+        FullDisk full;
+        pages = runReport("10 --format png -o list.png");
+    }
+    EXPECT_EQ(pages.status, 1);
+    EXPECT_TRUE(pages.err == failed("list-1.png") || pages.err == failed("list-2.png"))
+        << pages.err;
+    EXPECT_EQ(readFile("list-1.png"), "the old page 1");
+    EXPECT_EQ(readFile("list-2.png"), "the old page 2");
+
     // A folder in the output's place cannot be replaced.
     std::filesystem::create_directory("folder.pdf");
     const ReportRun run = runReport("10 --format pdf -o folder.pdf");
@@ -218,8 +329,8 @@ TEST_F(RenderTest, AnOutputThatCannotBeWrittenIsLeftAsItWas) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator("."))
         names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"NUMBERS.DAT", "auto.png", "folder.pdf", "list.pdf",
-                                            "page.pdf", "stderr.txt"}));
+    EXPECT_EQ(names, (std::set<std::string>{"NUMBERS.DAT", "auto.png", "folder.pdf", "list-1.png",
+                                            "list-2.png", "list.pdf", "page.pdf", "stderr.txt"}));
 
     // A device takes the bytes as they come, and stays.
     ASSERT_EQ(runReport("10 --format pdf -o /dev/null").status, 0);
@@ -295,21 +406,22 @@ TEST_F(RenderTest, OneDropTakesItsBaseByName) {
 TEST_F(RenderTest, MoneySimulationTakesTheWayOfPlayByName) {
     const ReportRun box = runReport("37 --range 20");
     ASSERT_EQ(box.status, 0) << box.err;
-    EXPECT_EQ(box.out, runReport("37 --range 20 --set btplay=2").out);
+    EXPECT_EQ(box.out, runReport("37 --range 20 --set moneyPlay=2").out);
     EXPECT_EQ(opsOf(box.out)[3]["text"], "購入方法はボックスです。");
-    const ReportRun straight = runReport("38 --set btplay=1");
+    const ReportRun straight = runReport("38 --set moneyPlay=1");
     ASSERT_EQ(straight.status, 0) << straight.err;
     EXPECT_EQ(opsOf(straight.out)[1]["text"], "第60回から過去53回分の情報です。");
     EXPECT_EQ(opsOf(straight.out)[3]["text"], "購入方法はストレートです。");
 }
 
 TEST_F(RenderTest, InvalidParametersShowMessageFour) {
-    const char* cases[] = {
+    const std::string pastTheTable = std::to_string(kLastDisplayKind + 1);
+    const std::string cases[] = {
         "10 --range 61", // more than the draws in use
         "10 --range x",
         "6 --range 5", // kind 6 asks for no range
         "0",           // no such kind
-        "39",
+        pastTheTable,
         "10 --format svg",
         "10 --range",
         "10 --range 5 --range 6",
@@ -342,12 +454,14 @@ TEST_F(RenderTest, InvalidParametersShowMessageFour) {
         "29 --range 61",
         "34 --set numsyuksu=61",
         "31 --set dlg7useslt=1",
-        "38 --set btplay=4", // Numbers 4 has no Mini prize
-        "37 --set btplay=0",
-        "37 --set btplay=5",
+        "38 --set moneyPlay=4", // Numbers 4 has no Mini prize
+        "37 --set moneyPlay=0",
+        "37 --set moneyPlay=5",
         "38 --range 61",
+        "39 --range 61",
+        "44 --set numsyuksu=61",
     };
-    for (const char* args : cases) {
+    for (const std::string& args : cases) {
         SCOPED_TRACE(args);
         const ReportRun run = runReport(args);
         EXPECT_EQ(run.status, 2);

@@ -55,7 +55,7 @@ TEST_F(ReportHelpTest, HelpGoesToStandardOutputAndSucceeds) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out.rfind("usage: kazuyomi-report dump [--base L]\n", 0), 0u);
-        EXPECT_NE(run.out.find("import [--apply] [--replace] FILE..."), std::string::npos);
+        EXPECT_NE(run.out.find("import [--apply] [--replace] SOURCE..."), std::string::npos);
     }
     const ReportRun wrong = runReport("--frobnicate");
     EXPECT_EQ(wrong.status, 2);
@@ -88,8 +88,16 @@ TEST_F(ReportHelpTest, ManualPageGivesEachCommandTheOptionsOfItsUsageLine) {
     ASSERT_LT(from, to);
     const std::string help = runReport("--help").out;
     const auto commands = optionsByCommand(help.substr(0, help.find("\n\n")));
-    EXPECT_EQ(commands.size(), 6u); // five commands and the program's own options
+    EXPECT_EQ(commands.size(), 8u); // seven commands and the program's own options
     EXPECT_EQ(optionsByCommand(page.substr(from, to - from)), commands);
+    // And each command has its paragraph, under a .TP that leaves an empty line.
+    const std::string described = page.substr(page.find("\nCOMMANDS\n"));
+    for (const auto& [command, options] : commands) {
+        SCOPED_TRACE(command);
+        if (command != "KIND" && !command.starts_with("-")) {
+            EXPECT_TRUE(std::regex_search(described, std::regex("\n\n" + command + "\\b")));
+        }
+    }
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(SampleTest, TheAboutBoxSaysWhenTheHistoryIsTheSample) {
         }
         EXPECT_EQ(sampleHistory, c.sample);
         ScriptedDialogHost host;
-        host.script = [](TDialog& dialog, ScriptedDialogHost&) { dialog.Command(IDC_DLG2_OK); };
+        host.script = [](TDialog& dialog, ScriptedDialogHost&) { dialog.command(IDC_DLG2_OK); };
         NumAbtDlg about;
         host.execute(about);
         EXPECT_EQ(host.texts[IDC_DLG2_SAMPLE], c.sample ? kDialog2SampleText : "");

@@ -11,11 +11,12 @@
 #include "platform/headless/headless_mdi.h"
 #include "reports/batch_print.h"
 #include "reports/display_kinds.h"
-#include "reports/fortune/mnu_ura_dlg.h"
+#include "reports/fortune/num_mnu_ura_dlg.h"
 #include "reports/report_params.h"
 #include "resources/menu.h"
 #include "shell/numbers_window.h"
 #include "shell/range_dialog.h"
+#include "tests/support/kind_params.h"
 #include "tests/support/shell_test.h"
 
 namespace {
@@ -26,7 +27,7 @@ class ShellTest : public ShellFixture {
     void answerRange(const std::string& text) {
         dialogs.script = [text](TDialog& dialog, ScriptedDialogHost& host) {
             host.setText(IDC_DLG4_RANGE, text);
-            dialog.Command(IDC_DLG4_OK);
+            dialog.command(IDC_DLG4_OK);
         };
     }
     // Data rows of a kind 10 drawing: the texts ending in "回" below the headings.
@@ -58,7 +59,7 @@ TEST_F(ShellTest, MissingFileShowsMessageOneAndGreysTheDataCommands) {
     start();
     EXPECT_EQ(messages.numbers(), std::vector<int>{1});
     EXPECT_TRUE(glmnuenbf & kMnuNoData);
-    window->Command(IDM_NUM3ATO);
+    window->command(IDM_NUM3ATO);
     EXPECT_TRUE(mdi.windows.empty());
 }
 
@@ -86,8 +87,8 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_URAJIX41, true, false, true},
         {IDM_URAJIX42, true, false, true},
         {IDM_URAJIX43, true, false, true},
-        {IDM_NUM3SONEKI, true, false, true}, // money simulations: data
-        {IDM_NUM4SONEKI, true, false, true},
+        {kCommandMoneySimulation3, true, false, true}, // money simulations: data
+        {kCommandMoneySimulation4, true, false, true},
         {IDM_NUMSYUSTI, true, false, true}, // the rate reports of 過去の情報２: data
         {IDM_NUMSYUSTIGRA, true, false, true},
         {IDM_NUMSYUSYU, true, false, true},
@@ -95,21 +96,39 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {IDM_SYUNXTKET3, true, false, true},
         {IDM_TAKETSYU4, true, false, true},
         {IDM_1OTOSHI, true, false, true},
+        {kCommandDigitDraws3, true, false, true}, // the statistics of 過去の情報３: data
+        {kCommandDigitDraws4, true, false, true},
+        {kCommandBlanks3, true, false, true},
+        {kCommandBlanks4, true, false, true},
+        {kCommandTransitions3, true, false, true},
+        {kCommandTransitions4, true, false, true},
+        {kCommandSums3, true, false, true},
+        {kCommandSums4, true, false, true},
+        {kCommandPairs3, true, false, true},
+        {kCommandPairs4, true, false, true},
+        {kCommandPrizeRanking3, true, false, true},
+        {kCommandPrizeRanking4, true, false, true},
+        {kCommandNotDrawn3, true, false, true},
+        {kCommandNotDrawn4, true, false, true},
+        {kCommandHelpPast3, true, true, true},  // help: never greyed
         {IDM_NUMEND, true, true, true},         // exit: never greyed
         {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
         {CM_TILECHILDREN, true, true, true},
         {CM_ARRANGEICONS, true, true, true},
         {CM_CLOSECHILDREN, true, true, true},
-        {IDM_DATCHG, true, false, false},   // direct entry: data and base
-        {IDM_DATKIJCHG, true, false, true}, // base change: data
-        {IDM_DATSET, true, false, true},    // import paths: data
-        {IDM_DATEXU, true, false, false},   // imports: data and base
+        {IDM_DATCHG, true, false, false},         // direct entry: data and base
+        {IDM_DATKIJCHG, true, false, true},       // base change: data
+        {kCommandAmountCheck, true, false, true}, // amount check: data
+        {IDM_DATSET, true, false, true},          // import paths: data
+        {IDM_DATEXU, true, false, false},         // imports: data and base
         {IDM_DATEXU2, true, false, false},
         {IDM_DATNAV, true, false, false},
         {IDM_DATLOG, true, false, false},
-        {IDM_DATCSV, true, false, false},
-        {IDM_PRINT, false, false, false}, // printing: no active report window
-        {IDM_NUMAVE, true, false, true},  // averages: data
+        {kCommandCsvImport, true, false, false},
+        {kCommandDownload, true, false, false}, // the download: data and base, as the imports
+        {kCommandDownloadAddresses, true, true, true}, // its addresses: never greyed
+        {IDM_PRINT, false, false, false},              // printing: no active report window
+        {IDM_NUMAVE, true, false, true},               // averages: data
     };
     startWith(8);
     for (const Case& c : cases) {
@@ -129,6 +148,10 @@ TEST_F(ShellTest, EveryMenuCommandIsARowOfOneTable) {
         if (item.id == 0)
             continue;
         SCOPED_TRACE(item.id);
+        // One item a command: two items of one id would run each other's command.
+        EXPECT_EQ(std::count_if(kMenu1.begin(), kMenu1.end(),
+                                [&](const MenuItem& other) { return other.id == item.id; }),
+                  1);
         bool command = false;
         for (const Command& c : commandTable())
             command = command || c.id == item.id;
@@ -154,7 +177,7 @@ TEST_F(ShellTest, ReportCommandsWithoutADialogOpenTheirWindow) {
     } cases[] = {{IDM_NUM3ATO, 6, "オート占い３"}, {IDM_NUM4ATO, 7, "オート占い４"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        window->Command(c.id);
+        window->command(c.id);
         ASSERT_FALSE(mdi.windows.empty());
         const HeadlessReportWindow& w = *mdi.windows.back();
         EXPECT_EQ(w.child.kind, c.kind);
@@ -176,7 +199,7 @@ TEST_F(ShellTest, ReportCommandsWithoutADialogOpenTheirWindow) {
 TEST_F(ShellTest, RangeDialogThenListWindow) {
     startWith(12);
     answerRange("5");
-    window->Command(IDM_NUMCHUYSU);
+    window->command(IDM_NUMCHUYSU);
     EXPECT_EQ(dialogs.lastTitle, "範囲指定");
     EXPECT_EQ(dialogs.texts[IDC_DLG4_COUNT], "12");
     ASSERT_EQ(mdi.windows.size(), 1u);
@@ -204,7 +227,7 @@ TEST_F(ShellTest, HitRecordCommandsRunTheRangeDialog) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         answerRange("4");
-        window->Command(c.id);
+        window->command(c.id);
         EXPECT_EQ(dialogs.lastTitle, "範囲指定");
         ASSERT_FALSE(mdi.windows.empty());
         const HeadlessReportWindow& w = *mdi.windows.back();
@@ -260,12 +283,12 @@ TEST_F(ShellTest, ManualFortuneDialogRule) {
             host.setText(IDC_DLG7_DRAWS, c.draws);
             host.setText(IDC_DLG7_FROM, c.from);
             host.setText(IDC_DLG7_TO, c.to);
-            dialog.Command(IDC_DLG7_OK);
+            dialog.command(IDC_DLG7_OK);
             open = host.open;
             focus = host.focus;
         };
         const size_t before = mdi.windows.size();
-        window->Command(IDM_NUM3MNU);
+        window->command(IDM_NUM3MNU);
         EXPECT_EQ(dialogs.lastTitle, "データ要素の選択");
         EXPECT_EQ(focusOnOpen, IDC_DLG7_AMOUNT);
         if (c.focus) {
@@ -298,18 +321,18 @@ TEST_F(ShellTest, ManualFortuneFourAndCancel) {
     startWith(10);
     dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
         host.setChecked(IDC_DLG7_LAST, true);
-        dialog.Command(IDC_DLG7_OK);
+        dialog.command(IDC_DLG7_OK);
     };
-    window->Command(IDM_NUM4MNU);
+    window->command(IDM_NUM4MNU);
     ASSERT_EQ(mdi.windows.size(), 1u);
     EXPECT_EQ(mdi.windows[0]->child.kind, 14);
     EXPECT_EQ(mdi.windows[0]->title, "マニュアル占い４");
     dspsts = 99;
     dialogs.script = [](TDialog& dialog, ScriptedDialogHost& host) {
         host.setChecked(IDC_DLG7_LAST, true);
-        dialog.Command(IDC_DLG7_CANCEL);
+        dialog.command(IDC_DLG7_CANCEL);
     };
-    window->Command(IDM_NUM4MNU);
+    window->command(IDM_NUM4MNU);
     EXPECT_EQ(mdi.windows.size(), 1u);
     EXPECT_EQ(dlgokflg, 0);
     EXPECT_EQ(dspsts, 99);
@@ -318,7 +341,7 @@ TEST_F(ShellTest, ManualFortuneFourAndCancel) {
 TEST_F(ShellTest, CurrentCountIsWrittenWithCommas) {
     writeFile("NUMBERS.DAT", compactFile(fixtureDraws(1234)));
     start();
-    window->Command(IDM_NUMCHUYSU); // no script: the close box
+    window->command(IDM_NUMCHUYSU); // no script: the close box
     EXPECT_EQ(dialogs.texts[IDC_DLG4_COUNT], "1,234");
 }
 
@@ -326,7 +349,7 @@ TEST_F(ShellTest, CancelEscAndCloseBoxOpenNothing) {
     startWith(8);
     using Script = ScriptedDialogHost::Script;
     const Script endings[] = {
-        [](TDialog& d, ScriptedDialogHost&) { d.Command(IDC_DLG4_CANCEL); },
+        [](TDialog& d, ScriptedDialogHost&) { d.command(IDC_DLG4_CANCEL); },
         [](TDialog& d, ScriptedDialogHost& h) {
             h.setText(IDC_DLG4_RANGE, "3");
             d.EvClose(); // Esc or the close box, with a valid entry typed
@@ -334,12 +357,12 @@ TEST_F(ShellTest, CancelEscAndCloseBoxOpenNothing) {
     };
     for (const Script& ending : endings) {
         answerRange("4");
-        window->Command(IDM_NUMCHUYSU); // an OK first, so dlgokflg is 1 before the cancel
+        window->command(IDM_NUMCHUYSU); // an OK first, so dlgokflg is 1 before the cancel
         ASSERT_EQ(mdi.windows.size(), 1u);
         dspsts = 99;
         numsyuksu = 4;
         dialogs.script = ending;
-        window->Command(IDM_NUMCHUYSU);
+        window->command(IDM_NUMCHUYSU);
         EXPECT_EQ(mdi.windows.size(), 1u);
         EXPECT_EQ(dlgokflg, 0);
         EXPECT_EQ(dspsts, 99);
@@ -355,15 +378,15 @@ TEST_F(ShellTest, InvalidRangeKeepsTheDialogOpen) {
     int focus = 0;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
         host.setText(IDC_DLG4_RANGE, "11");
-        dialog.Command(IDC_DLG4_OK);
+        dialog.command(IDC_DLG4_OK);
         openAfterInvalid = host.open;
         focus = host.focus;
         EXPECT_EQ(numsyuksu, 7);
         EXPECT_EQ(host.getText(IDC_DLG4_RANGE), "11"); // kept as typed
         host.setText(IDC_DLG4_RANGE, "10");
-        dialog.Command(IDC_DLG4_OK);
+        dialog.command(IDC_DLG4_OK);
     };
-    window->Command(IDM_NUMCHUYSU);
+    window->command(IDM_NUMCHUYSU);
     EXPECT_TRUE(openAfterInvalid);
     EXPECT_EQ(focus, IDC_DLG4_RANGE);
     EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{4, 0}}));
@@ -404,9 +427,9 @@ TEST_F(ShellTest, RangeFieldRule) {
 TEST_F(ShellTest, EveryWindowRepaintsWithItsOwnRange) {
     startWith(20);
     answerRange("3");
-    window->Command(IDM_NUMCHUYSU);
+    window->command(IDM_NUMCHUYSU);
     answerRange("");
-    window->Command(IDM_NUMCHUYSU);
+    window->command(IDM_NUMCHUYSU);
     ASSERT_EQ(mdi.windows.size(), 2u);
     HeadlessReportWindow& three = *mdi.windows[0];
     HeadlessReportWindow& all = *mdi.windows[1];
@@ -422,7 +445,7 @@ TEST_F(ShellTest, EveryWindowRepaintsWithItsOwnRange) {
 
 TEST_F(ShellTest, AWindowRestoresOnlyTheCopiesOfItsKind) {
     startWith(8);
-    window->Command(IDM_NUM3ATO);
+    window->command(IDM_NUM3ATO);
     numsyuksu = 5;
     dlg13useslt = 'x';
     mdi.windows[0]->paint();
@@ -508,29 +531,31 @@ TEST_F(ShellTest, EveryParameterHasItsOwnCopyAndBatchSlot) {
         SCOPED_TRACE(g.name);
         std::remove_pointer_t<decltype(g.global)> expected{};
         ++n;
-        if (g.member)
+        if (g.member) {
             rowValue(expected, n);
-        else
+        } else {
             EXPECT_EQ(g.copy, kCopySlide);
+        }
         EXPECT_EQ(std::memcmp(g.global, &expected, sizeof expected), 0);
-        if (g.member)
+        if (g.member) {
             EXPECT_EQ(std::memcmp(g.batch[0], &expected, sizeof expected), 0);
+        }
     });
 }
 
 TEST_F(ShellTest, WindowCommandsAndExit) {
     startWith(8);
-    window->Command(IDM_NUM3ATO);
-    window->Command(CM_CASCADECHILDREN);
-    window->Command(CM_TILECHILDREN);
-    window->Command(CM_ARRANGEICONS);
+    window->command(IDM_NUM3ATO);
+    window->command(CM_CASCADECHILDREN);
+    window->command(CM_TILECHILDREN);
+    window->command(CM_ARRANGEICONS);
     EXPECT_EQ(mdi.cascades, 1);
     EXPECT_EQ(mdi.tiles, 1);
     EXPECT_EQ(mdi.arranges, 1);
-    window->Command(CM_CLOSECHILDREN);
+    window->command(CM_CLOSECHILDREN);
     EXPECT_TRUE(mdi.windows.empty());
-    window->Command(IDM_NUM3ATO);
-    window->Command(IDM_NUMEND);
+    window->command(IDM_NUM3ATO);
+    window->command(IDM_NUMEND);
     EXPECT_TRUE(mdi.frameClosed);
     EXPECT_TRUE(window->CanClose());
     EXPECT_TRUE(mdi.windows.empty());
@@ -538,17 +563,43 @@ TEST_F(ShellTest, WindowCommandsAndExit) {
 }
 
 TEST_F(ShellTest, DisplayKindsTableIsComplete) {
-    for (uint16_t kind = 1; kind <= kDisplayKindCount; ++kind) {
+    for (const DisplayKind& row : displayKinds()) {
+        SCOPED_TRACE(row.kind);
+        EXPECT_EQ(displayKind(row.kind), &row);
+        EXPECT_EQ(displayKindOfCommand(row.commandId), &row);
+        EXPECT_FALSE(row.title.empty());
+        EXPECT_EQ(row.pagedMethod != nullptr && row.extent == PageExtent::None, false);
+    }
+    // Every kind up to the last has its row.
+    for (uint16_t kind = 1; kind <= kLastDisplayKind; ++kind) {
         SCOPED_TRACE(kind);
-        const DisplayKind* row = displayKind(kind);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->kind, kind);
-        EXPECT_EQ(displayKindOfCommand(row->commandId), row);
-        EXPECT_FALSE(row->title.empty());
-        EXPECT_EQ(row->pagedMethod != nullptr && row->extent == PageExtent::None, false);
+        ASSERT_NE(displayKind(kind), nullptr);
+        EXPECT_EQ(displayKind(kind)->kind, kind);
     }
     EXPECT_EQ(displayKind(0), nullptr);
-    EXPECT_EQ(displayKind(kDisplayKindCount + 1), nullptr);
+    EXPECT_EQ(displayKind(kLastDisplayKind + 1), nullptr);
+}
+
+// A report draws with dspsts at its own kind, whatever another window's drawing left there:
+// a repaint, a print and a batch screen alike.
+TEST_F(ShellTest, EveryReportDrawsUnderItsOwnKind) {
+    startWith(20);
+    for (const DisplayKind& row : displayKinds()) {
+        const uint16_t kind = row.kind;
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(prepareKind(row));
+        dspsts = kind;
+        mdi.createChild();
+        TNumbersMDIChild& child = mdi.windows.back()->child;
+        for (int mode : {kModePaint, kModePrint, kModeBatch}) {
+            SCOPED_TRACE(mode);
+            dspsts = kind == 1 ? 2 : 1;
+            ikiuchicnt = 0;
+            RecordingSurface surface;
+            child.draw(surface, 0, mode);
+            EXPECT_EQ(dspsts, kind);
+        }
+    }
 }
 
 } // namespace
@@ -577,7 +628,10 @@ TEST_F(SetParamGlobalTest, TakesWhatTheGlobalCanHold) {
         {"dlg11kijun", "123", kCopyDlg11kijun, true},
         {"dlg11kijun", "12345", kCopyDlg11kijun, false},
         {"dlg7sltto", "9999", kCopyDlg7, true},
-        {"sldkakkai", "1", 0xffff, false}, // not a parameter global
+        {"sldkakkai", "1", 0xffff, false},     // not a parameter global
+        {"btplay", "3", kCopyMoneyPlay, true}, // moneyPlay's old spelling
+        {"btplay", "3", kCopyNumsyuksu, false},
+        {"", "3", 0xffff, false}, // no name, though most rows have no old spelling
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
@@ -589,6 +643,8 @@ TEST_F(SetParamGlobalTest, TakesWhatTheGlobalCanHold) {
     EXPECT_EQ(static_cast<uint8_t>(dlg8useslt), 131);
     ASSERT_TRUE(setParamGlobal("numsyuksu", "42", kCopyNumsyuksu));
     EXPECT_EQ(numsyuksu, 42);
+    ASSERT_TRUE(setParamGlobal("btplay", "1", kCopyMoneyPlay));
+    EXPECT_EQ(moneyPlay, 1);
 }
 
 } // namespace

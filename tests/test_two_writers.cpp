@@ -80,7 +80,7 @@ class TwoWritersTest : public ShellFixture {
         mdi.windows.clear();
         writeFile("NUMBERS.DAT", compactFile(fixtureDraws(7)));
         start();
-        window->Command(IDM_NUM3ATO);
+        window->command(IDM_NUM3ATO);
         ASSERT_EQ(mdi.windows.size(), 1u);
         messages.shown.clear();
     }
@@ -103,9 +103,9 @@ class TwoWritersTest : public ShellFixture {
             host.setText(IDC_DLG5_KGK3, "50000");
             host.setText(IDC_DLG5_NUM4, "4567");
             host.setText(IDC_DLG5_KGK4, "500000");
-            dialog.Command(IDC_DLG5_OK);
+            dialog.command(IDC_DLG5_OK);
         };
-        window->Command(IDM_DATCHG);
+        window->command(IDM_DATCHG);
     }
 };
 
@@ -208,12 +208,12 @@ TEST_F(TwoWritersTest, TheImportPreviewIsMadeAnewOnTheChangedFile) {
     chooser.fileLists.push_back({"n3.csv", "n4.csv"});
     std::string imported;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {
-        EXPECT_EQ(host.items[IDC_DLGCSV_NEW].size(), 2u);
+        EXPECT_EQ(host.items[kCsvImportDlgNew].size(), 2u);
         otherProgramImports();
         imported = readFile("NUMBERS.DAT");
-        dialog.Command(IDC_DLGCSV_OK);
+        dialog.command(kCsvImportDlgOk);
     };
-    window->Command(IDM_DATCSV);
+    window->command(kCommandCsvImport);
     EXPECT_EQ(messages.numbers(), (std::vector<int>{24, 20}));
     EXPECT_EQ(readFile("NUMBERS.DAT"), imported);
     EXPECT_TRUE(mdi.windows.empty());
@@ -331,7 +331,7 @@ TEST_F(TwoWritersTest, AWriterWaitsForTheLockAndThenGivesUp) {
              ScriptedDialogHost host;
              host.script = [](TDialog& d, ScriptedDialogHost& h) {
                  h.setText(IDC_DLG18_IE2, "/elsewhere");
-                 d.Command(IDC_DLG18_OK);
+                 d.command(IDC_DLG18_OK);
              };
              host.execute(dialog);
          },

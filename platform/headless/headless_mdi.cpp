@@ -73,6 +73,7 @@ int ScriptedDialogHost::execute(const DialogTemplate& resource, TDialog& dialog)
     texts.clear();
     checks.clear();
     items.clear();
+    itemChecks.clear();
     selections.clear();
     disabled.clear();
     m_resource = &resource;

@@ -94,3 +94,18 @@ std::vector<std::string> RecordingSurface::lines() const {
         result.push_back(op.line());
     return result;
 }
+
+void replayOps(std::span<const Op> ops, ReportSurface& target) {
+    for (const Op& op : ops) {
+        if (const auto* t = std::get_if<TextOp>(&op.what)) {
+            target.setTextColor(t->rgb);
+            target.textOut(t->x, t->y, t->text);
+        } else if (const auto* l = std::get_if<LineOp>(&op.what)) {
+            target.selectPen(l->style, l->rgb);
+            target.moveTo(l->x1, l->y1);
+            target.lineTo(l->x2, l->y2);
+        } else if (const auto* f = std::get_if<FillOp>(&op.what)) {
+            target.fillRect(f->left, f->top, f->right, f->bottom, f->rgb);
+        }
+    }
+}

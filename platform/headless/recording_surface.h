@@ -3,6 +3,7 @@
 // fixed metrics (a one-cell character 8 wide, a two-cell one 16, every text 16 high) so
 // that tests and the renderer's ops output are the same on every machine.
 
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -62,3 +63,7 @@ class RecordingSurface : public ReportSurface {
     int m_x = 0;
     int m_y = 0;
 };
+
+// Draws recorded operations again on target, each in its recorded colour and pen: a
+// page recorded once may be drawn on any surface. Page ops are left out.
+void replayOps(std::span<const Op> ops, ReportSurface& target);

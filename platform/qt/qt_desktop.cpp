@@ -171,11 +171,6 @@ std::string QtProcessStarter::browserVariable() {
     return qEnvironmentVariable("BROWSER").toStdString();
 }
 
-std::string QtProcessStarter::setting(std::string_view key, std::string_view fallback) {
-    const QSettings settings(QStringLiteral("kazuyomi"), QStringLiteral("kazuyomi"));
-    return settings.value(toQString(key), toQString(fallback)).toString().toStdString();
-}
-
 bool QtProcessStarter::startDetached(const std::vector<std::string>& argv) {
     if (argv.empty())
         return false;
@@ -183,4 +178,24 @@ bool QtProcessStarter::startDetached(const std::vector<std::string>& argv) {
     for (size_t i = 1; i < argv.size(); ++i)
         arguments << toQString(argv[i]);
     return QProcess::startDetached(toQString(argv[0]), arguments);
+}
+
+std::string QtSettings::value(std::string_view key, std::string_view fallback) {
+    const QSettings settings(QStringLiteral("kazuyomi"), QStringLiteral("kazuyomi"));
+    return settings.value(toQString(key), toQString(fallback)).toString().toStdString();
+}
+
+bool QtSettings::setValue(std::string_view key, std::string_view value) {
+    QSettings settings(QStringLiteral("kazuyomi"), QStringLiteral("kazuyomi"));
+    const QVariant before = settings.value(toQString(key));
+    settings.setValue(toQString(key), toQString(value));
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    // The file could not be written: the value in memory goes back to the stored one.
+    if (before.isValid())
+        settings.setValue(toQString(key), before);
+    else
+        settings.remove(toQString(key));
+    return false;
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The desktop seams on Qt: the font dialog of the report font, and the web browser of
-// the desktop started as a detached process.
+// The desktop seams on Qt: the font dialog of the report font, the web browser of the
+// desktop started as a detached process, and the settings file.
 
 #include <QPointer>
 #include <QWidget>
 
 #include "host/font_chooser.h"
 #include "host/process_starter.h"
+#include "host/settings.h"
 
 // The report font dialog: only the families of report cells (reportFontFamilies), their
 // styles and the sizes 5 to 20 points, with a Japanese sample. A record outside those
@@ -21,11 +22,17 @@ class QtFontChooser : public FontChooser {
 };
 
 // The default browser's desktop entry as xdg-settings (else xdg-mime) names it, BROWSER
-// from the environment, the settings of QSettings, and QProcess::startDetached.
+// from the environment, and QProcess::startDetached.
 class QtProcessStarter : public ProcessStarter {
   public:
     std::string browserEntryCommand() override;
     std::string browserVariable() override;
-    std::string setting(std::string_view key, std::string_view fallback) override;
     bool startDetached(const std::vector<std::string>& argv) override;
+};
+
+// QSettings of the organisation and program "kazuyomi": ~/.config/kazuyomi/kazuyomi.conf.
+class QtSettings : public Settings {
+  public:
+    std::string value(std::string_view key, std::string_view fallback) override;
+    bool setValue(std::string_view key, std::string_view value) override;
 };

@@ -157,7 +157,7 @@ class TemplateDialog : public QDialog {
 
     // A button's click goes to the dialog as the command of its id.
     QAbstractButton* clicks(QAbstractButton* button, int id) {
-        connect(button, &QAbstractButton::clicked, this, [this, id] { m_dialog.Command(id); });
+        connect(button, &QAbstractButton::clicked, this, [this, id] { m_dialog.command(id); });
         return button;
     }
 

@@ -156,7 +156,7 @@ void NumbersFrame::buildMenu() {
             QAction* action = popups[item.depth - 1]->addAction(text);
             const uint16_t id = item.id;
             action->setData(id);
-            connect(action, &QAction::triggered, this, [this, id] { m_window.Command(id); });
+            connect(action, &QAction::triggered, this, [this, id] { m_window.command(id); });
         }
     }
 }
@@ -167,7 +167,7 @@ void NumbersFrame::enableItems(QMenu* menu) {
         if (!action->data().isValid())
             continue;
         TCommandEnabler ce{static_cast<uint16_t>(action->data().toUInt())};
-        m_window.CommandEnable(ce);
+        m_window.commandEnable(ce);
         action->setEnabled(ce.enabled);
     }
 }
@@ -226,6 +226,7 @@ void TNumbers::InitMainWindow() {
     printer.setOwner(m_frame.get());
     m_dialogs.setOwner(m_frame.get());
     fontChooser.setOwner(m_frame.get());
+    fetchProgress.setOwner(m_frame.get());
     m_frame->showMaximizedOnScreen();
     m_window->EvCreate();
     m_window->SetupWindow();

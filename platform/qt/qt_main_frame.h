@@ -18,6 +18,7 @@
 #include "host/mdi_host.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_downloader.h"
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_message_box.h"
@@ -89,6 +90,9 @@ class TNumbers : public QApplication {
     QtHelpViewer help;
     QtProcessStarter processes;
     QtPrinter printer;
+    QtSettings settings;
+    QtFetchProgressDialog fetchProgress;
+    QtDownloader downloader{&fetchProgress};
 
   private:
     QTranslator m_qtTranslator;

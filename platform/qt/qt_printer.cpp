@@ -67,13 +67,6 @@ PageGeometry geometryOf(QPrinter& printer) {
     return {printer.pageLayout().paintRectPixels(printer.resolution()), printer.resolution()};
 }
 
-// The paper every print starts on; the print dialog may change it afterwards.
-void setPrintPage(QPagedPaintDevice& target, PageOrientation orientation) {
-    target.setPageSize(QPageSize(QPageSize::A4));
-    target.setPageOrientation(qtPageOrientation(orientation));
-    target.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
-}
-
 // Draws the job on the target's pages from its printable top-left corner, in the default
 // report font at the target's resolution, a new page at each of the job's page breaks.
 // Returns the number of pages drawn.
@@ -98,6 +91,12 @@ QString previewTitle(int pages) {
 }
 
 } // namespace
+
+void setPrintPage(QPagedPaintDevice& target, PageOrientation orientation) {
+    target.setPageSize(QPageSize(QPageSize::A4));
+    target.setPageOrientation(qtPageOrientation(orientation));
+    target.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
 
 void printOnPages(QPagedPaintDevice& target, PageOrientation orientation, const PrintJob& job,
                   PrintProgress progress) {

@@ -45,6 +45,10 @@ class PdfFilePrinter : public PrinterBackend {
 // window program's do; the command line, which has no widgets, shows none.
 enum class PrintProgress { Dialog, None };
 
+// The paper every print starts on: A4 with margins of 10 points, lying as orientation
+// says. The print dialog may change it afterwards.
+void setPrintPage(QPagedPaintDevice& target, PageOrientation orientation);
+
 // A print straight onto target, a QPrinter or a QPdfWriter, with no preview: the paper
 // every print starts on (A4 with margins of 10 points, lying as orientation says; the
 // resolution is the target's, 1200 dpi for a PDF), then the job drawn on its pages.

@@ -32,6 +32,10 @@ QFont defaultReportFont() {
     return font;
 }
 
+TextExtent textExtentIn(const QFontMetrics& metrics, std::string_view text) {
+    return {metrics.horizontalAdvance(toQString(text)), metrics.height()};
+}
+
 QtSurface::QtSurface(QPainter& painter, const QFont& font)
     : m_painter(painter), m_metrics(font, painter.device()),
       m_cellWidth(m_metrics.horizontalAdvance(QLatin1Char('8'))),
@@ -101,7 +105,7 @@ void QtSurface::setTextColor(Rgb colour) {
 }
 
 TextExtent QtSurface::textExtent(std::string_view text) {
-    return {m_metrics.horizontalAdvance(toQString(text)), m_metrics.height()};
+    return textExtentIn(m_metrics, text);
 }
 
 void QtSurface::selectPen(PenStyle style, Rgb colour) {

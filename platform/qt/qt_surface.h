@@ -19,6 +19,9 @@ class QPainter;
 // ones, which the report layouts assume.
 QFont defaultReportFont();
 
+// A text's extent in the metrics of a report font: its advance and the font's height.
+TextExtent textExtentIn(const QFontMetrics& metrics, std::string_view text);
+
 class QtSurface : public ReportSurface {
   public:
     // Saves the painter's state and selects the font, a black text colour and a solid

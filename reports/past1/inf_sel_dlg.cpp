@@ -27,7 +27,7 @@ void InfSelDlg::SetupWindow() {
     }
 }
 
-void InfSelDlg::Command(int id) {
+void InfSelDlg::command(int id) {
     if (id == IDC_DLG1_OK)
         IDDSenPusBtnOk();
     else if (id == IDC_DLG1_CANCEL)
@@ -39,15 +39,15 @@ void InfSelDlg::IDDSenPusBtnOk() {
 }
 
 void InfSelDlg::IDDSenPusBtnCan() {
-    Cancel();
+    cancel();
 }
 
 void InfSelDlg::DlgSenEnd() {
     const int index = controls->selectedItem(IDC_DLG1_LIST);
     if (validate(index)) {
-        Cancel();
+        cancel();
         return;
     }
     pnuminfoslt = pnuminfotop + index;
-    EndOk();
+    endOk();
 }

@@ -17,7 +17,7 @@ class InfSelDlg : public TDialog {
 
     // Lists the draw numbers in array order and selects the latest draw.
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDSenPusBtnOk();
     void IDDSenPusBtnCan();
 

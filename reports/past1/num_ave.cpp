@@ -29,7 +29,6 @@ bool allDigitsEqual(const char* number, int digits) {
 } // namespace
 
 void TNumbersMDIChild::DspNumave(ReportSurface& surface, int mode) {
-    dspsts = 1;
     const ReportLayout layout(*this, surface, mode);
 
     std::array<uint64_t, 4> sum4{};

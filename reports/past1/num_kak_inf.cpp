@@ -14,7 +14,6 @@
 #include "surface/helpers.h"
 
 void TNumbersMDIChild::DspNumKakInf(ReportSurface& surface, int mode) {
-    dspsts = 4;
     const ReportLayout layout(*this, surface, mode);
     const NumInfo& draw = *pnuminfoslt;
     const int column = layout.x(7);

@@ -50,7 +50,6 @@ void drawWinRow(const ReportLayout& layout, int y, const NumInfo& draw, std::str
 } // namespace
 
 void TNumbersMDIChild::DspNumYouSel(ReportSurface& surface, int32_t pageHeight, int mode) {
-    dspsts = 11;
     const ReportLayout layout(*this, surface, mode);
     const std::string_view chosen(youselnum, std::strlen(youselnum));
     const size_t n = chosen.size();

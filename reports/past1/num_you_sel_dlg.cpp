@@ -14,7 +14,7 @@ bool NumYouSelDlg::validParams() {
     return validate({youselnum, strnlen(youselnum, sizeof youselnum)}) == 0;
 }
 
-void NumYouSelDlg::Command(int id) {
+void NumYouSelDlg::command(int id) {
     if (id == IDC_DLG6_OK)
         IDDDLG6Ok();
     else if (id == IDC_DLG6_CANCEL)
@@ -29,9 +29,9 @@ void NumYouSelDlg::IDDDLG6Ok() {
     }
     std::memset(youselnum, 0, sizeof youselnum);
     std::memcpy(youselnum, text.data(), text.size());
-    EndOk();
+    endOk();
 }
 
 void NumYouSelDlg::IDDDLG6Can() {
-    Cancel();
+    cancel();
 }

@@ -14,7 +14,7 @@ class NumYouSelDlg : public TDialog {
     static int validate(std::string_view number);
     static bool validParams();
 
-    void Command(int id) override;
+    void command(int id) override;
     // Takes the first four characters; fewer than two, or one that is not a digit, shows
     // message 4 with the focus on the field and keeps the dialog open.
     void IDDDLG6Ok();

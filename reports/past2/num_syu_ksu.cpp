@@ -7,7 +7,6 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspNumSyuKsu(ReportSurface& surface, int mode) {
-    dspsts = 5;
     const ReportLayout layout(*this, surface, mode);
     drawBothGamesRates(layout, tkaisu, numsyuksu, tkaisu - numsyuksu, tkaisu, dlg13useslt != 2);
     layout.endBatch();

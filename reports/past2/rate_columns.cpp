@@ -57,13 +57,13 @@ void sortByRate(RateColumn& column, int game) {
 }
 
 int columnStep(const ReportLayout& layout) {
-    return 6 * layout.w + SubDspGrpBarReach(layout.surface, layout.w) + 1;
+    return 6 * layout.w + dspGrpBarReach(layout.surface, layout.w) + 1;
 }
 
 int wideningBefore(const ReportLayout& layout, std::span<const RateColumn> columns, size_t j) {
     int widening = 0;
     for (size_t i = 0; i < j && i < columns.size(); ++i)
-        widening += SubDspGrpWidening(layout.surface, columns[i].total);
+        widening += dspGrpWidening(layout.surface, columns[i].total);
     return widening;
 }
 

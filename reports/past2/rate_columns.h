@@ -31,7 +31,7 @@ void countDigits(RateColumn& column, int game, int first, int end);
 // By-rate order of a column: SubSorts with game's all-draw counts as the tie-break.
 void sortByRate(RateColumn& column, int game);
 
-// The column step of the per-position tables, 6w + SubDspGrpBarReach + 1.
+// The column step of the per-position tables, 6w + dspGrpBarReach + 1.
 int columnStep(const ReportLayout& layout);
 // How far the columns before column j reach past their specified widths, the count
 // column of each widened for its own total.

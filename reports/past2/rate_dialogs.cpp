@@ -1,10 +1,10 @@
 #include "reports/past2/rate_dialogs.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "data/numinfo.h"
+#include "reports/param_adjustments.h"
 #include "reports/report_params.h"
 #include "surface/cp932.h"
 #include "surface/helpers.h"
@@ -22,11 +22,6 @@ bool withinDraws(std::optional<uint32_t> count) {
 
 bool isOrder(char order) {
     return order == 1 || order == 2;
-}
-
-// The slide's first frame never reaches before the first draw.
-uint16_t firstFrameRange(uint16_t range, uint16_t start) {
-    return std::min(range, start);
 }
 
 // No draw of the rate of rates' range may lack its K draws before it.
@@ -51,11 +46,11 @@ void NumKakjunksuDlg::SetupWindow() {
     controls->setText(IDC_DLG13_COUNT, SubLtoa(tkaisu));
 }
 
-void NumKakjunksuDlg::Command(int id) {
+void NumKakjunksuDlg::command(int id) {
     if (id == IDC_DLG13_OK)
         IDDDLG13Ok();
     else if (id == IDC_DLG13_CANCEL)
-        Cancel();
+        cancel();
 }
 
 void NumKakjunksuDlg::IDDDLG13Ok() {
@@ -68,7 +63,7 @@ void NumKakjunksuDlg::IDDDLG13Ok() {
     }
     dlg13useslt = order;
     numsyuksu = static_cast<uint16_t>(*range);
-    EndOk();
+    endOk();
 }
 
 int NumSyustigrpDlg::validate(std::optional<uint32_t> range, std::optional<uint32_t> start) {
@@ -86,11 +81,11 @@ void NumSyustigrpDlg::SetupWindow() {
     controls->setText(IDC_DLG14_COUNT, SubLtoa(tkaisu));
 }
 
-void NumSyustigrpDlg::Command(int id) {
+void NumSyustigrpDlg::command(int id) {
     if (id == IDC_DLG14_OK)
         IDDDLG14Ok();
     else if (id == IDC_DLG14_CANCEL)
-        Cancel();
+        cancel();
 }
 
 void NumSyustigrpDlg::IDDDLG14Ok() {
@@ -102,7 +97,7 @@ void NumSyustigrpDlg::IDDDLG14Ok() {
     }
     numsyuksu = static_cast<uint16_t>(*range);
     dlg14kakkai = static_cast<uint16_t>(*start);
-    EndOk();
+    endOk();
 }
 
 int NumSyusyuDlg::validate(std::optional<uint32_t> range, std::optional<uint32_t> base,
@@ -123,11 +118,11 @@ void NumSyusyuDlg::SetupWindow() {
     controls->setText(IDC_DLG15_COUNT, SubLtoa(tkaisu));
 }
 
-void NumSyusyuDlg::Command(int id) {
+void NumSyusyuDlg::command(int id) {
     if (id == IDC_DLG15_OK)
         IDDDLG15Ok();
     else if (id == IDC_DLG15_CANCEL)
-        Cancel();
+        cancel();
 }
 
 void NumSyusyuDlg::IDDDLG15Ok() {
@@ -141,7 +136,7 @@ void NumSyusyuDlg::IDDDLG15Ok() {
     dlg15useslt = order;
     dlg15kijun = static_cast<uint16_t>(*base);
     numsyuksu = static_cast<uint16_t>(hasItsBase(*range, *base) ? *range : tkaisu - *base);
-    EndOk();
+    endOk();
 }
 
 int NumTaSyuDlg::validate(unsigned position, std::optional<uint32_t> digit,
@@ -171,11 +166,11 @@ void NumTaSyuDlg::SetupWindow() {
     controls->setText(IDC_DLG8_COUNT, SubLtoa(tkaisu));
 }
 
-void NumTaSyuDlg::Command(int id) {
+void NumTaSyuDlg::command(int id) {
     if (id == IDC_DLG8_OK)
         IDDDLG8Ok();
     else if (id == IDC_DLG8_CANCEL)
-        Cancel();
+        cancel();
 }
 
 void NumTaSyuDlg::IDDDLG8Ok() {
@@ -193,7 +188,7 @@ void NumTaSyuDlg::IDDDLG8Ok() {
     }
     dlg8useslt = static_cast<char>(position + *digit);
     numsyuksu = static_cast<uint16_t>(*range);
-    EndOk();
+    endOk();
 }
 
 int Num1OtoshiDlg::validate(std::string_view base, std::optional<uint32_t> range) {
@@ -210,11 +205,11 @@ void Num1OtoshiDlg::SetupWindow() {
     controls->setText(IDC_DLG11_COUNT, SubLtoa(tkaisu));
 }
 
-void Num1OtoshiDlg::Command(int id) {
+void Num1OtoshiDlg::command(int id) {
     if (id == IDC_DLG11_OK)
         IDDDLG11Ok();
     else if (id == IDC_DLG11_CANCEL)
-        Cancel();
+        cancel();
 }
 
 void Num1OtoshiDlg::IDDDLG11Ok() {
@@ -229,18 +224,5 @@ void Num1OtoshiDlg::IDDDLG11Ok() {
     numsyuksu = static_cast<uint16_t>(*range);
     std::memset(dlg11kijun, 0, sizeof dlg11kijun);
     std::memcpy(dlg11kijun, base.data(), base.size());
-    EndOk();
-}
-
-void setDlg8torf3() {
-    dlg8torf = 3;
-}
-
-void setDlg8torf4() {
-    dlg8torf = 4;
-}
-
-void adjustSlideRange() {
-    dlg14selmax = numsyuksu;
-    numsyuksu = firstFrameRange(numsyuksu, dlg14kakkai);
+    endOk();
 }

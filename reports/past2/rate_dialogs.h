@@ -1,10 +1,9 @@
 #pragma once
-// The parameter dialogs of the rate reports of 過去の情報２ and the commands' own work
-// around them: NumKakjunksuDlg (DIALOG_13), NumSyustigrpDlg (DIALOG_14), NumSyusyuDlg
-// (DIALOG_15), NumTaSyuDlg (DIALOG_8) and Num1OtoshiDlg (DIALOG_11). Each stores its
-// parameters only when every field is valid; an invalid field shows message 4. Their
-// number fields are whole numbers after optional leading blanks, and an empty range field
-// means all tkaisu draws.
+// The parameter dialogs of the rate reports of 過去の情報２: NumKakjunksuDlg (DIALOG_13),
+// NumSyustigrpDlg (DIALOG_14), NumSyusyuDlg (DIALOG_15), NumTaSyuDlg (DIALOG_8) and
+// Num1OtoshiDlg (DIALOG_11). Each stores its parameters only when every field is valid; an
+// invalid field shows message 4. Their number fields are whole numbers after optional
+// leading blanks, and an empty range field means all tkaisu draws.
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +20,7 @@ class NumKakjunksuDlg : public TDialog {
     static int validate(std::optional<uint32_t> range, char order);
     static bool validParams();
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG13Ok();
 };
 
@@ -31,10 +30,11 @@ class NumSyustigrpDlg : public TDialog {
     // The rule of what an OK stores: a range and a start draw of at most tkaisu each; the
     // start has no default.
     static int validate(std::optional<uint32_t> range, std::optional<uint32_t> start);
-    // Of the globals as the slide command leaves them, after adjustSlideRange.
+    // Of the globals as the slide command leaves them, after adjustSlideRange
+    // (reports/param_adjustments.h).
     static bool validParams();
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG14Ok();
 };
 
@@ -47,7 +47,7 @@ class NumSyusyuDlg : public TDialog {
     static int validate(std::optional<uint32_t> range, std::optional<uint32_t> base, char order);
     static bool validParams();
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG15Ok();
 };
 
@@ -63,7 +63,7 @@ class NumTaSyuDlg : public TDialog {
                         std::optional<uint32_t> range);
     static bool validParams();
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG8Ok();
 };
 
@@ -76,13 +76,6 @@ class Num1OtoshiDlg : public TDialog {
     static int validate(std::string_view base, std::optional<uint32_t> range);
     static bool validParams();
     void SetupWindow() override;
-    void Command(int id) override;
+    void command(int id) override;
     void IDDDLG11Ok();
 };
-
-// The other-digit rates commands set the game before their dialog.
-void setDlg8torf3();
-void setDlg8torf4();
-// After the slide dialog: the range asked for becomes the limit, and the first frame's
-// range never reaches before the first draw.
-void adjustSlideRange();

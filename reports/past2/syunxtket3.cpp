@@ -5,6 +5,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspSyunxtket3(ReportSurface& surface, int mode) {
-    dspsts = 19;
     drawNextRates(*this, surface, mode, 3);
 }

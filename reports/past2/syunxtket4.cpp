@@ -5,6 +5,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspSyunxtket4(ReportSurface& surface, int mode) {
-    dspsts = 20;
     drawNextRates(*this, surface, mode, 4);
 }

@@ -4,6 +4,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspSyustiket3(ReportSurface& surface, int mode) {
-    dspsts = 17;
     drawPositionRates(*this, surface, mode, 3);
 }

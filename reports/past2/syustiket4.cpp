@@ -4,6 +4,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspSyustiket4(ReportSurface& surface, int mode) {
-    dspsts = 18;
     drawPositionRates(*this, surface, mode, 4);
 }

@@ -5,6 +5,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspTaketsyu3(ReportSurface& surface, int mode) {
-    dspsts = 15;
     drawOtherPositionRates(*this, surface, mode, 3);
 }

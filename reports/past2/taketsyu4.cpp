@@ -5,6 +5,5 @@
 #include "reports/report_window.h"
 
 void TNumbersMDIChild::DspTaketsyu4(ReportSurface& surface, int mode) {
-    dspsts = 16;
     drawOtherPositionRates(*this, surface, mode, 4);
 }

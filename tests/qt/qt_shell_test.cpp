@@ -3,13 +3,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "reports/report_params.h"
-#include "shell/report_dialogs.h"
-
 void pressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(&widget, &press);
@@ -39,35 +32,4 @@ QRect inkBox(const QImage& image) {
             if (image.pixelColor(x, y) != Qt::white)
                 box |= QRect(x, y, 1, 1);
     return box;
-}
-
-namespace {
-
-// What a user types into the dialogs whose untouched fields an OK refuses.
-struct DialogEntry {
-    ReportDialog dialog;
-    std::vector<std::pair<std::string, std::string>> sets;
-};
-const DialogEntry kDialogEntries[] = {
-    {ReportDialog::Dialog6, {{"youselnum", "07"}}},
-    {ReportDialog::Dialog7, {{"dlg7useslt", "1"}}},
-    {ReportDialog::Dialog8, {{"dlg8useslt", "16"}}},
-    {ReportDialog::Dialog11, {{"dlg11kijun", "12"}}},
-    {ReportDialog::Dialog14, {{"dlg14kakkai", "1"}, {"numsyuksu", "1"}}},
-    {ReportDialog::Dialog15, {{"numsyuksu", "10"}, {"dlg15kijun", "5"}}},
-};
-
-} // namespace
-
-bool prepareKind(const DisplayKind& kind) {
-    defaultParams(kind);
-    for (const DialogEntry& entry : kDialogEntries)
-        if (entry.dialog == kind.dialog)
-            for (const auto& [name, value] : entry.sets)
-                if (!setParamGlobal(name, value, kind.copies))
-                    return false;
-    for (ReportDialog d : kind.dialogs())
-        if (const ReportDialogRow* dialog = reportDialog(d); dialog && !dialog->valid())
-            return false;
-    return true;
 }

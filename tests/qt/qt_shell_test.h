@@ -69,10 +69,6 @@ QPushButton* buttonLabelled(QWidget& window, const QString& text);
 // The box of the pixels that are not white; empty where there are none.
 QRect inkBox(const QImage& image);
 
-// The parameter globals as the kind's command leaves them after an OK of its dialog;
-// false when the dialog would refuse them.
-bool prepareKind(const DisplayKind& kind);
-
 // The frame and its client, started in the program's order.
 class QtShellTest : public CoreTest {
   protected:
@@ -125,7 +121,7 @@ class QtShellTest : public CoreTest {
                 edit->setText("5");
                 pressKey(*edit, Qt::Key_Return);
             });
-        window->Command(id);
+        window->command(id);
         return view(client->subWindowList().size() - 1);
     }
 

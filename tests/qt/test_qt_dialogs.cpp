@@ -31,6 +31,7 @@
 
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
+#include "entry/amount_check.h"
 #include "entry/csv_import.h"
 #include "fortune/backtest.h"
 #include "host/dialog.h"
@@ -81,13 +82,13 @@ struct ChoiceDialog : TDialog {
             controls->addItem(6, line);
         controls->selectItem(6, 2);
     }
-    void Command(int id) override {
+    void command(int id) override {
         commands.push_back(id);
         if (id == 7) {
             seen = {controls->isChecked(1), controls->isChecked(2), controls->isChecked(3),
                     controls->isChecked(4), controls->isChecked(5)};
             selected = controls->selectedItem(6);
-            EndOk();
+            endOk();
         }
     }
     std::vector<int> commands;
@@ -109,10 +110,10 @@ struct TickDialog : TDialog {
             controls->addItem(1, line);
         controls->setItemChecked(1, 2, true);
     }
-    void Command(int) override {
+    void command(int) override {
         for (int i = 0; i < 3; ++i)
             ticks.push_back(controls->isItemChecked(1, i));
-        EndOk();
+        endOk();
     }
     std::vector<bool> ticks;
 };
@@ -128,7 +129,7 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
         edit->setText("5");
         pressKey(*edit, Qt::Key_Return);
     });
-    window->Command(IDM_NUMCHUYSU);
+    window->command(IDM_NUMCHUYSU);
     EXPECT_EQ(dlgokflg, 1);
     EXPECT_EQ(numsyuksu, 5);
     ASSERT_EQ(client->subWindowList().size(), 1);
@@ -142,7 +143,7 @@ TEST_F(QtShellTest, RangeDialogOpensTheListOfItsLatestDraws) {
     EXPECT_EQ(view(0)->horizontalScrollBar()->maximum(), 42 - visible.width());
 
     whenModal<QDialog>([](QDialog& dialog) { pressKey(dialog, Qt::Key_Escape); });
-    window->Command(IDM_NUMCHUYSU);
+    window->command(IDM_NUMCHUYSU);
     EXPECT_EQ(dlgokflg, 0);
     EXPECT_EQ(client->subWindowList().size(), 1);
 }
@@ -156,10 +157,10 @@ TEST_F(QtShellTest, MoneySimulationAsksTheRangeThenTheWayOfPlay) {
         QStringList radios;
         const char* title;
     } cases[] = {
-        {IDM_NUM3SONEKI,
+        {kCommandMoneySimulation3,
          {"ストレート(&S)", "ボックス(&B)", "セット(&E)", "ミニ(&M)"},
          "損益シミュレーション３"},
-        {IDM_NUM4SONEKI,
+        {kCommandMoneySimulation4,
          {"ストレート(&S)", "ボックス(&B)", "セット(&E)"},
          "損益シミュレーション４"},
     };
@@ -188,9 +189,9 @@ TEST_F(QtShellTest, MoneySimulationAsksTheRangeThenTheWayOfPlay) {
             edit->setText("5");
             pressKey(*edit, Qt::Key_Return);
         });
-        window->Command(c.id);
+        window->command(c.id);
         EXPECT_EQ(numsyuksu, 5);
-        EXPECT_EQ(btplay, kPlaySet);
+        EXPECT_EQ(moneyPlay, kPlaySet);
         ASSERT_FALSE(client->subWindowList().isEmpty());
         EXPECT_EQ(client->subWindowList().back()->windowTitle(), c.title);
     }
@@ -215,7 +216,7 @@ TEST_F(QtShellTest, OtherDigitRatesOfferTheFourthPositionForNumbersFourOnly) {
             EXPECT_EQ(radios[0]->isChecked(), !four);
             pressKey(dialog, Qt::Key_Escape);
         });
-        window->Command(id);
+        window->command(id);
         EXPECT_EQ(dlgokflg, 0);
     }
 }
@@ -251,7 +252,7 @@ TEST_F(QtDialogTest, IsBuiltFromItsTemplateAndSetUpBeforeShowing) {
 TEST_F(QtDialogTest, EachLabelIsDrawnFromOneFace) {
     struct LogBlock : TDialog {
         LogBlock() : TDialog(kDialog17.name) {}
-        void Command(int) override {}
+        void command(int) override {}
     } block;
     whenModal<QDialog>([](QDialog& window) {
         int labels = 0;
@@ -313,20 +314,27 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
                      "set_straight_payout,set_box_payout,mini_payout\n";
     std::string n4 = "draw_no,winning_number,digit3,digit4,straight_payout,box_payout,"
                      "set_straight_payout,set_box_payout\n";
-    for (int n = kDraws + 1; n <= kDraws + 3; ++n) {
-        n3 += std::to_string(n) + ",123,3,90000,0,0,0,0\n";
-        n4 += std::to_string(n) + ",1234,3,4,800000,0,0,0\n";
+    // Amounts as the prize rules have them, so that no draw is suspect.
+    const char* amounts3[] = {"90000,15000,52500,7500,9000", "96000,16000,56000,8000,9600",
+                              "102000,17000,59500,8500,10200"};
+    const char* amounts4[] = {"800000,33300,416600,16600", "840000,35000,437500,17500",
+                              "960000,40000,500000,20000"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(kDraws + 1 + i);
+        n3 += n + ",123,3," + amounts3[i] + "\n";
+        n4 += n + ",1234,3,4," + amounts4[i] + "\n";
     }
     writeFile("n3.csv", n3);
     writeFile("n4.csv", n4);
-    NumDatCsvDlg csv({"n3.csv", "n4.csv"});
+    CsvImportDlg csv(std::vector<std::string>{"n3.csv", "n4.csv"});
     whenModal<QDialog>([](QDialog& window) {
         std::map<QString, QLabel*> labels;
         for (QLabel* label : window.findChildren<QLabel*>())
             labels[label->text()] = label;
         for (const char* text :
              {"新しく加わる回：3回", "ファイルにない保存済みの回：20回",
-              "保存済みの回と異なる回はありません。", "取り込まない行はありません。"}) {
+              "保存済みの回と異なる回はありません。", "金額の確認が必要な回はありません。",
+              "取り込まない行はありません。"}) {
             SCOPED_TRACE(text);
             ASSERT_TRUE(labels.contains(text));
             EXPECT_TRUE(labels[text]->isVisible());
@@ -356,6 +364,43 @@ TEST_F(QtDialogTest, TheCsvPreviewGivesTheRoomOfTheEmptyListsToTheNewDraws) {
     EXPECT_EQ(tkaisu, kDraws);
 }
 
+TEST_F(QtDialogTest, TheAmountCheckListsTheSuspectDrawsOrSaysThereAreNone) {
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* shown; // the label or the list's one line
+    };
+    const Case cases[] = {
+        {"the compact sample: nothing to check", syntheticHistory(kDraws, kSampleSeed),
+         "金額の確認が必要な回はありません。"},
+        {"a full-form draw with a set-box of 0",
+         "V1,\r\nD1,1234,900000,37500,468700,0,123,90000,15000,52500,7500,9000,\r\n",
+         "第1回　４：1234（900000/37500/468700/0円）：セットボックスがボックス÷２と合いません、"
+         "０円の賞があります"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freeNumInfo();
+        writeFile("NUMBERS.DAT", c.file);
+        ASSERT_EQ(InitRtn(), 1);
+        AmountCheckDlg check;
+        whenModal<QDialog>([&](QDialog& window) {
+            EXPECT_EQ(window.windowTitle().toStdString(), "データの点検");
+            std::vector<std::string> shown;
+            for (QLabel* label : window.findChildren<QLabel*>())
+                if (label->isVisible())
+                    shown.push_back(label->text().toStdString());
+            for (QListWidget* list : window.findChildren<QListWidget*>())
+                if (list->isVisible())
+                    for (int i = 0; i < list->count(); ++i)
+                        shown.push_back(list->item(i)->text().toStdString());
+            EXPECT_EQ(std::ranges::count(shown, std::string(c.shown)), 1);
+            buttonLabelled(window, "ＯＫ")->click();
+        });
+        EXPECT_EQ(host.execute(check), kDialogEnded);
+    }
+}
+
 TEST_F(QtDialogTest, TheCsvChooserSaysThatBothFilesAreChosenTogether) {
     QtFileChooser chooser;
     const ScopedSeam choosing(chooser);
@@ -375,7 +420,7 @@ TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {
     host.script = [](TDialog& dialog, ScriptedDialogHost& h) {
         h.setChecked(3, true);
         h.setChecked(1, true);
-        dialog.Command(7);
+        dialog.command(7);
     };
     host.execute(kChoiceDialog, choices);
     EXPECT_EQ(choices.seen, (std::vector<bool>{true, false, true, false, true}));
@@ -385,11 +430,11 @@ TEST(ScriptedDialogHostTest, ARadioButtonChecksAloneInItsGroup) {
 // A dialog whose template the program does not hold opens nowhere and ends as cancelled.
 TEST_F(QtDialogTest, ADialogWithoutATemplateEndsAsCancelled) {
     struct Unknown : TDialog {
-        Unknown() : TDialog("DIALOG_NONE") {}
-        void Command(int) override { EndOk(); }
+        Unknown() : TDialog("noSuchTemplate") {}
+        void command(int) override { endOk(); }
     } unknown;
     ScriptedDialogHost scripted;
-    scripted.script = [](TDialog& d, ScriptedDialogHost&) { d.Command(0); };
+    scripted.script = [](TDialog& d, ScriptedDialogHost&) { d.command(0); };
     for (DialogHost* h : std::initializer_list<DialogHost*>{&host, &scripted}) {
         dlgokflg = 1;
         EXPECT_EQ(h->execute(unknown), 0);

@@ -46,7 +46,7 @@ TEST_F(QtShellTest, FontDialogCancelledStillWritesTheFile) {
         EXPECT_EQ(currentLine(dialog, "sizes"), "12");
         dialog.reject();
     });
-    window->Command(IDM_FNTCHG);
+    window->command(IDM_FNTCHG);
     EXPECT_EQ(readFile("NUMBERS.EV2").substr(0, 12), "LOGFONT00060");
     EXPECT_EQ(std::memcmp(&gllogfont, &kSystemReportFont, sizeof gllogfont), 0);
 }
@@ -87,7 +87,7 @@ TEST_F(QtShellTest, FontDialogOffersTheJapaneseFixedPitchFontsInTheirSizes) {
         EXPECT_NEAR(QFontInfo(sample->font()).pointSizeF(), 20, 0.5);
         buttonLabelled(dialog, "OK")->click();
     });
-    window->Command(IDM_FNTCHG);
+    window->command(IDM_FNTCHG);
     EXPECT_STREQ(gllogfont.lfFaceName, "IPAMincho");
     EXPECT_EQ(gllogfont.lfPitchAndFamily & 3, 1); // fixed pitch
     EXPECT_NEAR(QFontInfo(qFontFromLogFont(gllogfont)).pointSizeF(), 20, 0.5);
@@ -98,7 +98,7 @@ TEST_F(QtShellTest, FontDialogEndsAreKeptByTheNextStart) {
     start(true);
     QtFontChooser chooser;
     const ScopedSeam choosing(chooser);
-    for (const QString size : {QStringLiteral("5"), QStringLiteral("20")}) {
+    for (const QString& size : {QStringLiteral("5"), QStringLiteral("20")}) {
         SCOPED_TRACE(size.toStdString());
         whenModal<QDialog>([&size](QDialog& dialog) {
             dialog.findChild<QListWidget*>("families")
@@ -107,7 +107,7 @@ TEST_F(QtShellTest, FontDialogEndsAreKeptByTheNextStart) {
                 lines(dialog, "sizes").indexOf(size));
             buttonLabelled(dialog, "OK")->click();
         });
-        window->Command(IDM_FNTCHG);
+        window->command(IDM_FNTCHG);
         EXPECT_STREQ(gllogfont.lfFaceName, "IPAMincho");
         EXPECT_NEAR(QFontInfo(qFontFromLogFont(gllogfont)).pointSizeF(), size.toInt(), 0.5);
         LogFont loaded{};

@@ -80,23 +80,42 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
         uint16_t id;
         bool enabled;
     } cases[] = {
-        {false, IDM_NUM3ATO, false},       {false, IDM_NUM4ATO, false},
-        {false, IDM_NUMCHUYSU, false},     {false, IDM_NUMEND, true},
-        {false, CM_CASCADECHILDREN, true}, {false, CM_TILECHILDREN, true},
-        {false, CM_ARRANGEICONS, true},    {false, CM_CLOSECHILDREN, true},
-        {true, IDM_NUM3ATO, true},         {true, IDM_NUM4ATO, true},
-        {true, IDM_NUMCHUYSU, true},       {false, IDM_NUM3MNU, false},
-        {true, IDM_NUM3MNU, true},         {true, IDM_NUM4MNU, true},
-        {false, IDM_URAJIX31, false},      {true, IDM_URAJIX31, true},
-        {true, IDM_URAJIX43, true},        {true, IDM_NUMEND, true},
-        {false, IDM_NUMAVE, false},        {true, IDM_NUMAVE, true},
-        {false, IDM_NUMYOUSEL, false},     {true, IDM_NUMYOUSEL, true},
-        {false, IDM_DATCHG, false},        {true, IDM_DATCHG, true},
-        {false, IDM_DATEXU, false},        {true, IDM_DATEXU, true},
-        {true, IDM_DATLOG, true},          {false, IDM_NUMABT, true},
-        {false, IDM_HLPFIL, true},         {false, IDM_FNTCHG, false},
-        {true, IDM_FNTCHG, true},          {false, IDM_BRUICH, false},
-        {true, IDM_BRUICH, true},          {true, IDM_DATCSV, true},
+        {false, IDM_NUM3ATO, false},
+        {false, IDM_NUM4ATO, false},
+        {false, IDM_NUMCHUYSU, false},
+        {false, IDM_NUMEND, true},
+        {false, CM_CASCADECHILDREN, true},
+        {false, CM_TILECHILDREN, true},
+        {false, CM_ARRANGEICONS, true},
+        {false, CM_CLOSECHILDREN, true},
+        {true, IDM_NUM3ATO, true},
+        {true, IDM_NUM4ATO, true},
+        {true, IDM_NUMCHUYSU, true},
+        {false, IDM_NUM3MNU, false},
+        {true, IDM_NUM3MNU, true},
+        {true, IDM_NUM4MNU, true},
+        {false, IDM_URAJIX31, false},
+        {true, IDM_URAJIX31, true},
+        {true, IDM_URAJIX43, true},
+        {true, IDM_NUMEND, true},
+        {false, IDM_NUMAVE, false},
+        {true, IDM_NUMAVE, true},
+        {false, IDM_NUMYOUSEL, false},
+        {true, IDM_NUMYOUSEL, true},
+        {false, IDM_DATCHG, false},
+        {true, IDM_DATCHG, true},
+        {false, IDM_DATEXU, false},
+        {true, IDM_DATEXU, true},
+        {true, IDM_DATLOG, true},
+        {false, IDM_NUMABT, true},
+        {false, IDM_HLPFIL, true},
+        {false, IDM_FNTCHG, false},
+        {true, IDM_FNTCHG, true},
+        {false, IDM_BRUICH, false},
+        {true, IDM_BRUICH, true},
+        {true, kCommandCsvImport, true},
+        {false, kCommandAmountCheck, false},
+        {true, kCommandAmountCheck, true},
     };
     for (bool withData : {false, true}) {
         SCOPED_TRACE(withData ? "with data" : "without NUMBERS.DAT");
@@ -118,7 +137,7 @@ TEST_F(QtShellTest, MenusEnableTheCommandsByState) {
 TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
     start(true);
     for (uint16_t id : {IDM_NUM3ATO, IDM_NUM4ATO, IDM_NUM3ATO})
-        window->Command(id);
+        window->command(id);
     ASSERT_EQ(client->subWindowList().size(), 3);
     for (QMdiSubWindow* sub : client->subWindowList())
         sub->showMinimized();
@@ -138,7 +157,7 @@ TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
         frame->resize(frame->size() - client->viewport()->size() + QSize(c.clientWidth, 400));
         for (QMdiSubWindow* sub : client->subWindowList())
             sub->move(37, 41);
-        window->Command(CM_ARRANGEICONS);
+        window->command(CM_ARRANGEICONS);
         for (int i = 0; i < 3; ++i) {
             const QMdiSubWindow* sub = client->subWindowList()[i];
             ASSERT_EQ(sub->size(), icon);
@@ -148,13 +167,13 @@ TEST_F(QtShellTest, WindowCommandsArrangeAndCloseTheReports) {
         }
     }
 
-    window->Command(CM_CLOSECHILDREN);
+    window->command(CM_CLOSECHILDREN);
     deleteClosedWindows();
     EXPECT_TRUE(client->subWindowList().isEmpty());
     EXPECT_EQ(client->activeChild(), nullptr);
 
     // Exit closes the frame, which frees the draws.
-    window->Command(IDM_NUMEND);
+    window->command(IDM_NUMEND);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(pnuminfotop, nullptr);
 }
@@ -180,8 +199,8 @@ TEST_F(QtShellTest, WindowMenuListsTheReportWindows) {
     };
     EXPECT_EQ(entries(), QStringList());
 
-    window->Command(IDM_NUM3ATO);
-    window->Command(IDM_NUM4ATO);
+    window->command(IDM_NUM3ATO);
+    window->command(IDM_NUM4ATO);
     ASSERT_EQ(client->subWindowList().size(), 2);
     EXPECT_EQ(entries(), QStringList({"", "&1 オート占い３", "*&2 オート占い４"}));
 
@@ -194,7 +213,7 @@ TEST_F(QtShellTest, WindowMenuListsTheReportWindows) {
     EXPECT_FALSE(first->isMinimized());
     EXPECT_EQ(entries(), QStringList({"", "*&1 オート占い３", "&2 オート占い４"}));
 
-    window->Command(CM_CLOSECHILDREN);
+    window->command(CM_CLOSECHILDREN);
     deleteClosedWindows();
     EXPECT_EQ(entries(), QStringList());
 }
@@ -211,7 +230,7 @@ TEST_F(QtShellTest, AboutBoxShowsTheProgramAndCloses) {
         EXPECT_TRUE(texts.contains("Ｖｅｒ５．１１"));
         buttonLabelled(dialog, "ＯＫ")->click();
     });
-    window->Command(IDM_NUMABT);
+    window->command(IDM_NUMABT);
 }
 
 TEST(QtHelpTest, EachKeywordOpensItsTopicAndLinksGoBack) {

@@ -78,9 +78,9 @@ TEST_F(QtShellTest, PrintingPutsTheActiveReportOnThePrintersPages) {
             edit->setText(QString::fromStdString(range));
             pressKey(*edit, Qt::Key_Return);
         });
-        window->Command(IDM_NUMCHUYSU);
-        window->Command(IDM_PRINT);
-        window->Command(CM_CLOSECHILDREN);
+        window->command(IDM_NUMCHUYSU);
+        window->command(IDM_PRINT);
+        window->command(CM_CLOSECHILDREN);
         const int pages = pdfPages(readFile("print.pdf"));
         if (c.severalPages) {
             EXPECT_GT(pages, 1);

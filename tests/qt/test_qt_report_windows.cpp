@@ -244,6 +244,6 @@ TEST_F(QtShellTest, ReportWindowsStayInsideTheClient) {
         ASSERT_TRUE(openReport(id));
         expectInside();
     }
-    window->Command(CM_CASCADECHILDREN);
+    window->command(CM_CASCADECHILDREN);
     expectInside();
 }

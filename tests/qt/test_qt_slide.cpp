@@ -20,6 +20,7 @@
 #include "reports/report_window.h"
 #include "scripts/sample_history.h"
 #include "tests/qt/qt_shell_test.h"
+#include "tests/support/kind_params.h"
 
 namespace {
 

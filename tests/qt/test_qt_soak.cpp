@@ -15,6 +15,7 @@
 #include "reports/report_window.h"
 #include "scripts/sample_history.h"
 #include "tests/qt/qt_shell_test.h"
+#include "tests/support/kind_params.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ TEST_F(QtShellTest, ThousandReportWindowsLeaveNoMemoryBehind) {
     writeFile("NUMBERS.DAT", syntheticHistory(100, kSampleSeed));
     start(false);
     std::vector<const DisplayKind*> kinds;
-    for (uint16_t k = 1; const DisplayKind* kind = displayKind(k); ++k)
-        if (kind->built())
-            kinds.push_back(kind);
+    for (const DisplayKind& kind : displayKinds())
+        if (kind.built())
+            kinds.push_back(&kind);
     ASSERT_GE(kinds.size(), 36u);
 
     constexpr int kWindows = 1000;

@@ -31,7 +31,12 @@ std::string compactFile(const std::vector<FixtureDraw>& draws) {
 }
 
 std::string realDataPath(std::string_view name) {
-    const fs::path path = fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real" / name;
+    // Beside the project, or where KAZUYOMI_REAL_DATA says (a clone made elsewhere).
+    const char* folder = std::getenv("KAZUYOMI_REAL_DATA");
+    const fs::path path =
+        (folder && *folder ? fs::path(folder)
+                           : fs::path(KAZUYOMI_SOURCE_DIR) / ".." / "shared" / "data" / "real") /
+        name;
     if (fs::exists(path))
         return path.string();
     const char* ci = std::getenv("CI");

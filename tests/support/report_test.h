@@ -39,7 +39,7 @@ class ReportFixture : public CoreTest {
     // A new window of the kind, drawn once more in the mode.
     RecordingSurface draw(uint16_t kind, int mode = kModePaint, int32_t extent = 0) {
         RecordingSurface surface;
-        open(kind).child.Draw(surface, extent, mode);
+        open(kind).child.draw(surface, extent, mode);
         return surface;
     }
 

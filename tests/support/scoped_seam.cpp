@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/downloader.h"
 #include "host/file_calls.h"
 #include "host/file_chooser.h"
 #include "host/font_chooser.h"
@@ -9,6 +10,7 @@
 #include "host/message_box.h"
 #include "host/printer.h"
 #include "host/process_starter.h"
+#include "host/settings.h"
 #include "host/wait_cursor.h"
 
 namespace {
@@ -35,6 +37,9 @@ ScopedSeam::ScopedSeam(FontChooser& chooser)
 ScopedSeam::ScopedSeam(HelpViewer& viewer) : m_restore(swapIn(setHelpViewer, helpViewer, viewer)) {}
 ScopedSeam::ScopedSeam(ProcessStarter& starter)
     : m_restore(swapIn(setProcessStarter, processStarter, starter)) {}
+ScopedSeam::ScopedSeam(Settings& kept) : m_restore(swapIn(setSettings, settings, kept)) {}
+ScopedSeam::ScopedSeam(Downloader& fetcher)
+    : m_restore(swapIn(setDownloader, downloader, fetcher)) {}
 
 ScopedSeam::ScopedSeam(YearMonth today) : m_restore([] { setToday(std::nullopt); }) {
     setToday(today);
@@ -53,5 +58,7 @@ void resetSeams() {
     setFontChooser(nullptr);
     setHelpViewer(nullptr);
     setProcessStarter(nullptr);
+    setSettings(nullptr);
+    setDownloader(nullptr);
     setToday(std::nullopt);
 }

@@ -7,6 +7,7 @@
 
 #include "host/today.h"
 
+class Downloader;
 class FileCalls;
 class FileChooser;
 class FontChooser;
@@ -14,6 +15,7 @@ class HelpViewer;
 class MessageBoxBackend;
 class PrinterBackend;
 class ProcessStarter;
+class Settings;
 
 class ScopedSeam {
   public:
@@ -25,6 +27,8 @@ class ScopedSeam {
     explicit ScopedSeam(FontChooser& chooser);
     explicit ScopedSeam(HelpViewer& viewer);
     explicit ScopedSeam(ProcessStarter& starter);
+    explicit ScopedSeam(Settings& settings);
+    explicit ScopedSeam(Downloader& downloader);
     // The date fixed; the clock again after.
     explicit ScopedSeam(YearMonth today);
     ~ScopedSeam();
@@ -36,5 +40,6 @@ class ScopedSeam {
 };
 
 // Every seam back at its default backend: standard error, no wait cursor, the POSIX
-// calls, no printer, choosers that cancel, no help or browser, the clock.
+// calls, no printer, choosers that cancel, no help or browser, no settings, no downloads,
+// the clock.
 void resetSeams();

@@ -34,7 +34,7 @@ class ShellFixture : public CoreTest {
     }
     bool enabled(uint16_t id) {
         TCommandEnabler ce{id};
-        window->CommandEnable(ce);
+        window->commandEnable(ce);
         return ce.enabled;
     }
 

@@ -1,0 +1,12 @@
+// TNumbersMDIChild::DspNumtkidou3: 各当選番号内での同一数字出現の統計, Numbers 3: the equal digits
+// within each winning number.
+
+#include "data/numinfo.h"
+#include "reports/past2/same_digits.h"
+#include "reports/report_window.h"
+
+void TNumbersMDIChild::DspNumtkidou3(ReportSurface& surface, int32_t pageWidth, int mode) {
+    const ReportLayout layout(*this, surface, mode);
+    drawSameDigits(layout, pageWidth, 3);
+    layout.endBatch();
+}
