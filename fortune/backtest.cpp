@@ -117,13 +117,10 @@ struct RandomDraws {
     std::vector<uint16_t> drawKey;
 };
 
-// Plays runs first to last - 1, each one ticket a draw, into their buyers and wins.
-// The runs draw from one generator in order, run after run: run r's tickets are numbers
-// r * count onwards of the generator seeded 1, wherever the runs are played.
-void playRuns(const RandomDraws& rd, int count, int first, int last, Buyer* buyers,
-              std::vector<Win>& wins) {
-    std::mt19937_64 rng(1);
-    skipTickets(rng, static_cast<unsigned long long>(first) * count);
+// Plays runs first to last - 1, each one ticket a draw, into their buyers and wins; rng
+// stands where run first's tickets start.
+void playRuns(const RandomDraws& rd, int count, int first, int last, std::mt19937_64 rng,
+              Buyer* buyers, std::vector<Win>& wins) {
     std::vector<uint16_t> tickets(count);
     for (int r = first; r < last; ++r) {
         drawTickets(rng, rd.game, tickets);
@@ -171,20 +168,26 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     for (int d = 0; d < bt.count; ++d)
         rd.drawKey[d] = rd.keyOf[rd.winning[d]];
 
-    // The runs are independent once each knows where its tickets start in the stream,
-    // so blocks of them play on threads of their own; each block skips to its start,
-    // which costs far less than drawing. The blocks' wins, put together in block order,
-    // are in run order as if played on one thread.
+    // The runs draw from one generator in order, run after run, so they are independent
+    // once each knows where its tickets start in the stream: blocks of them play on
+    // threads of their own, each given the generator moved on to its first run, which
+    // costs far less than drawing. The blocks' wins, put together in block order, are in
+    // run order as if played on one thread.
     const int blocks =
         static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
     std::vector<Buyer> buyers(runs);
     std::vector<std::vector<Win>> blockWins(blocks);
     {
+        const std::mt19937_64 seeded(1);
+        std::mt19937_64 rng = seeded;
         std::vector<std::jthread> threads;
         for (int b = 1; b < blocks; ++b) {
-            auto block = [&, b] {
-                playRuns(rd, bt.count, runs * b / blocks, runs * (b + 1) / blocks, buyers.data(),
-                         blockWins[b]);
+            const int first = runs * b / blocks;
+            const int last = runs * (b + 1) / blocks;
+            skipTickets(rng, static_cast<unsigned long long>(first - runs * (b - 1) / blocks) *
+                                 bt.count);
+            auto block = [&, b, first, last, rng] {
+                playRuns(rd, bt.count, first, last, rng, buyers.data(), blockWins[b]);
             };
             // Where no thread can start, the block plays here.
             try {
@@ -193,7 +196,7 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
                 block();
             }
         }
-        playRuns(rd, bt.count, 0, runs / blocks, buyers.data(), blockWins[0]);
+        playRuns(rd, bt.count, 0, runs / blocks, seeded, buyers.data(), blockWins[0]);
     }
     // The wins by draw, each draw's in run order: the blocks' wins, taken in block order,
     // are in run order, and a count of the wins of each draw places them.
