@@ -14,7 +14,8 @@
 
 namespace {
 
-// Threads for the random runs: more would wait on memory more than they gain.
+// Threads for the random runs at most, leaving the machine's other cores to the rest of
+// the desktop.
 constexpr unsigned kMaxThreads = 8;
 
 int modulusOf(int digits) {
@@ -288,12 +289,14 @@ Backtest runBacktest(const NumInfo* draws, int total, int range, int game, int p
             bt.methods[m].running = std::move(kept);
         }
     };
-    std::jthread methods;
-    try {
-        methods = std::jthread(playMethods);
-    } catch (const std::system_error&) {
-        playMethods();
-    }
-    playRandom(draws, game, play, bt);
+    {
+        std::jthread methods;
+        try {
+            methods = std::jthread(playMethods);
+        } catch (const std::system_error&) {
+            playMethods();
+        }
+        playRandom(draws, game, play, bt);
+    } // the methods' thread is done before bt is returned
     return bt;
 }
