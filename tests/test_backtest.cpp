@@ -185,8 +185,8 @@ TEST(BacktestTest, RandomRunsAreOneGeneratorRunAfterRun) {
                 const NumInfo& d = draws[bt.first + i];
                 const int ticket = static_cast<int>(rng() % (c.game == 3 ? 1000 : 10000));
                 const int winning = std::atoi(c.game == 3 ? d.num3 : d.num4);
-                const int64_t yen = ticketWinnings(
-                    ticket, winning, c.game == 3 ? d.num3kgk : d.num4kgk, c.game, c.play);
+                const int64_t yen =
+                    ticketWinnings(ticket, winning, amounts(d, c.game).yen.data(), c.game, c.play);
                 total += yen;
                 wins += yen > 0;
                 dry = yen > 0 ? 0 : dry + 1;
