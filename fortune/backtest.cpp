@@ -5,11 +5,11 @@
 #include <numeric>
 #include <random>
 #include <string_view>
-#include <system_error>
 #include <thread>
 
 #include "data/numinfo.h"
 #include "data/prize_rules.h"
+#include "fortune/side_by_side.h"
 #include "surface/helpers.h"
 
 namespace {
@@ -147,9 +147,42 @@ void playRuns(const RandomDraws& rd, int count, int first, int last, std::mt1993
     }
 }
 
+// The running figures of draws first to last - 1 from every win, sorted by draw
+// (drawStart[d]: draw d's first). Every run buys one ticket a draw, so the running net
+// orders as the running winnings do; those are kept sorted, and a win moves its run's
+// value up past the values it now exceeds, and only those shift.
+void runningFigures(const std::vector<Win>& wins, const std::vector<size_t>& drawStart, int first,
+                    int last, Backtest& bt) {
+    const int runs = kRandomRuns;
+    std::vector<int64_t> cumulative(runs, 0);
+    int64_t sum = 0;
+    for (size_t i = 0; i < drawStart[first]; ++i) {
+        cumulative[wins[i].run] += wins[i].amount;
+        sum += wins[i].amount;
+    }
+    std::vector<int64_t> sorted = cumulative;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t lo = (runs * 5 + 99) / 100 - 1;
+    const size_t hi = (runs * 95 + 99) / 100 - 1;
+    for (int d = first; d < last; ++d) {
+        for (size_t i = drawStart[d]; i < drawStart[d + 1]; ++i) {
+            int64_t& won = cumulative[wins[i].run];
+            const auto from = std::lower_bound(sorted.begin(), sorted.end(), won);
+            won += wins[i].amount;
+            const auto to = std::upper_bound(from, sorted.end(), won);
+            std::move(from + 1, to, from);
+            *(to - 1) = won;
+            sum += wins[i].amount;
+        }
+        const int64_t paid = (d + 1) * kTicketYen;
+        bt.mean.running[d] = roundedMean(sum, runs) - paid;
+        bt.p5.running[d] = sorted[lo] - paid;
+        bt.p95.running[d] = sorted[hi] - paid;
+    }
+}
+
 // The random baseline: the per-run totals summarised figure by figure, and the running
-// net per draw. Every run buys one ticket a draw, so the running net orders as the
-// running winnings do; those are kept sorted, and only the few runs that won move.
+// net per draw.
 void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     const int runs = kRandomRuns;
     RandomDraws rd{game, play, {}, {}, {}, {}};
@@ -176,66 +209,39 @@ void playRandom(const NumInfo* draws, int game, int play, Backtest& bt) {
     // run order as if played on one thread.
     const int blocks =
         static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
+    std::vector<std::mt19937_64> starts{std::mt19937_64(1)};
+    for (int b = 1; b < blocks; ++b) {
+        starts.push_back(starts.back());
+        skipTickets(starts.back(),
+                    static_cast<unsigned long long>(runs * b / blocks - runs * (b - 1) / blocks) *
+                        bt.count);
+    }
     std::vector<Buyer> buyers(runs);
     std::vector<std::vector<Win>> blockWins(blocks);
-    {
-        const std::mt19937_64 seeded(1);
-        std::mt19937_64 rng = seeded;
-        std::vector<std::jthread> threads;
-        for (int b = 1; b < blocks; ++b) {
-            const int first = runs * b / blocks;
-            const int last = runs * (b + 1) / blocks;
-            skipTickets(rng, static_cast<unsigned long long>(first - runs * (b - 1) / blocks) *
-                                 bt.count);
-            auto block = [&, b, first, last, rng] {
-                playRuns(rd, bt.count, first, last, rng, buyers.data(), blockWins[b]);
-            };
-            // Where no thread can start, the block plays here.
-            try {
-                threads.emplace_back(block);
-            } catch (const std::system_error&) {
-                block();
-            }
-        }
-        playRuns(rd, bt.count, 0, runs / blocks, seeded, buyers.data(), blockWins[0]);
-    }
+    sideBySide(blocks, [&](int b) {
+        playRuns(rd, bt.count, runs * b / blocks, runs * (b + 1) / blocks, starts[b], buyers.data(),
+                 blockWins[b]);
+    });
     // The wins by draw, each draw's in run order: the blocks' wins, taken in block order,
     // are in run order, and a count of the wins of each draw places them.
-    std::vector<size_t> place(bt.count + 1, 0);
+    std::vector<size_t> drawStart(bt.count + 1, 0);
     for (const std::vector<Win>& block : blockWins)
         for (const Win& w : block)
-            ++place[w.draw + 1];
-    std::partial_sum(place.begin(), place.end(), place.begin());
-    std::vector<Win> wins(place.back());
+            ++drawStart[w.draw + 1];
+    std::partial_sum(drawStart.begin(), drawStart.end(), drawStart.begin());
+    std::vector<Win> wins(drawStart.back());
+    std::vector<size_t> place = drawStart;
     for (const std::vector<Win>& block : blockWins)
         for (const Win& w : block)
             wins[place[w.draw]++] = w;
 
-    // The running winnings of every run, sorted; a win moves its run's value up past the
-    // values it now exceeds, and only those shift.
-    std::vector<int64_t> cumulative(runs, 0);
-    std::vector<int64_t> sorted(runs, 0);
-    int64_t sum = 0;
-    const size_t lo = (runs * 5 + 99) / 100 - 1;
-    const size_t hi = (runs * 95 + 99) / 100 - 1;
-    auto next = wins.begin();
+    // The running figures in stretches of draws side by side, each starting from the
+    // wins before it.
     for (PlayFigures* f : {&bt.mean, &bt.p5, &bt.p95})
-        f->running.reserve(bt.count);
-    for (int d = 0; d < bt.count; ++d) {
-        for (; next != wins.end() && next->draw == d; ++next) {
-            int64_t& won = cumulative[next->run];
-            const auto from = std::lower_bound(sorted.begin(), sorted.end(), won);
-            won += next->amount;
-            const auto to = std::upper_bound(from, sorted.end(), won);
-            std::move(from + 1, to, from);
-            *(to - 1) = won;
-            sum += next->amount;
-        }
-        const int64_t paid = (d + 1) * kTicketYen;
-        bt.mean.running.push_back(roundedMean(sum, runs) - paid);
-        bt.p5.running.push_back(sorted[lo] - paid);
-        bt.p95.running.push_back(sorted[hi] - paid);
-    }
+        f->running.resize(bt.count);
+    sideBySide(blocks, [&](int s) {
+        runningFigures(wins, drawStart, bt.count * s / blocks, bt.count * (s + 1) / blocks, bt);
+    });
 
     std::vector<PlayFigures> all;
     all.reserve(runs);
@@ -268,8 +274,8 @@ Backtest runBacktest(const NumInfo* draws, int total, int range, int game, int p
     bt.count = std::max(0, total - bt.first);
     if (bt.count == 0)
         return bt;
-    // The methods' tickets and the random runs fill separate figures: the methods play
-    // on a thread of their own while the runs play.
+    // The methods' tickets and the random runs fill separate figures, so they play side
+    // by side.
     auto playMethods = [&] {
         for (int m = 0; m < 7; ++m) {
             Buyer b;
@@ -289,14 +295,11 @@ Backtest runBacktest(const NumInfo* draws, int total, int range, int game, int p
             bt.methods[m].running = std::move(kept);
         }
     };
-    {
-        std::jthread methods;
-        try {
-            methods = std::jthread(playMethods);
-        } catch (const std::system_error&) {
+    sideBySide(2, [&](int t) {
+        if (t == 0)
+            playRandom(draws, game, play, bt);
+        else
             playMethods();
-        }
-        playRandom(draws, game, play, bt);
-    } // the methods' thread is done before bt is returned
+    });
     return bt;
 }

@@ -5,12 +5,11 @@
 #include <bit>
 #include <cstring>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "data/numinfo.h"
 #include "fortune/auto_groups.h"
+#include "fortune/side_by_side.h"
 #include "surface/helpers.h"
 #include "surface/report_surface.h"
 
@@ -546,22 +545,12 @@ void InitTblMak() {
     urazennum3 = urazennum41 = urazennum42 = 0;
 
     // Every part depends only on the draws and writes its own forecasts, so the parts
-    // of both games run side by side; where no thread can start, a part runs here.
+    // of both games run side by side: task t is part t / 2 of Numbers 3 (t even) or 4.
     const int parts = std::clamp(draws / kPartDraws, 1, kMaxParts);
-    {
-        std::vector<std::jthread> threads;
-        for (GameDraws* g : {&draws3, &draws4})
-            for (int p = g == &draws3 ? 1 : 0; p < parts; ++p) {
-                const int first = draws * p / parts;
-                const int last = draws * (p + 1) / parts;
-                try {
-                    threads.emplace_back(passPart, std::ref(*g), first, last);
-                } catch (const std::system_error&) {
-                    passPart(*g, first, last);
-                }
-            }
-        passPart(draws3, 0, draws / parts);
-    }
+    sideBySide(2 * parts, [&](int t) {
+        const int p = t / 2;
+        passPart(t % 2 == 0 ? draws3 : draws4, draws * p / parts, draws * (p + 1) / parts);
+    });
     storeForecasts(draws3);
     storeForecasts(draws4);
 
