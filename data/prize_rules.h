@@ -16,6 +16,9 @@ inline constexpr int kPlayBox = 2;
 inline constexpr int kPlaySet = 3;
 inline constexpr int kPlayMini = 4; // Numbers 3 only
 
+// The price of one ticket (a unit) for one draw, in every way of play.
+inline constexpr int64_t kTicketYen = 200;
+
 // The digits of value (digits of them, leading zeros included) in ascending order, as a
 // value: a ticket matches a draw in some order exactly when their keys are equal.
 uint16_t boxKey(int value, int digits);

@@ -1,0 +1,34 @@
+#pragma once
+// NUMBERS.TKT rewritten as safely as NUMBERS.DAT, and the check of the player's tickets
+// against the draws a merge has just added.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "data/tickets.h"
+
+enum class TicketSave {
+    Saved,
+    Changed,   // another program rewrote the file since it was read: nothing written
+    Failed,    // the file is unchanged (message 44, or 25 naming a name in the way)
+    Unflushed, // the file is the new one, but its folder could not be flushed (message 44)
+};
+// Writes tickets to NUMBERS.TKT through a temporary file under the writers' lock, when the
+// file as read under the lock is still the one loaded read (its bytes, or missing both).
+// Changed shows message 43; the caller reads the file again.
+TicketSave saveTickets(std::span<const Ticket> tickets, const TicketList& loaded);
+
+// The tickets of NUMBERS.TKT for the window: a damaged file is refused with message 40
+// naming its line, an unreadable one with message 45; the list is then empty, and the file
+// is left as it is.
+TicketList loadTickets();
+
+// The lines of the wins, one a line: the draw, the game, the number, the way of play, the
+// units and the prize for them.
+std::string winLines(std::span<const TicketWin> wins, std::span<const Ticket> tickets);
+
+// After a merge added draws first to last: when a ticket of NUMBERS.TKT covers one of
+// them, message 41 lists each win, or message 42 says that none won. Nothing is shown
+// when no ticket covers them; a damaged file shows its message (loadTickets).
+void checkNewDraws(uint16_t first, uint16_t last);
