@@ -224,3 +224,38 @@ TicketTotals& operator+=(TicketTotals& sum, const TicketTotals& more) {
     sum.won += more.won;
     return sum;
 }
+
+TicketFigures ticketFigures(std::span<const Ticket> tickets, const NumInfo* draws, size_t count) {
+    TicketFigures f;
+    for (const Ticket& t : tickets) {
+        f.results.push_back(ticketResults(t, draws, count));
+        f.totals.push_back(ticketTotals(t, f.results.back()));
+        f.sums[0] += f.totals.back();
+        f.sums[t.game == 3 ? 1 : 2] += f.totals.back();
+        if (f.results.back().empty())
+            continue;
+        const uint16_t first = f.results.back().front().draw;
+        const uint16_t last = f.results.back().back().draw;
+        f.first = f.first == 0 ? first : std::min(f.first, first);
+        f.last = std::max(f.last, last);
+    }
+    if (f.first == 0)
+        return f;
+    const size_t span = f.last - f.first + 1u;
+    std::array<std::vector<int64_t>, 3> change;
+    for (std::vector<int64_t>& c : change)
+        c.assign(span, 0);
+    for (size_t i = 0; i < tickets.size(); ++i) {
+        const int64_t price = tickets[i].units * kTicketYen;
+        for (const TicketDraw& r : f.results[i]) {
+            for (const size_t s : {size_t{0}, size_t(tickets[i].game == 3 ? 1 : 2)})
+                change[s][r.draw - f.first] += r.won - price;
+        }
+    }
+    for (size_t s = 0; s < change.size(); ++s) {
+        int64_t balance = 0;
+        for (const int64_t c : change[s])
+            f.running[s].push_back(balance += c);
+    }
+    return f;
+}

@@ -3,6 +3,7 @@
 // import and export), and what a ticket won in each draw it covers, by the prize rules the
 // money simulation uses.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -106,3 +107,18 @@ struct TicketTotals {
 // The totals of the results of ticket.
 TicketTotals ticketTotals(const Ticket& ticket, std::span<const TicketDraw> results);
 TicketTotals& operator+=(TicketTotals& sum, const TicketTotals& more);
+
+// What the report of the tickets shows: each ticket's drawn draws and totals, the totals
+// overall and per game, and the running balance after each draw of the span the drawn
+// tickets cover.
+struct TicketFigures {
+    std::vector<std::vector<TicketDraw>> results; // a list a ticket, in the list's order
+    std::vector<TicketTotals> totals;             // a ticket's
+    std::array<TicketTotals, 3> sums;             // all the tickets, Numbers 3's, Numbers 4's
+    // The drawn span, first to last; none (first 0) when no ticket's draw is drawn yet.
+    uint16_t first = 0;
+    uint16_t last = 0;
+    // The balance of each of sums after each draw of the span, at [draw - first].
+    std::array<std::vector<int64_t>, 3> running;
+};
+TicketFigures ticketFigures(std::span<const Ticket> tickets, const NumInfo* draws, size_t count);

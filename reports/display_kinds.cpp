@@ -1,5 +1,6 @@
 #include "reports/display_kinds.h"
 
+#include <algorithm>
 #include <array>
 
 #include "reports/param_adjustments.h"
@@ -95,12 +96,19 @@ constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
      nullptr, nullptr, D::None, kPortrait, kTransitions3},
     {44, kCommandTransitions4, "遷移表４", D::Range, N, 62, E::None, &C::drawTransitions, nullptr,
      nullptr, nullptr, D::None, kPortrait, kTransitions4},
+    {53, kCommandTicketResults, "購入番号の成績", D::None, 0, 0, E::Width, nullptr,
+     &C::drawTickets},
 }};
 
 } // namespace
 
 const DisplayKind* displayKind(uint16_t kind) {
-    return kind >= 1 && kind <= kDisplayKinds.size() ? &kDisplayKinds[kind - 1] : nullptr;
+    const auto row = std::ranges::find(kDisplayKinds, kind, &DisplayKind::kind);
+    return row == kDisplayKinds.end() ? nullptr : &*row;
+}
+
+std::span<const DisplayKind> displayKinds() {
+    return kDisplayKinds;
 }
 
 PageOrientation pageOrientation(uint16_t kind) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "host/printer.h"
@@ -65,9 +66,11 @@ struct DisplayKind {
     std::array<ReportDialog, 2> dialogs() const { return {dialog, thenDialog}; }
 };
 
-inline constexpr uint16_t kDisplayKindCount = 44;
+// The rows of the table; the kinds rise, and may leave numbers out.
+inline constexpr uint16_t kDisplayKindCount = 45;
+std::span<const DisplayKind> displayKinds();
 
-// The row of kind 1 to kDisplayKindCount, or null.
+// The row of kind, or null.
 const DisplayKind* displayKind(uint16_t kind);
 // The paper a print of kind starts on (its row's orientation); portrait for a kind not in
 // the table.

@@ -69,6 +69,7 @@ inline constexpr uint16_t kCommandBlanks3 = 212;
 inline constexpr uint16_t kCommandBlanks4 = 213;
 inline constexpr uint16_t kCommandTransitions3 = 214;
 inline constexpr uint16_t kCommandTransitions4 = 215;
+inline constexpr uint16_t kCommandTicketResults = 230;
 inline constexpr uint16_t IDM_DATSET = 147;
 inline constexpr uint16_t kCommandDownloadAddresses = 206;
 inline constexpr uint16_t IDM_FNTCHG = 158;
@@ -148,6 +149,7 @@ inline constexpr std::array kMenu1{
     MenuItem{1, "", 0},
     MenuItem{1, "当選金額の数字別期待値(&K)...", IDM_NUMKIT},
     MenuItem{1, "当選金額の平均値(&H)", IDM_NUMAVE},
+    MenuItem{1, "購入番号の成績(&T)", kCommandTicketResults},
 
     MenuItem{0, "過去の情報２(&J)", 0, true},
     MenuItem{1, "当選番号折れ線グラフ表示(&T)", 0, true},

@@ -553,17 +553,23 @@ TEST_F(ShellTest, WindowCommandsAndExit) {
 }
 
 TEST_F(ShellTest, DisplayKindsTableIsComplete) {
-    for (uint16_t kind = 1; kind <= kDisplayKindCount; ++kind) {
+    // Kinds 1 to 44 each, then the program's later kinds, rising.
+    uint16_t previous = 0;
+    for (const DisplayKind& r : displayKinds()) {
+        const uint16_t kind = r.kind;
         SCOPED_TRACE(kind);
+        EXPECT_TRUE(kind > previous && (kind <= 44 ? kind == previous + 1 : true));
+        previous = kind;
         const DisplayKind* row = displayKind(kind);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->kind, kind);
+        ASSERT_EQ(row, &r);
         EXPECT_EQ(displayKindOfCommand(row->commandId), row);
         EXPECT_FALSE(row->title.empty());
         EXPECT_EQ(row->pagedMethod != nullptr && row->extent == PageExtent::None, false);
     }
     EXPECT_EQ(displayKind(0), nullptr);
-    EXPECT_EQ(displayKind(kDisplayKindCount + 1), nullptr);
+    EXPECT_EQ(displayKind(45), nullptr);
+    EXPECT_EQ(displayKind(previous + 1), nullptr);
+    EXPECT_EQ(displayKinds().size(), kDisplayKindCount);
 }
 
 // A report draws with dspsts at its own kind, whatever another window's drawing left there:

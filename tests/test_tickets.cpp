@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -23,6 +25,7 @@
 #include "tests/support/core_test.h"
 
 namespace fs = std::filesystem;
+using Json = nlohmann::json;
 
 namespace {
 
@@ -298,6 +301,100 @@ TEST_F(TicketTest, TheCheckListsEachWinOrSaysNoneWon) {
     fs::remove("NUMBERS.TKT");
     checkNewDraws(1, 3);
     EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(TicketTest, TheCommandPrintsTheTicketsAndTheirResults) {
+    writeFile("NUMBERS.TKT", ticketsCsv(std::vector<Ticket>{
+                                 ticket(3, "321", kPlayBox, 2, 1, 3, "a, b"),
+                                 ticket(4, "1234", kPlayStraight, 1, 3, 5),
+                                 ticket(3, "123", kPlayStraight, 1, 4, 4),
+                             }));
+    const ReportRun run = runReport("tickets");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json out = Json::parse(run.out);
+    ASSERT_EQ(out["tickets"].size(), 3u);
+    EXPECT_EQ(out["tickets"][0],
+              Json::parse(R"({"game":3,"number":"321","play":"box","units":2,"first":1,"last":3,
+                              "memo":"a, b","results":[{"draw":1,"won":30000},{"draw":2,"won":0},
+                              {"draw":3,"won":0}]})"));
+    // Partly drawn, and not drawn yet.
+    EXPECT_EQ(out["tickets"][1]["results"], Json::parse(R"([{"draw":3,"won":0}])"));
+    EXPECT_EQ(out["tickets"][2]["results"], Json::array());
+    EXPECT_EQ(out["spent"], 1400);
+    EXPECT_EQ(out["won"], 30000);
+    EXPECT_EQ(out["balance"], 28600);
+}
+
+TEST_F(TicketTest, TheCheckOfADrawSaysByItsStatusWhetherATicketWon) {
+    writeFile("NUMBERS.TKT", ticketsCsv(std::vector<Ticket>{
+                                 ticket(3, "321", kPlayBox, 2, 1, 3),
+                                 ticket(3, "923", kPlayMini, 1, 1, 1, "mini"),
+                             }));
+    const ReportRun wins = runReport("tickets --check 1");
+    ASSERT_EQ(wins.status, 0) << wins.err;
+    EXPECT_EQ(Json::parse(wins.out), Json::parse(R"({"draw":1,"wins":[
+                  {"game":3,"number":"321","play":"box","units":2,"first":1,"last":3,"memo":"",
+                   "won":30000},
+                  {"game":3,"number":"923","play":"mini","units":1,"first":1,"last":1,
+                   "memo":"mini","won":9000}],"won":39000})"));
+
+    struct Case {
+        const char* args;
+        int status;
+        std::string err;
+    };
+    const std::string invalid = "入力値が不正です。再入力してください。\n";
+    const std::vector<Case> cases{
+        {"tickets --check 2", 3, ""},      {"tickets --check 4", 2, invalid}, // not drawn yet
+        {"tickets --check 0", 2, invalid}, {"tickets --check x", 2, invalid},
+        {"tickets --check", 2, invalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ReportRun run = runReport(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        if (c.status == 3)
+            EXPECT_EQ(Json::parse(run.out), Json::parse(R"({"draw":2,"wins":[],"won":0})"));
+    }
+
+    // Without the file there are no tickets; a damaged one is refused, naming its line.
+    fs::remove("NUMBERS.TKT");
+    EXPECT_EQ(runReport("tickets --check 1").status, 3);
+    EXPECT_EQ(Json::parse(runReport("tickets").out),
+              Json::parse(R"({"tickets":[],"spent":0,"won":0,"balance":0})"));
+    writeFile("NUMBERS.TKT", "game,number\n");
+    const ReportRun damaged = runReport("tickets");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.out, "");
+    EXPECT_EQ(damaged.err, "「NUMBERS.TKT」の1行目が不正なため、購入番号を読み込めませんでした。"
+                           "ファイルは変更していません。\n");
+}
+
+// The report says why it has no tickets to show, in place of its figures.
+TEST_F(TicketTest, TheReportSaysWhenThereIsNothingToShow) {
+    struct Case {
+        const char* name;
+        std::string file; // none when empty
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {"no file", "", "購入番号がありません。ファイルの「購入番号の管理」で登録してください。"},
+        {"a damaged file", "game,number,play,units,first,last,memo\n3,12,box,1,1,1,\n",
+         "「NUMBERS.TKT」の2行目が不正なため、購入番号を読み込めませんでした。ファイルは変更して"
+         "いません。"},
+        {"tickets not drawn yet", "game,number,play,units,first,last,memo\n3,123,box,1,4,9,\n",
+         "購入番号の対象回はまだ抽選されていません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove("NUMBERS.TKT");
+        if (!c.file.empty())
+            writeFile("NUMBERS.TKT", c.file);
+        const ReportRun run = runReport("53");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("\"text\":\"" + c.line + "\""), std::string::npos) << run.out;
+    }
 }
 
 } // namespace
