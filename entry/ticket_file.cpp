@@ -80,18 +80,25 @@ TicketList loadTickets() {
     return list;
 }
 
+std::string ticketText(const Ticket& t) {
+    const std::string gap(kTicketGap);
+    return std::string(kGameNames[t.game == 3 ? 0 : 1]) + gap + t.number + gap +
+           std::string(kTicketPlays[t.play - 1]) + gap + SubLtoa(static_cast<uint32_t>(t.units)) +
+           std::string(kTicketUnits);
+}
+
+std::string drawsText(uint16_t first, uint16_t last) {
+    return first == last ? drawText(first)
+                         : drawText(first) + std::string(kTicketDrawsTo) + drawText(last);
+}
+
 std::string winLines(std::span<const TicketWin> wins, std::span<const Ticket> tickets) {
     std::string text;
     for (const TicketWin& w : wins) {
-        const Ticket& t = tickets[w.ticket];
         if (!text.empty())
             text += '\n';
-        text += drawText(w.draw) + std::string(kTicketGap) +
-                std::string(kGameNames[t.game == 3 ? 0 : 1]) + std::string(kTicketGap) + t.number +
-                std::string(kTicketGap) + std::string(kTicketPlays[t.play - 1]) +
-                std::string(kTicketGap) + SubLtoa(static_cast<uint32_t>(t.units)) +
-                std::string(kTicketUnits) + std::string(kTicketGap) + amountText(w.won) +
-                std::string(kTicketYenUnit);
+        text += drawText(w.draw) + std::string(kTicketGap) + ticketText(tickets[w.ticket]) +
+                std::string(kTicketGap) + amountText(w.won) + std::string(kTicketYenUnit);
     }
     return text;
 }
@@ -107,8 +114,5 @@ void checkNewDraws(uint16_t first, uint16_t last) {
         SubMsgBox(41, 0, winLines(wins, list.tickets));
         return;
     }
-    const std::string draws = first == last
-                                  ? drawText(first)
-                                  : drawText(first) + std::string(kTicketDrawsTo) + drawText(last);
-    SubMsgBox(42, 0, draws);
+    SubMsgBox(42, 0, drawsText(first, last));
 }

@@ -24,6 +24,12 @@ TicketSave saveTickets(std::span<const Ticket> tickets, const TicketList& loaded
 // is left as it is.
 TicketList loadTickets();
 
+// A ticket as the messages and the list name it: the game, the number, the way of play and
+// the units ("ナンバーズ３　321　ボックス　2口").
+std::string ticketText(const Ticket& ticket);
+// Draws first to last: "第7,055回", or "第7,055回～第7,060回".
+std::string drawsText(uint16_t first, uint16_t last);
+
 // The lines of the wins, one a line: the draw, the game, the number, the way of play, the
 // units and the prize for them.
 std::string winLines(std::span<const TicketWin> wins, std::span<const Ticket> tickets);

@@ -70,6 +70,7 @@ inline constexpr uint16_t kCommandBlanks4 = 213;
 inline constexpr uint16_t kCommandTransitions3 = 214;
 inline constexpr uint16_t kCommandTransitions4 = 215;
 inline constexpr uint16_t kCommandTicketResults = 230;
+inline constexpr uint16_t kCommandTickets = 231;
 inline constexpr uint16_t IDM_DATSET = 147;
 inline constexpr uint16_t kCommandDownloadAddresses = 206;
 inline constexpr uint16_t IDM_FNTCHG = 158;
@@ -114,6 +115,7 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "通常の起動(&T)", IDM_BRUDEF},
     MenuItem{1, "データ基準の変更(&C)...", IDM_DATKIJCHG},
     MenuItem{1, "データの点検(&K)...", kCommandAmountCheck},
+    MenuItem{1, "購入番号の管理(&T)...", kCommandTickets},
     MenuItem{1, "", 0},
     MenuItem{1, "印刷(&P)...", IDM_PRINT},
     MenuItem{1, "一気印刷(&I)...", IDM_IKIPRINT},

@@ -248,6 +248,11 @@ void QtDialogHost::addItem(int id, std::string_view text) {
     }
 }
 
+void QtDialogHost::clearItems(int id) {
+    if (auto* list = qobject_cast<QListWidget*>(m_open ? m_open->control(id) : nullptr))
+        list->clear();
+}
+
 bool QtDialogHost::isItemChecked(int id, int index) {
     auto* list = qobject_cast<QListWidget*>(m_open ? m_open->control(id) : nullptr);
     QListWidgetItem* item = list ? list->item(index) : nullptr;

@@ -199,11 +199,13 @@ void TNumbersMDIChild::drawTickets(ReportSurface& surface, int32_t pageWidth, in
     for (int l = top; l <= top + 2 * kSteps; ++l)
         graph.labels.push_back({l, amountText((zero - l) * step)});
     graph.labels.push_back({bottom + 4, std::string(kTicketsDraws)});
-    // The games' lines first, so that the line of all the tickets stays on top of them.
+    // The games' lines first, so that the line of all the tickets stays on top of them; a
+    // game without a drawn ticket has none.
     for (const size_t s : {size_t{1}, size_t{2}, size_t{0}})
-        graph.series.push_back({kSumColours[s], [&, s](int k) {
-                                    return yOf(f.running[s][static_cast<size_t>(k - f.first)]);
-                                }});
+        if (f.sums[s].draws > 0)
+            graph.series.push_back({kSumColours[s], [&, s](int k) {
+                                        return yOf(f.running[s][static_cast<size_t>(k - f.first)]);
+                                    }});
     drawGraph(layout, pageWidth, graph, f.first, f.last);
     layout.endBatch(line + kGraphLines);
 }
