@@ -21,8 +21,8 @@ namespace {
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
-// A figure as JSON: a number, null for an empty optional, an object for a struct that
-// lists its fields, an array for the rest.
+// A figure as JSON: a number, a string, null for an empty optional, an object for a struct
+// that lists its fields, an array for the rest.
 template <class T> Json toJson(const T& value);
 
 struct JsonFields {
@@ -33,7 +33,7 @@ struct JsonFields {
 };
 
 template <class T> Json toJson(const T& value) {
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (IsOptional<T>::value) {
         return value ? toJson(*value) : Json(nullptr);

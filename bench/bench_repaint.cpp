@@ -2,7 +2,8 @@
 // through the QtSurface the window paints with: the list of kind 10 (down the middle of
 // its rows) and the graphs of kinds 21, 25 and 37 (across the middle of their columns);
 // and the creation of the money simulation's window, where its figures are computed, and of
-// each statistics window (kinds 39 to 44) with its first paint.
+// each statistics window (kinds 39 on, every row of the display-kind table with
+// statistics) with its first paint.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include "platform/headless/scripted_message_box.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_surface.h"
+#include "reports/display_kinds.h"
 #include "reports/report_params.h"
 #include "reports/report_window.h"
 #include "scripts/sample_history.h"
@@ -154,6 +156,13 @@ void BM_CreateStatsWindow(benchmark::State& state) {
     });
 }
 
+// Every statistics kind of the display-kind table, so that a new kind is measured too.
+void statisticsKinds(benchmark::internal::Benchmark* b) {
+    for (const DisplayKind& row : displayKinds())
+        if (row.statistics.any())
+            b->Arg(row.kind);
+}
+
 BENCHMARK(BM_RepaintFullList)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
@@ -175,7 +184,7 @@ BENCHMARK(BM_CreateMoneySimulation)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CreateStatsWindow)
-    ->DenseRange(39, 44)
+    ->Apply(statisticsKinds)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

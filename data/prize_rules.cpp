@@ -38,8 +38,14 @@ bool allSame(std::string_view number) {
     return number.find_first_not_of(number.front()) == std::string_view::npos;
 }
 
-// The different orders of the number's digits: 6 for 123, 3 for 112, 24 for 1234, 12 for
-// 1123, 6 for 1122, 4 for 1112, 1 when all are equal.
+// Whether a game's prize at index (straight, box, set-straight, set-box, Mini) exists for a
+// number: straight and Mini always, the others unless its digits are all equal.
+bool prizeExists(size_t index, bool allEqual) {
+    return index == 0 || index == 4 || !allEqual;
+}
+
+} // namespace
+
 uint32_t ordersOf(std::string_view number) {
     // A digit character's value is its low four bits. Each step is exact: the orders of
     // the first i digits are a whole number.
@@ -51,14 +57,6 @@ uint32_t ordersOf(std::string_view number) {
     }
     return orders;
 }
-
-// Whether a game's prize at index (straight, box, set-straight, set-box, Mini) exists for a
-// number: straight and Mini always, the others unless its digits are all equal.
-bool prizeExists(size_t index, bool allEqual) {
-    return index == 0 || index == 4 || !allEqual;
-}
-
-} // namespace
 
 uint16_t boxKey(int value, int digits) {
     return digitKeys(digits)[value];

@@ -4,10 +4,12 @@
 // make a Qt font of an offered size without undefined behaviour.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "fuzz/fuzz_support.h"
@@ -16,14 +18,21 @@
 
 namespace {
 
-// The font database needs an application; no screen is needed.
+// The font database needs an application; no screen is needed. The application must go
+// before Qt's per-thread font cache does, or the cache's fonts are never freed: its end
+// is registered after a first font has made that cache.
 void startQt() {
     static int argc = 1;
     static char name[] = "fuzz_font_file";
     static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = nullptr;
+    if (app)
+        return;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    app = new QGuiApplication(argc, argv);
+    (void)QFontMetrics(QFont()).height();
+    std::atexit([] { delete app; });
 }
 
 void checkQtFont(const LogFont& record) {

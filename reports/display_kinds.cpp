@@ -1,7 +1,6 @@
 #include "reports/display_kinds.h"
 
 #include <algorithm>
-#include <array>
 
 #include "reports/param_adjustments.h"
 #include "reports/report_window.h"
@@ -27,11 +26,19 @@ constexpr Statistics kBlanks3{3, &statsFiguresOf<&blankFigures>};
 constexpr Statistics kBlanks4{4, &statsFiguresOf<&blankFigures>};
 constexpr Statistics kTransitions3{3, &statsFiguresOf<&transitionFigures>};
 constexpr Statistics kTransitions4{4, &statsFiguresOf<&transitionFigures>};
+constexpr Statistics kSums3{3, &statsFiguresOf<&sumFigures>};
+constexpr Statistics kSums4{4, &statsFiguresOf<&sumFigures>};
+constexpr Statistics kPairs3{3, &statsFiguresOf<&pairFigures>};
+constexpr Statistics kPairs4{4, &statsFiguresOf<&pairFigures>};
+constexpr Statistics kRankings3{3, &statsFiguresOf<&rankingFigures>};
+constexpr Statistics kRankings4{4, &statsFiguresOf<&rankingFigures>};
+constexpr Statistics kNotDrawn3{3, &statsFiguresOf<&notDrawnFigures>};
+constexpr Statistics kNotDrawn4{4, &statsFiguresOf<&notDrawnFigures>};
 
 // kind, command, title, dialog, copies, lines, extent, method, and the adjustments
 // before and after the dialog, a second dialog, the paper's orientation and the
 // statistics where a kind has them
-constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
+constexpr DisplayKind kDisplayKinds[] = {
     {1, IDM_NUMAVE, "平均値", D::None, 0, 18, E::None, &C::DspNumave, nullptr},
     {2, IDM_NUMKIT, "期待値", D::Range, N, 17, E::None, &C::DspNumkit, nullptr},
     {3, IDM_NUMMINKIN, "ミニの金額一覧", D::None, 0, 26, E::None, &C::DspNumminkin, nullptr},
@@ -96,19 +103,48 @@ constexpr std::array<DisplayKind, kDisplayKindCount> kDisplayKinds{{
      nullptr, nullptr, D::None, kPortrait, kTransitions3},
     {44, kCommandTransitions4, "遷移表４", D::Range, N, 62, E::None, &C::drawTransitions, nullptr,
      nullptr, nullptr, D::None, kPortrait, kTransitions4},
+    {45, kCommandSums3, "数字の合計３", D::Range, N, 39, E::None, &C::drawSums, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kSums3},
+    {46, kCommandSums4, "数字の合計４", D::Range, N, 48, E::None, &C::drawSums, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kSums4},
+    {47, kCommandPairs3, "ペア数字３", D::Range, N, 22, E::None, &C::drawPairs, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kPairs3},
+    {48, kCommandPairs4, "ペア数字４", D::Range, N, 22, E::None, &C::drawPairs, nullptr, nullptr,
+     nullptr, D::None, kPortrait, kPairs4},
+    {49, kCommandPrizeRanking3, "金額ランキング３", D::Range, N, 51, E::None, &C::drawRankings,
+     nullptr, nullptr, nullptr, D::None, kPortrait, kRankings3},
+    {50, kCommandPrizeRanking4, "金額ランキング４", D::Range, N, 51, E::None, &C::drawRankings,
+     nullptr, nullptr, nullptr, D::None, kPortrait, kRankings4},
+    {51, kCommandNotDrawn3, "出ていない番号３", D::Range, N, 54, E::None, &C::drawNotDrawn, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kNotDrawn3},
+    {52, kCommandNotDrawn4, "出ていない番号４", D::Range, N, 54, E::None, &C::drawNotDrawn, nullptr,
+     nullptr, nullptr, D::None, kPortrait, kNotDrawn4},
     {53, kCommandTicketResults, "購入番号の成績", D::None, 0, 0, E::Width, nullptr,
      &C::drawTickets},
-}};
+};
+
+// A kind is found by its number, so the table needs no row for a kind not built here.
+constexpr bool ascendingKinds() {
+    for (size_t i = 1; i < std::size(kDisplayKinds); ++i)
+        if (kDisplayKinds[i - 1].kind >= kDisplayKinds[i].kind)
+            return false;
+    return true;
+}
+static_assert(ascendingKinds(), "the rows are in ascending order of kind");
+static_assert(std::size(kDisplayKinds) > 0 &&
+                  kDisplayKinds[std::size(kDisplayKinds) - 1].kind == kLastDisplayKind,
+              "kLastDisplayKind is the last row's kind");
 
 } // namespace
 
-const DisplayKind* displayKind(uint16_t kind) {
-    const auto row = std::ranges::find(kDisplayKinds, kind, &DisplayKind::kind);
-    return row == kDisplayKinds.end() ? nullptr : &*row;
-}
-
 std::span<const DisplayKind> displayKinds() {
     return kDisplayKinds;
+}
+
+const DisplayKind* displayKind(uint16_t kind) {
+    const auto row = std::lower_bound(std::begin(kDisplayKinds), std::end(kDisplayKinds), kind,
+                                      [](const DisplayKind& r, uint16_t k) { return r.kind < k; });
+    return row != std::end(kDisplayKinds) && row->kind == kind ? row : nullptr;
 }
 
 PageOrientation pageOrientation(uint16_t kind) {

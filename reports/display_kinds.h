@@ -66,11 +66,12 @@ struct DisplayKind {
     std::array<ReportDialog, 2> dialogs() const { return {dialog, thenDialog}; }
 };
 
-// The rows of the table; the kinds rise, and may leave numbers out.
-inline constexpr uint16_t kDisplayKindCount = 45;
-std::span<const DisplayKind> displayKinds();
+// The highest kind of the table.
+inline constexpr uint16_t kLastDisplayKind = 53;
 
-// The row of kind, or null.
+// The rows in ascending order of kind.
+std::span<const DisplayKind> displayKinds();
+// The row of kind, or null for a kind not in the table.
 const DisplayKind* displayKind(uint16_t kind);
 // The paper a print of kind starts on (its row's orientation); portrait for a kind not in
 // the table.

@@ -140,6 +140,10 @@ class TNumbersMDIChild {
     void drawDigitDraws(ReportSurface& surface, int mode);
     void drawBlanks(ReportSurface& surface, int mode);
     void drawTransitions(ReportSurface& surface, int mode);
+    void drawSums(ReportSurface& surface, int mode);
+    void drawPairs(ReportSurface& surface, int mode);
+    void drawRankings(ReportSurface& surface, int mode);
+    void drawNotDrawn(ReportSurface& surface, int mode);
     void drawTickets(ReportSurface& surface, int32_t pageWidth, int mode);
 
     // Stops the slide timer (the report does at its last frame).

@@ -6,10 +6,15 @@
 
 #include "stats/appearance.h"
 #include "stats/blanks.h"
+#include "stats/not_drawn.h"
+#include "stats/pairs.h"
+#include "stats/rankings.h"
 #include "stats/stats.h"
+#include "stats/sums.h"
 #include "stats/transitions.h"
 
-using StatsFigures = std::variant<AppearanceFigures, BlankFigures, TransitionFigures>;
+using StatsFigures = std::variant<AppearanceFigures, BlankFigures, TransitionFigures, SumFigures,
+                                  PairFigures, RankingFigures, NotDrawnFigures>;
 
 struct Statistics {
     int game = 0; // 0 for a kind that is not a statistics kind

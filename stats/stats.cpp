@@ -10,6 +10,13 @@ int StatsRange::digit(int i, int p) const {
     return (winningNumber(first[i], game)[static_cast<size_t>(p)] & 0x0F) % 10;
 }
 
+int StatsRange::value(int i) const {
+    int v = 0;
+    for (int p = 0; p < digits(); ++p)
+        v = v * 10 + digit(i, p);
+    return v;
+}
+
 StatsRange latestDraws(const NumInfo* draws, int total, int range, int game) {
     const int n = std::clamp(range, 0, std::max(total, 0));
     return {draws ? draws + (total - n) : nullptr, n, std::max(total, 0), game};

@@ -21,6 +21,9 @@ struct StatsRange {
     int digits() const { return game == 3 ? 3 : 4; }
     // The digit at position p (0 the leftmost) of draw i of the range (0 the earliest).
     int digit(int i, int p) const;
+    // Draw i's winning number as a value (0 to 999 or 9999), and its draw number.
+    int value(int i) const;
+    int drawNumber(int i) const { return base - range + 1 + i; }
 };
 
 // The latest range draws of the total records of draws (all of them when range is larger),

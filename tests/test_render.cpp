@@ -415,7 +415,7 @@ TEST_F(RenderTest, MoneySimulationTakesTheWayOfPlayByName) {
 }
 
 TEST_F(RenderTest, InvalidParametersShowMessageFour) {
-    const std::string pastTheTable = std::to_string(displayKinds().back().kind + 1);
+    const std::string pastTheTable = std::to_string(kLastDisplayKind + 1);
     const std::string cases[] = {
         "10 --range 61", // more than the draws in use
         "10 --range x",

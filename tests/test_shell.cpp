@@ -102,6 +102,14 @@ TEST_F(ShellTest, EnablersFollowTheStateFlags) {
         {kCommandBlanks4, true, false, true},
         {kCommandTransitions3, true, false, true},
         {kCommandTransitions4, true, false, true},
+        {kCommandSums3, true, false, true},
+        {kCommandSums4, true, false, true},
+        {kCommandPairs3, true, false, true},
+        {kCommandPairs4, true, false, true},
+        {kCommandPrizeRanking3, true, false, true},
+        {kCommandPrizeRanking4, true, false, true},
+        {kCommandNotDrawn3, true, false, true},
+        {kCommandNotDrawn4, true, false, true},
         {kCommandHelpPast3, true, true, true},  // help: never greyed
         {IDM_NUMEND, true, true, true},         // exit: never greyed
         {CM_CASCADECHILDREN, true, true, true}, // the window commands are the platform's
@@ -523,13 +531,15 @@ TEST_F(ShellTest, EveryParameterHasItsOwnCopyAndBatchSlot) {
         SCOPED_TRACE(g.name);
         std::remove_pointer_t<decltype(g.global)> expected{};
         ++n;
-        if (g.member)
+        if (g.member) {
             rowValue(expected, n);
-        else
+        } else {
             EXPECT_EQ(g.copy, kCopySlide);
+        }
         EXPECT_EQ(std::memcmp(g.global, &expected, sizeof expected), 0);
-        if (g.member)
+        if (g.member) {
             EXPECT_EQ(std::memcmp(g.batch[0], &expected, sizeof expected), 0);
+        }
     });
 }
 
@@ -553,32 +563,31 @@ TEST_F(ShellTest, WindowCommandsAndExit) {
 }
 
 TEST_F(ShellTest, DisplayKindsTableIsComplete) {
-    // Kinds 1 to 44 each, then the program's later kinds, rising.
-    uint16_t previous = 0;
-    for (const DisplayKind& r : displayKinds()) {
-        const uint16_t kind = r.kind;
+    for (const DisplayKind& row : displayKinds()) {
+        SCOPED_TRACE(row.kind);
+        EXPECT_EQ(displayKind(row.kind), &row);
+        EXPECT_EQ(displayKindOfCommand(row.commandId), &row);
+        EXPECT_FALSE(row.title.empty());
+        EXPECT_EQ(row.pagedMethod != nullptr && row.extent == PageExtent::None, false);
+    }
+    // Every kind up to the last has its row.
+    for (uint16_t kind = 1; kind <= kLastDisplayKind; ++kind) {
         SCOPED_TRACE(kind);
-        EXPECT_TRUE(kind > previous && (kind <= 44 ? kind == previous + 1 : true));
-        previous = kind;
-        const DisplayKind* row = displayKind(kind);
-        ASSERT_EQ(row, &r);
-        EXPECT_EQ(displayKindOfCommand(row->commandId), row);
-        EXPECT_FALSE(row->title.empty());
-        EXPECT_EQ(row->pagedMethod != nullptr && row->extent == PageExtent::None, false);
+        ASSERT_NE(displayKind(kind), nullptr);
+        EXPECT_EQ(displayKind(kind)->kind, kind);
     }
     EXPECT_EQ(displayKind(0), nullptr);
-    EXPECT_EQ(displayKind(45), nullptr);
-    EXPECT_EQ(displayKind(previous + 1), nullptr);
-    EXPECT_EQ(displayKinds().size(), kDisplayKindCount);
+    EXPECT_EQ(displayKind(kLastDisplayKind + 1), nullptr);
 }
 
 // A report draws with dspsts at its own kind, whatever another window's drawing left there:
 // a repaint, a print and a batch screen alike.
 TEST_F(ShellTest, EveryReportDrawsUnderItsOwnKind) {
     startWith(20);
-    for (uint16_t kind = 1; const DisplayKind* row = displayKind(kind); ++kind) {
+    for (const DisplayKind& row : displayKinds()) {
+        const uint16_t kind = row.kind;
         SCOPED_TRACE(kind);
-        ASSERT_TRUE(prepareKind(*row));
+        ASSERT_TRUE(prepareKind(row));
         dspsts = kind;
         mdi.createChild();
         TNumbersMDIChild& child = mdi.windows.back()->child;

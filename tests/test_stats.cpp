@@ -1,5 +1,5 @@
-// The figures of the statistics kinds (stats/): counts, blanks and next-draw tables worked
-// by hand on small histories, and the chi-square tests against values computed apart from
+// The figures of the statistics kinds (stats/): counts, blanks, next-draw tables, sums and pairs
+// worked by hand on small histories, and the chi-square tests against values computed apart from
 // the code (scipy.stats.chi2.sf, a closed form, a printed table).
 
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@
 #include "data/numinfo.h"
 #include "stats/appearance.h"
 #include "stats/blanks.h"
+#include "stats/pairs.h"
 #include "stats/stats.h"
+#include "stats/sums.h"
 #include "stats/transitions.h"
 
 namespace {
@@ -22,7 +24,8 @@ namespace {
 std::vector<NumInfo> history(const std::vector<std::string>& numbers) {
     std::vector<NumInfo> draws(numbers.size());
     for (size_t i = 0; i < numbers.size(); ++i) {
-        std::snprintf(draws[i].kaisu, sizeof draws[i].kaisu, "%zu", i + 1);
+        std::snprintf(draws[i].kaisu, sizeof draws[i].kaisu, "%d",
+                      static_cast<int>(i + 1) % 10000); // numbers stop at 9999
         std::memcpy(draws[i].num3, numbers[i].c_str(), 4);
         std::memcpy(draws[i].num4, "0000", 5);
     }
@@ -130,8 +133,9 @@ TEST(StatsTest, BlanksOfEachPositionAndAnywhere) {
         EXPECT_EQ(c.table.longest[c.digit], c.longest);
         EXPECT_EQ(c.table.count[c.digit], c.count);
         ASSERT_EQ(c.table.average[c.digit].has_value(), c.average.has_value());
-        if (c.average)
+        if (c.average) {
             EXPECT_NEAR(*c.table.average[c.digit], *c.average, 1e-12);
+        }
         EXPECT_NEAR(c.table.chance[c.digit], c.chance, 1e-9);
     }
     EXPECT_DOUBLE_EQ(f.expectedAverage, 9);
@@ -181,6 +185,196 @@ TEST(StatsTest, TransitionsOfOneDrawHaveNoTest) {
     for (const std::optional<ChiSquare>& test : f.chi2)
         EXPECT_FALSE(test);
     EXPECT_EQ(f.latest, (std::vector<int>{3, 1, 6}));
+}
+
+// The sums of three digits, 0 to 27, in how many of the 1,000 numbers each comes.
+const std::vector<uint32_t> kWays3{1,  3,  6,  10, 15, 21, 28, 36, 45, 55, 63, 69, 73, 75,
+                                   75, 73, 69, 63, 55, 45, 36, 28, 21, 15, 10, 6,  3,  1};
+
+TEST(StatsTest, SumsOfFairDigits) {
+    EXPECT_EQ(sumWays(3), kWays3); // P(S = 13) = 75 / 1000
+    const std::vector<uint32_t> four = sumWays(4);
+    ASSERT_EQ(four.size(), 37u);
+    EXPECT_EQ(four[0], 1u);
+    EXPECT_EQ(four[1], 4u);
+    EXPECT_EQ(four[18], 670u); // the middle of the 10,000 numbers
+    EXPECT_EQ(four[36], 1u);
+}
+
+TEST(StatsTest, SumCellsPoolUntilFiveAreExpected) {
+    using Cells = std::vector<std::array<int, 2>>;
+    struct Case {
+        const char* what;
+        int n;
+        Cells cells;
+    } cases[] = {
+        // 0.1 + 0.3 + … + 2.1 = 5.6 closes 0-5; 2.8 + 3.6 closes 6-7; 4.5 + 5.5 closes 8-9;
+        // 10 to 18 each expect 5 or more; 19-20 and 21-23; 2.0 left at 24-27 joins 21-23.
+        {"a hundred draws", 100,
+         Cells{{0, 5},
+               {6, 7},
+               {8, 9},
+               {10, 10},
+               {11, 11},
+               {12, 12},
+               {13, 13},
+               {14, 14},
+               {15, 15},
+               {16, 16},
+               {17, 17},
+               {18, 18},
+               {19, 20},
+               {21, 27}}},
+        // 500 numbers sum to 13 or less, and 500 to 14 or more: five draws each.
+        {"ten draws: two halves", 10, Cells{{0, 13}, {14, 27}}},
+        // 0-18 expects 5.01; the 0.99 left at 19-27 joins it.
+        {"the remainder joins the last cell", 6, Cells{{0, 27}}},
+        {"five draws close one cell at the last sum", 5, Cells{{0, 27}}},
+        {"no cell closes: every sum one cell", 1, Cells{{0, 27}}},
+        {"no draw", 0, Cells{{0, 27}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pooledCells(kWays3, c.n), c.cells);
+    }
+    // Over 500 draws 0.5 + 1.5 + 3 is exactly five and closes 0-2, as 3 + 1.5 + 0.5 closes
+    // 25-27; every sum between expects five or more alone.
+    const Cells five = pooledCells(kWays3, 500);
+    ASSERT_EQ(five.size(), 24u);
+    EXPECT_EQ(five.front(), (std::array<int, 2>{0, 2}));
+    EXPECT_EQ(five[1], (std::array<int, 2>{3, 3}));
+    EXPECT_EQ(five.back(), (std::array<int, 2>{25, 27}));
+}
+
+TEST(StatsTest, SumsOfAWholeHistory) {
+    const std::vector<NumInfo> draws = history(kFive); // sums 6, 10, 3, 11, 10
+    const SumFigures f = sumFigures(latest(draws, 5));
+    ASSERT_EQ(f.counts.size(), 28u);
+    ASSERT_EQ(f.expected.size(), 28u);
+    EXPECT_EQ(f.counts[10], 2u);
+    EXPECT_EQ(f.counts[3] + f.counts[6] + f.counts[11], 3u);
+    EXPECT_EQ(f.counts[13], 0u);
+    EXPECT_DOUBLE_EQ(f.expected[13], 5 * 0.075);
+    EXPECT_DOUBLE_EQ(f.expected[0], 0.005);
+    EXPECT_DOUBLE_EQ(*f.mean, 8);
+    EXPECT_DOUBLE_EQ(f.expectedMean, 13.5);
+    EXPECT_EQ(f.latest, 10);
+    // Five draws expect five over all the sums together: one cell, nothing to test.
+    EXPECT_EQ(f.cells, (std::vector<std::array<int, 2>>{{0, 27}}));
+    EXPECT_FALSE(f.chi2);
+
+    const SumFigures one = sumFigures(latest(draws, 1)); // 316
+    EXPECT_EQ(one.head.range, 1);
+    EXPECT_EQ(one.counts[10], 1u);
+    EXPECT_DOUBLE_EQ(*one.mean, 10);
+    EXPECT_EQ(one.latest, 10);
+    EXPECT_FALSE(one.chi2);
+
+    const SumFigures none = sumFigures(latest(draws, 0));
+    EXPECT_FALSE(none.mean);
+    EXPECT_FALSE(none.latest);
+    EXPECT_FALSE(none.chi2);
+}
+
+TEST(StatsTest, SumTestOverTwoCells) {
+    // Ten draws pool into 0-13 and 14-27, five expected in each: eight and two give
+    // (9 + 9) / 5 = 3.6 with one degree of freedom.
+    std::vector<std::string> numbers(8, "000");
+    numbers.insert(numbers.end(), {"999", "905"});
+    const std::vector<NumInfo> draws = history(numbers);
+    const SumFigures f = sumFigures(latest(draws, 10));
+    ASSERT_EQ(f.cells.size(), 2u);
+    ASSERT_TRUE(f.chi2);
+    EXPECT_NEAR(f.chi2->stat, 3.6, 1e-12);
+    EXPECT_EQ(f.chi2->df, 1);
+    EXPECT_NEAR(f.chi2->p, 0.05777957112359724, 1e-12); // erfc(√1.8), Python's math.erfc
+    EXPECT_EQ(f.latest, 14);
+}
+
+TEST(StatsTest, SumsOfNumbersFour) {
+    std::vector<NumInfo> draws = history({"000", "000"});
+    std::memcpy(draws[0].num4, "9999", 5);
+    std::memcpy(draws[1].num4, "1234", 5);
+    const SumFigures f =
+        sumFigures(latestDraws(draws.data(), static_cast<int>(draws.size()), 2, 4));
+    ASSERT_EQ(f.counts.size(), 37u);
+    EXPECT_EQ(f.counts[36], 1u);
+    EXPECT_EQ(f.counts[10], 1u);
+    EXPECT_DOUBLE_EQ(f.expected[18], 2 * 0.067);
+    EXPECT_DOUBLE_EQ(*f.mean, 23);
+    EXPECT_DOUBLE_EQ(f.expectedMean, 18);
+    EXPECT_EQ(f.latest, 10);
+}
+
+TEST(StatsTest, PairsOfEachClass) {
+    const std::vector<NumInfo> draws = history(kFive);
+    const PairFigures f = pairFigures(latest(draws, 5));
+    // Counted over all 10,000 or 1,000 numbers apart from the code: 54 of 1,000 hold 1 and
+    // 2, 28 hold 1 twice or more.
+    EXPECT_NEAR(f.chance, 0.054, 1e-12);
+    EXPECT_NEAR(f.doubleChance, 0.028, 1e-12);
+    ASSERT_EQ(f.pairs.size(), 55u);
+    struct Case {
+        const char* what;
+        size_t index;
+        int a, b;
+        uint32_t count;
+        double expected, z; // z by Python from the counts
+    } cases[] = {
+        {"0 and 0: 902 holds 0 once only", 0, 0, 0, 0, 0.14, -0.3795166950355397},
+        {"0 and 9: in 902", 9, 0, 9, 1, 0.27, 1.4444263745459078},
+        {"1 twice or more: 111 alone", 10, 1, 1, 1, 0.14, 2.331316840932607},
+        {"1 and 3: 123 and 316", 12, 1, 3, 2, 0.27, 3.4230926410471474},
+        {"1 and 9: never together", 18, 1, 9, 0, 0.27, -0.5342398919553352},
+        {"7 and 8: never drawn", 50, 7, 8, 0, 0.27, -0.5342398919553352},
+        {"9 and 9", 54, 9, 9, 0, 0.14, -0.3795166950355397},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PairCount& pair = f.pairs[c.index];
+        EXPECT_EQ(pair.a, c.a);
+        EXPECT_EQ(pair.b, c.b);
+        EXPECT_EQ(pair.count, c.count);
+        EXPECT_NEAR(pair.expected, c.expected, 1e-12);
+        EXPECT_NEAR(pair.z, c.z, 1e-9);
+    }
+    uint32_t total = 0;
+    for (const PairCount& pair : f.pairs)
+        total += pair.count;
+    EXPECT_EQ(total, 13u); // three pairs in each of four draws, and 111's one
+}
+
+TEST(StatsTest, PairsOfNumbersFourAndShortRanges) {
+    std::vector<NumInfo> draws = history({"000", "000", "000"});
+    std::memcpy(draws[0].num4, "1212", 5);
+    std::memcpy(draws[1].num4, "1123", 5);
+    std::memcpy(draws[2].num4, "1111", 5);
+    const auto range = [&draws](int n) {
+        return latestDraws(draws.data(), static_cast<int>(draws.size()), n, 4);
+    };
+    const auto at = [](const PairFigures& f, int a, int b) {
+        return f.pairs[static_cast<size_t>(a * 10 - a * (a - 1) / 2 + (b - a))];
+    };
+    const PairFigures f = pairFigures(range(3));
+    EXPECT_NEAR(f.chance, 0.0974, 1e-12);
+    EXPECT_NEAR(f.doubleChance, 0.0523, 1e-12);
+    EXPECT_EQ(at(f, 1, 1).count, 3u);
+    EXPECT_EQ(at(f, 2, 2).count, 1u); // 1212
+    EXPECT_EQ(at(f, 1, 2).count, 2u); // 1212 and 1123
+    EXPECT_EQ(at(f, 2, 3).count, 1u);
+    EXPECT_EQ(at(f, 3, 3).count, 0u);
+    EXPECT_NEAR(at(f, 1, 2).expected, 3 * 0.0974, 1e-12);
+
+    const PairFigures one = pairFigures(range(1)); // 1111
+    EXPECT_EQ(at(one, 1, 1).count, 1u);
+    EXPECT_EQ(at(one, 1, 2).count, 0u);
+    EXPECT_NEAR(at(one, 1, 1).z, (1 - 0.0523) / std::sqrt(0.0523 * 0.9477), 1e-9);
+
+    // Over no draw nothing is expected and nothing deviates.
+    for (const PairCount& pair : pairFigures(range(0)).pairs) {
+        EXPECT_EQ(pair.expected, 0);
+        EXPECT_EQ(pair.z, 0);
+    }
 }
 
 } // namespace

@@ -83,6 +83,10 @@ std::string countText(uint32_t count) {
     return SubLtoa(count) + std::string(kStatsDraws);
 }
 
+std::string placeText(size_t place) {
+    return std::to_string(place) + std::string(kStatsPlace);
+}
+
 void drawTest(const ReportLayout& layout, int k, std::string_view name,
               const std::optional<ChiSquare>& test) {
     ReportSurface& surface = layout.surface;
@@ -114,6 +118,37 @@ Rgb heatShade(double residual) {
     const double t =
         std::clamp((std::abs(residual) - kHeatNear) / (kHeatFull - kHeatNear), 0.0, 1.0);
     return mix(Colour::White, residual > 0 ? Colour::Red : Colour::Blue, t);
+}
+
+void drawHeatSquare(const ReportLayout& layout, int x, int y, Rgb shade) {
+    const int inset = layout.surface.fromScreen(1);
+    layout.surface.fillRect(x + inset, y + inset, x + layout.w - inset, y + layout.h - inset,
+                            shade);
+}
+
+void drawFrame(ReportSurface& surface, int left, int top, int right, int bottom, Rgb colour) {
+    surface.selectPen(PenStyle::Solid, colour);
+    surface.moveTo(left, top);
+    surface.lineTo(right, top);
+    surface.lineTo(right, bottom);
+    surface.lineTo(left, bottom);
+    surface.lineTo(left, top);
+}
+
+void drawHeatLegend(const ReportLayout& layout, int k, std::string_view rule) {
+    ReportSurface& surface = layout.surface;
+    const int y = layout.line(k) + 1;
+    surface.setTextColor(Colour::Black);
+    surface.textOut(1, y, kHeatFewer);
+    int x = SubTxtyok(surface, kHeatFewer, 1) + layout.hw;
+    for (size_t s = 0; s < kHeatSteps.size(); ++s) {
+        drawHeatSquare(layout, x, y, heatShade(static_cast<double>(s) - 3));
+        drawFrame(surface, x, y, x + layout.w, y + layout.h, Colour::Grey);
+        surface.textOut(x + layout.w + layout.hw / 2, y, kHeatSteps[s]);
+        x += layout.w + fieldWidth(surface, 3) + layout.hw;
+    }
+    surface.textOut(x, y, kHeatMore);
+    surface.textOut(1, layout.line(k + 1), rule);
 }
 
 int textCells(std::string_view text) {

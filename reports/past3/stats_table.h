@@ -27,6 +27,8 @@ std::string decimalText(double value, int decimals);
 std::string significantText(double value);
 // A count and the draws unit ("12回").
 std::string countText(uint32_t count);
+// A list's place ("20位").
+std::string placeText(size_t place);
 
 // The test's line on line k: its name, the statistic, df, p and the verdict, red when the
 // deviation is more than chance; the name and "－" without a test.
@@ -41,6 +43,15 @@ Rgb residualBarColour(double residual);
 // A heat map cell's shade: white within 1 of the fair figure, deepening to full red at
 // +3 and full blue at -3.
 Rgb heatShade(double residual);
+
+// A square of a heat map at x, y in the shade given, a screen pixel inside its cell of w by h
+// on every side.
+void drawHeatSquare(const ReportLayout& layout, int x, int y, Rgb shade);
+// The outline of a rectangle, its corners included, in a solid pen of colour.
+void drawFrame(ReportSurface& surface, int left, int top, int right, int bottom, Rgb colour);
+// A heat map's legend on line k: the shades of -3 to +3 under their values between "fewer"
+// and "more", then rule, which says what the shades measure, on the line below.
+void drawHeatLegend(const ReportLayout& layout, int k, std::string_view rule);
 
 // A text's width in cells, and the widest of a range of texts.
 int textCells(std::string_view text);

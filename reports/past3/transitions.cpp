@@ -30,22 +30,6 @@ uint32_t rowTotal(const std::array<uint32_t, 10>& row) {
     return std::accumulate(row.begin(), row.end(), 0u);
 }
 
-// A square of the heat map, a screen pixel inside its cell on every side.
-void drawSquare(const ReportLayout& layout, int x, int y, Rgb shade) {
-    const int inset = layout.surface.fromScreen(1);
-    layout.surface.fillRect(x + inset, y + inset, x + layout.w - inset, y + layout.h - inset,
-                            shade);
-}
-
-void drawFrame(ReportSurface& surface, int left, int top, int right, int bottom) {
-    surface.selectPen(PenStyle::Solid, Colour::Grey);
-    surface.moveTo(left, top);
-    surface.lineTo(right, top);
-    surface.lineTo(right, bottom);
-    surface.lineTo(left, bottom);
-    surface.lineTo(left, top);
-}
-
 void drawBlock(const ReportLayout& layout, const Columns& c, int top, std::string_view heading,
                const TransitionMatrix& m, int latest, const std::optional<ChiSquare>& test) {
     ReportSurface& surface = layout.surface;
@@ -72,7 +56,7 @@ void drawBlock(const ReportLayout& layout, const Columns& c, int top, std::strin
             surface.setTextColor(residualColour(r));
             drawRight(surface, c.label + b * step, y, SubLtoa(row[static_cast<size_t>(b)]),
                       c.count);
-            drawSquare(layout, c.map + b * layout.w, y, heatShade(r));
+            drawHeatSquare(layout, c.map + b * layout.w, y, heatShade(r));
         }
         surface.setTextColor(Colour::Black);
         drawRight(surface, c.label + 10 * step, y, SubLtoa(total), c.total);
@@ -81,26 +65,9 @@ void drawBlock(const ReportLayout& layout, const Columns& c, int top, std::strin
             surface.textOut(c.marker, y, kTransitionLatest);
         }
     }
-    drawFrame(surface, c.map, layout.line(top + 2), c.map + 10 * layout.w, layout.line(top + 12));
+    drawFrame(surface, c.map, layout.line(top + 2), c.map + 10 * layout.w, layout.line(top + 12),
+              Colour::Grey);
     drawTest(layout, top + 12, kTransitionTest, test);
-}
-
-// The shades of residuals -3 to +3 under their values, between "fewer" and "more", then
-// the rule on the line below.
-void drawLegend(const ReportLayout& layout, int k) {
-    ReportSurface& surface = layout.surface;
-    const int y = layout.line(k) + 1;
-    surface.setTextColor(Colour::Black);
-    surface.textOut(1, y, kHeatFewer);
-    int x = SubTxtyok(surface, kHeatFewer, 1) + layout.hw;
-    for (size_t s = 0; s < kHeatSteps.size(); ++s) {
-        drawSquare(layout, x, y, heatShade(static_cast<double>(s) - 3));
-        drawFrame(surface, x, y, x + layout.w, y + layout.h);
-        surface.textOut(x + layout.w + layout.hw / 2, y, kHeatSteps[s]);
-        x += layout.w + fieldWidth(surface, 3) + layout.hw;
-    }
-    surface.textOut(x, y, kHeatMore);
-    surface.textOut(1, layout.line(k + 1), kHeatRule);
 }
 
 } // namespace
@@ -135,6 +102,7 @@ void TNumbersMDIChild::drawTransitions(ReportSurface& surface, int mode) {
                   figures.head.game == 3 ? kRatePositions3[p] : kRatePositions4[p],
                   figures.matrix[p], p < figures.latest.size() ? figures.latest[p] : -1,
                   figures.chi2[p]);
-    drawLegend(layout, kFirstBlockLine + static_cast<int>(figures.matrix.size()) * kBlockLines);
+    drawHeatLegend(layout, kFirstBlockLine + static_cast<int>(figures.matrix.size()) * kBlockLines,
+                   kHeatRule);
     layout.endBatch();
 }

@@ -98,7 +98,7 @@ TEST_F(QtShellTest, FontDialogEndsAreKeptByTheNextStart) {
     start(true);
     QtFontChooser chooser;
     const ScopedSeam choosing(chooser);
-    for (const QString size : {QStringLiteral("5"), QStringLiteral("20")}) {
+    for (const QString& size : {QStringLiteral("5"), QStringLiteral("20")}) {
         SCOPED_TRACE(size.toStdString());
         whenModal<QDialog>([&size](QDialog& dialog) {
             dialog.findChild<QListWidget*>("families")

@@ -49,9 +49,9 @@ TEST_F(QtShellTest, ThousandReportWindowsLeaveNoMemoryBehind) {
     writeFile("NUMBERS.DAT", syntheticHistory(100, kSampleSeed));
     start(false);
     std::vector<const DisplayKind*> kinds;
-    for (uint16_t k = 1; const DisplayKind* kind = displayKind(k); ++k)
-        if (kind->built())
-            kinds.push_back(kind);
+    for (const DisplayKind& kind : displayKinds())
+        if (kind.built())
+            kinds.push_back(&kind);
     ASSERT_GE(kinds.size(), 36u);
 
     constexpr int kWindows = 1000;
