@@ -19,17 +19,16 @@ constexpr std::array<std::string_view, 4> kPlayKeys{"straight", "box", "set", "m
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr size_t kFields = 7;
 
+bool isDigits(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A field of one to four digits and nothing else.
 bool readSmall(std::string_view text, int& value) {
-    if (text.empty() || text.size() > 4 ||
-        !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.empty() || text.size() > 4 || !isDigits(text))
         return false;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return true;
-}
-
-bool isDigits(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The ticket of a line's fields, when they make one.
@@ -52,8 +51,11 @@ std::optional<Ticket> ticketOf(const CsvRecord& fields) {
     return t;
 }
 
+// The memo as a field: quoted when it holds a comma or a quote, or begins or ends with a
+// blank, which the reader would trim from an unquoted field.
 std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"") == std::string_view::npos)
+    if (text.find_first_of(",\"") == std::string_view::npos &&
+        !(text.starts_with(' ') || text.ends_with(' ')))
         return std::string(text);
     std::string quoted = "\"";
     for (const char c : text) {

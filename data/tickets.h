@@ -67,7 +67,7 @@ TicketList parseTickets(std::string_view text);
 // The file name read whole and parsed; Missing when it does not exist.
 TicketList readTickets(const char* name);
 // The CSV text of tickets: the header and a line each, CR LF after every line; the memo
-// quoted when it holds a comma or a quote.
+// quoted when it holds a comma or a quote, or begins or ends with a blank.
 std::string ticketsCsv(std::span<const Ticket> tickets);
 
 // What ticket won in the draw, for all its units, by the draw's stored amounts.

@@ -41,32 +41,30 @@ TicketDlg::TicketDlg(Ticket ticket) : TDialog(kDialogTicket.name), m_ticket(std:
 int TicketDlg::validate(int game, std::string_view number, int play, std::optional<uint32_t> units,
                         std::optional<uint32_t> first, std::optional<uint32_t> last,
                         std::string_view memo) {
-    const auto small = [](std::optional<uint32_t> v) { return v && *v <= kMaxTicketDraw; };
-    Ticket t{game, std::string(number), play, 1, 1, 1, std::string(memo)};
-    if (small(units))
-        t.units = static_cast<int>(*units);
-    if (small(first))
-        t.first = static_cast<uint16_t>(*first);
-    if (small(last))
-        t.last = static_cast<uint16_t>(*last);
+    // A field that holds no number, or one past any draw, reads as 0: outside its range too.
+    const auto value = [](std::optional<uint32_t> v) {
+        return static_cast<uint16_t>(v && *v <= kMaxTicketDraw ? *v : 0);
+    };
+    const Ticket t{game,        std::string(number), play, value(units), value(first),
+                   value(last), std::string(memo)};
     switch (invalidField(t)) {
+    case TicketField::None:
+        return 0;
     case TicketField::Game:
         return kTicketDlgGame3;
     case TicketField::Number:
         return kTicketDlgNumber;
     case TicketField::Play:
         return kTicketDlgStraight;
-    default:
-        break;
-    }
-    if (!small(units) || invalidField(t) == TicketField::Units)
+    case TicketField::Units:
         return kTicketDlgUnits;
-    if (!small(first) || invalidField(t) == TicketField::First)
+    case TicketField::First:
         return kTicketDlgFirst;
-    if (!small(last) || invalidField(t) == TicketField::Last)
+    case TicketField::Last:
         return kTicketDlgLast;
-    if (invalidField(t) == TicketField::Memo)
+    case TicketField::Memo:
         return kTicketDlgMemo;
+    }
     return 0;
 }
 

@@ -118,12 +118,14 @@ TEST_F(TicketTest, TheFileRoundTripsAndKeepsItsColumns) {
         ticket(3, "012", kPlayBox, 5, 7001, 7010, "毎週の分"),
         ticket(4, "0099", kPlaySet, 99, 1, 9999, "comma, and \"quotes\""),
         ticket(3, "007", kPlayMini, 1, 3, 3, ""),
+        ticket(3, "700", kPlayStraight, 1, 3, 3, " blanks kept "),
     };
     const std::string text = ticketsCsv(tickets);
     EXPECT_EQ(text, "game,number,play,units,first,last,memo\r\n"
                     "3,012,box,5,7001,7010,毎週の分\r\n"
                     "4,0099,set,99,1,9999,\"comma, and \"\"quotes\"\"\"\r\n"
-                    "3,007,mini,1,3,3,\r\n");
+                    "3,007,mini,1,3,3,\r\n"
+                    "3,700,straight,1,3,3,\" blanks kept \"\r\n");
     const TicketList back = parseTickets(text);
     EXPECT_EQ(back.status, TicketList::Status::Ok);
     EXPECT_EQ(back.tickets, tickets);
