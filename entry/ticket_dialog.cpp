@@ -138,6 +138,7 @@ void TicketsDlg::command(int id) {
         add();
         break;
     case kTicketsDlgEdit:
+    case kTicketsDlgList: // a line double-clicked
         edit();
         break;
     case kTicketsDlgDelete:

@@ -149,6 +149,11 @@ class TemplateDialog : public QDialog {
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             list->setWordWrap(true);
             list->setProperty(kCheckList, c.kind == ControlKind::CheckList);
+            // A line of a list box double-clicked, or Return on it, goes to the dialog as the
+            // command of the list's id.
+            if (c.kind == ControlKind::ListBox)
+                connect(list, &QListWidget::itemActivated, this,
+                        [this, id = c.id] { m_dialog.command(id); });
             return list;
         }
         }

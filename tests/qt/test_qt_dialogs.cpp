@@ -559,6 +559,14 @@ TEST_F(QtShellTest, TheTicketListAddsThroughTheDialogOfOneTicket) {
         });
         buttonLabelled(list, "追加(&A)...")->click();
         ASSERT_EQ(lines->count(), 1);
+        // A line double-clicked opens it to edit.
+        whenModal<QDialog>([](QDialog& ticket) {
+            const QList<QLineEdit*> edits = ticket.findChildren<QLineEdit*>();
+            ASSERT_EQ(edits.size(), 5);
+            EXPECT_EQ(edits[0]->text(), "012");
+            buttonLabelled(ticket, "ｷｬﾝｾﾙ")->click();
+        });
+        emit lines->itemActivated(lines->item(0));
         EXPECT_EQ(lines->item(0)->text(),
                   QStringLiteral("ナンバーズ３　012　ストレート　1口　第%1回　誕生日")
                       .arg(QString::number(chgtkaisu + 1)));
