@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
@@ -247,8 +249,12 @@ TEST_F(TicketTest, AKilledRewriteLeavesTheOldFileOrTheNewOne) {
     }
     const std::string oldText = ticketsCsv(before);
     const std::string newText = ticketsCsv(after);
-    std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> delayUs(0, 20000);
+    const char* given = std::getenv("KAZUYOMI_KILL_SEED");
+    const uint64_t seed = given ? std::strtoull(given, nullptr, 10) : std::random_device{}();
+    std::printf("kill seed %llu (KAZUYOMI_KILL_SEED repeats it)\n",
+                static_cast<unsigned long long>(seed));
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<int> delayUs(0, 40000);
     int old = 0;
     int renewed = 0;
     for (int i = 0; i < 60; ++i) {
