@@ -111,8 +111,8 @@ void checkNewDraws(uint16_t first, uint16_t last) {
         return;
     const std::vector<TicketWin> wins = ticketWins(list.tickets, pnuminfotop, tkaisu, first, last);
     if (!wins.empty()) {
-        SubMsgBox(41, 0, winLines(wins, list.tickets));
+        SubMsgBox(41, 4, winLines(wins, list.tickets));
         return;
     }
-    SubMsgBox(42, 0, drawsText(first, last));
+    SubMsgBox(42, 4, drawsText(first, last));
 }

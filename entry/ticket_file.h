@@ -35,6 +35,6 @@ std::string drawsText(uint16_t first, uint16_t last);
 std::string winLines(std::span<const TicketWin> wins, std::span<const Ticket> tickets);
 
 // After a merge added draws first to last: when a ticket of NUMBERS.TKT covers one of
-// them, message 41 lists each win, or message 42 says that none won. Nothing is shown
+// them, notice 41 lists each win, or notice 42 says that none won. Nothing is shown
 // when no ticket covers them; a damaged file shows its message (loadTickets).
 void checkNewDraws(uint16_t first, uint16_t last);

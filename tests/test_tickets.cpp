@@ -288,6 +288,8 @@ TEST_F(TicketTest, TheCheckListsEachWinOrSaysNoneWon) {
                                  ticket(3, "923", kPlayMini, 1, 1, 9, "memo"),
                              }));
     checkNewDraws(1, 3);
+    // A notice, with the information icon and OK.
+    EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{41, 4}}));
     EXPECT_EQ(messages.texts,
               std::vector<std::string>{"新しい抽選結果で、購入番号が当選しました。\n"
                                        "第1回　ナンバーズ３　321　ボックス　2口　30,000円\n"
