@@ -154,11 +154,20 @@ void TicketsDlg::command(int id) {
         ok();
         break;
     case kTicketsDlgCancel:
-        cancel();
+        close();
         break;
     default:
         break;
     }
+}
+
+void TicketsDlg::EvClose() {
+    close();
+}
+
+void TicketsDlg::close() {
+    if (m_tickets == m_loaded.tickets || SubMsgBox(46, 3) == MsgAnswer::Ok)
+        cancel();
 }
 
 void TicketsDlg::add() {

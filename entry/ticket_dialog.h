@@ -41,7 +41,7 @@ class TicketDlg : public TDialog {
 // The list of the tickets, read from NUMBERS.TKT as it opens (a damaged file: message 40,
 // and an empty list). OK saves the list (saveTickets); when another program saved the file
 // meanwhile, its list is shown instead and the dialog stays open. Cancel keeps the file as
-// it was.
+// it was, asking first when the list was changed.
 class TicketsDlg : public TDialog {
   public:
     // host: where the dialog of one ticket opens.
@@ -49,6 +49,8 @@ class TicketsDlg : public TDialog {
 
     void SetupWindow() override;
     void command(int id) override;
+    // Esc and the close box, as the Cancel button.
+    void EvClose() override;
 
     // The list as it stands in the dialog.
     const std::vector<Ticket>& tickets() const { return m_tickets; }
@@ -65,6 +67,8 @@ class TicketsDlg : public TDialog {
     // The list as CSV to a file the user names, written whole or not at all (message 26).
     void exportList();
     void ok();
+    // Cancel: with the list changed, only once message 46 was answered with OK.
+    void close();
 
     DialogHost& m_host;
     TicketList m_loaded;

@@ -13,7 +13,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 31> kMessages{{
+inline constexpr std::array<MessageText, 32> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -78,6 +78,8 @@ inline constexpr std::array<MessageText, 31> kMessages{{
     {44, "購入番号のファイルの更新に失敗しました。原因を調査して再実行してください。"},
     // A tickets file that cannot be read: {} is its name.
     {45, "「{}」を読み込めませんでした。原因を調査して再実行してください。"},
+    // The list of tickets closed with changes not saved.
+    {46, "変更した購入番号は保存されません。閉じてよろしいですか？"},
 }};
 
 // A number given twice would hide the second text behind the first.

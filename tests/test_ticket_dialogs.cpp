@@ -157,14 +157,21 @@ TEST_F(TicketDialogTest, AddEditAndDeleteAreSavedOnOk) {
 TEST_F(TicketDialogTest, CancelKeepsTheFile) {
     const std::string before = kHeader + "3,123,box,1,1,7,\r\n";
     writeFile("NUMBERS.TKT", before);
-    run([](TDialog& dialog, ScriptedDialogHost& host) {
+    // A changed list asks before it is dropped: Cancel keeps the dialog open, OK closes it.
+    messages.answers = {MsgAnswer::Cancel, MsgAnswer::Ok};
+    run([this](TDialog& dialog, ScriptedDialogHost& host) {
         host.selectItem(kTicketsDlgList, 0);
         dialog.command(kTicketsDlgDelete);
         EXPECT_TRUE(host.items[kTicketsDlgList].empty());
         EXPECT_TRUE(host.disabled.contains(kTicketsDlgEdit));
         dialog.command(kTicketsDlgCancel);
+        EXPECT_TRUE(host.open);
+        dialog.EvClose();
+        EXPECT_FALSE(host.open);
+        EXPECT_EQ(messages.shown, (std::vector<std::pair<int, int>>{{46, 3}, {46, 3}}));
     });
     EXPECT_EQ(readFile("NUMBERS.TKT"), before);
+    messages.shown.clear();
     // A damaged file opens an empty list after its message, and stays until OK.
     const std::string damaged = kHeader + "3,12,box,1,1,7,\r\n";
     writeFile("NUMBERS.TKT", damaged);
@@ -191,10 +198,12 @@ TEST_F(TicketDialogTest, ImportReplacesTheListAndExportWritesIt) {
         dialog.command(kTicketsDlgExport);
         dialog.command(kTicketsDlgCancel);
     });
-    EXPECT_EQ(messages.texts,
-              std::vector<std::string>{"「" + dir +
-                                       "/bad.csv」の3行目が不正なため、購入番号を読み込めま"
-                                       "せんでした。ファイルは変更していません。"});
+    // Cancelled after the import, it asked whether to drop the list.
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{
+                                  "「" + dir +
+                                      "/bad.csv」の3行目が不正なため、購入番号を読み込めま"
+                                      "せんでした。ファイルは変更していません。",
+                                  "変更した購入番号は保存されません。閉じてよろしいですか？"}));
     EXPECT_EQ(readFile("out.csv"), kHeader + "4,0099,box,3,1,9,from the sheet\r\n");
     ASSERT_EQ(chooser.shown.size(), 3u);
     EXPECT_EQ(chooser.shown[2].title, "購入番号の書き出し先");
