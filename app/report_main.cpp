@@ -15,6 +15,7 @@
 #include "app/import_command.h"
 #include "app/render.h"
 #include "app/stats_command.h"
+#include "app/tickets_command.h"
 #include "platform/qt/qt_downloader.h"
 #include "surface/msgbox.h"
 
@@ -23,7 +24,7 @@ namespace {
 // In the order of the usage text.
 const Subcommand* const kCommands[] = {&kDumpCommand,     &kReportCommand, &kBatchCommand,
                                        &kBacktestCommand, &kStatsCommand,  &kImportCommand,
-                                       &kCheckCommand};
+                                       &kCheckCommand,    &kTicketsCommand};
 
 // The program's own options, each given alone.
 constexpr OptionRow kHelp{"--help", "-h", "", {}, Repeat::Once, "this text"};
@@ -40,8 +41,9 @@ std::string usage() {
            descriptionLines(kCommands, kProgramOptions) +
            "\n"
            "Exit status: 0 done, 1 the data files did not load or could not be written\n"
-           "(check: also an amount that breaks a prize rule), 2 a wrong command line or\n"
-           "input value.\n";
+           "(check: also an amount that breaks a prize rule; tickets: also a damaged\n"
+           "NUMBERS.TKT), 2 a wrong command line or input value, 3 no win of the draw\n"
+           "(tickets --check).\n";
 }
 
 // The command a word calls: the one of that name, else a report of that kind.

@@ -19,6 +19,9 @@ inline constexpr int kPlayMini = 4; // Numbers 3 only
 // The different orders of the number's digits: 6 for 123, 3 for 112, 24 for 1234, 12 for
 // 1123, 6 for 1122, 4 for 1112, 1 when all are equal.
 uint32_t ordersOf(std::string_view number);
+// The price of one ticket (a unit) for one draw, in every way of play.
+inline constexpr int64_t kTicketYen = 200;
+
 // The digits of value (digits of them, leading zeros included) in ascending order, as a
 // value: a ticket matches a draw in some order exactly when their keys are equal.
 uint16_t boxKey(int value, int digits);

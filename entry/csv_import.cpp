@@ -6,11 +6,11 @@
 #include <optional>
 #include <span>
 
+#include "data/csv_reader.h"
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "data/text_file.h"
 #include "entry/amount_check.h"
-#include "entry/csv_reader.h"
 #include "entry/dat_update.h"
 #include "entry/data_dialog.h"
 #include "host/file_chooser.h"

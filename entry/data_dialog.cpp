@@ -8,6 +8,7 @@
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "data/text_file.h"
+#include "entry/ticket_file.h"
 #include "fortune/fortune.h"
 #include "host/wait_cursor.h"
 #include "surface/msgbox.h"
@@ -44,7 +45,12 @@ void DataDialog::reload() {
 void DataDialog::reloadNow() {
     if (m_closeReports)
         m_closeReports();
+    // The draws the file held before: a merge appends after them. A catch-up while the
+    // dialog is open reads another program's draws, which are not this merge's to check.
+    const uint16_t before = chgtkaisu;
     reload();
+    if (m_reload && !(glmnuenbf & kMnuNoData) && chgtkaisu > before)
+        checkNewDraws(static_cast<uint16_t>(before + 1), chgtkaisu);
 }
 
 DataDialog::CatchUp DataDialog::catchUp() {

@@ -43,7 +43,8 @@ class DataDialog : public TDialog {
     void setCloseReports(std::function<void()> closeReports) {
         m_closeReports = std::move(closeReports);
     }
-    // The one reload path: the report windows close, then reload.
+    // The one reload path: the report windows close, then reload. After the dialog's own
+    // merge, the tickets are checked against the draws it added (checkNewDraws).
     void reloadNow();
 
   protected:

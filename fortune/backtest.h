@@ -10,7 +10,6 @@
 
 struct NumInfo;
 
-inline constexpr int64_t kTicketYen = 200;
 inline constexpr int kRandomRuns = 1000;
 
 // The figures of one buyer over the draws played.

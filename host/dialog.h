@@ -1,7 +1,8 @@
 #pragma once
 // TDialog: the platform-free part of a modal parameter dialog. A host shows the template
-// the dialog names, calls SetupWindow once, command for every button, and EvClose for the
-// Esc key or the close box. Beside it, the readers of the dialogs' fields.
+// the dialog names, calls SetupWindow once, command for every button (and with a list
+// box's id for a line of it double-clicked or taken with Return), and EvClose for the Esc
+// key or the close box. Beside it, the readers of the dialogs' fields.
 
 #include <cstddef>
 #include <cstdint>

@@ -21,6 +21,8 @@ class DialogControls {
     virtual void setChecked(int id, bool checked) = 0;
     // List boxes: lines appended in order, and the selected line's index, -1 for none.
     virtual void addItem(int id, std::string_view text) = 0;
+    // Removes every line of a list box.
+    virtual void clearItems(int id) = 0;
     virtual int selectedItem(int id) = 0;
     virtual void selectItem(int id, int index) = 0;
     // The tick of a line of a check list.

@@ -28,6 +28,10 @@ class FileChooser {
     virtual std::vector<std::string> chooseOpenFiles(std::string_view title,
                                                      std::string_view folder,
                                                      std::span<const FileFilter> filters) = 0;
+    // The name of a file to write, under the title given, name proposed; choosing an
+    // existing file asks first whether to replace it. nullopt when the user cancelled.
+    virtual std::optional<std::string> chooseSaveFile(std::string_view title, std::string_view name,
+                                                      std::span<const FileFilter> filters) = 0;
 };
 
 // Installs the chooser used from now on; nullptr restores the default, which cancels.

@@ -38,6 +38,10 @@ class CancellingChooser : public FileChooser {
                                              std::span<const FileFilter>) override {
         return {};
     }
+    std::optional<std::string> chooseSaveFile(std::string_view, std::string_view,
+                                              std::span<const FileFilter>) override {
+        return std::nullopt;
+    }
 };
 CancellingChooser cancellingChooser;
 FileChooser* currentChooser = &cancellingChooser;

@@ -119,6 +119,8 @@ constexpr DisplayKind kDisplayKinds[] = {
      nullptr, nullptr, D::None, kPortrait, kNotDrawn3},
     {52, kCommandNotDrawn4, "出ていない番号４", D::Range, N, 54, E::None, &C::drawNotDrawn, nullptr,
      nullptr, nullptr, D::None, kPortrait, kNotDrawn4},
+    {53, kCommandTicketResults, "購入番号の成績", D::None, 0, 0, E::Width, nullptr,
+     &C::drawTickets},
 };
 
 // A kind is found by its number, so the table needs no row for a kind not built here.

@@ -67,7 +67,7 @@ struct DisplayKind {
 };
 
 // The highest kind of the table.
-inline constexpr uint16_t kLastDisplayKind = 52;
+inline constexpr uint16_t kLastDisplayKind = 53;
 
 // The rows in ascending order of kind.
 std::span<const DisplayKind> displayKinds();

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string_view>
 
+#include "data/tickets.h"
 #include "fortune/backtest.h"
 #include "host/log_font.h"
 #include "host/report_window_host.h"
@@ -95,6 +96,8 @@ class TNumbersMDIChild {
     // The money simulation (kinds 37 and 38): its figures, computed at creation; a batch
     // screen, which has no creation, computes its own when it draws.
     std::unique_ptr<const Backtest> backtest;
+    // The player's tickets (kind 53), read from NUMBERS.TKT at creation, as backtest.
+    std::unique_ptr<const TicketList> ticketList;
 
     // The report methods, one file each.
     void DspNum3ato(ReportSurface& surface, int mode);
@@ -141,6 +144,7 @@ class TNumbersMDIChild {
     void drawPairs(ReportSurface& surface, int mode);
     void drawRankings(ReportSurface& surface, int mode);
     void drawNotDrawn(ReportSurface& surface, int mode);
+    void drawTickets(ReportSurface& surface, int32_t pageWidth, int mode);
 
     // Stops the slide timer (the report does at its last frame).
     void stopSlideTimer();

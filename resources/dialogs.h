@@ -589,6 +589,78 @@ inline constexpr std::array kDialogMoneyPlay4Controls{
 inline constexpr DialogTemplate kDialogMoneyPlay4{"moneyPlay4", "購入方法の選択", 140, 82,
                                                   kDialogMoneyPlay4Controls};
 
+// The player's tickets: the list, and one ticket added or edited.
+inline constexpr int kTicketsDlgList = 2301;
+inline constexpr int kTicketsDlgAdd = 2302;
+inline constexpr int kTicketsDlgEdit = 2303;
+inline constexpr int kTicketsDlgDelete = 2304;
+inline constexpr int kTicketsDlgImport = 2305;
+inline constexpr int kTicketsDlgExport = 2306;
+inline constexpr int kTicketsDlgOk = 2307;
+inline constexpr int kTicketsDlgCancel = 2308;
+inline constexpr int kTicketsDlgHead = 2309;
+
+// The heading's "{}" is the count of tickets.
+inline constexpr std::array kDialogTicketsControls{
+    DialogControl{ControlKind::Static, kTicketsDlgHead,
+                  "購入番号：{}件（新しい回のデータを取り込むたびに照合します）", 10, 8, 380, 10},
+    DialogControl{ControlKind::ListBox, kTicketsDlgList, "", 10, 20, 380, 160},
+    DialogControl{ControlKind::Button, kTicketsDlgAdd, "追加(&A)...", 400, 20, 64, 15},
+    DialogControl{ControlKind::Button, kTicketsDlgEdit, "編集(&E)...", 400, 40, 64, 15},
+    DialogControl{ControlKind::Button, kTicketsDlgDelete, "削除(&D)", 400, 60, 64, 15},
+    DialogControl{ControlKind::Button, kTicketsDlgImport, "取り込み(&I)...", 400, 90, 64, 15},
+    DialogControl{ControlKind::Button, kTicketsDlgExport, "書き出し(&X)...", 400, 110, 64, 15},
+    DialogControl{ControlKind::DefaultButton, kTicketsDlgOk, "ＯＫ", 400, 145, 64, 15},
+    DialogControl{ControlKind::Button, kTicketsDlgCancel, "ｷｬﾝｾﾙ", 400, 165, 64, 15},
+};
+inline constexpr DialogTemplate kDialogTickets{"tickets", "購入番号の管理", 474, 190,
+                                               kDialogTicketsControls};
+// The file chooser's title of the list's export, and the name it proposes.
+inline constexpr std::string_view kTicketsExportTitle = "購入番号の書き出し先";
+inline constexpr std::string_view kTicketsExportName = "tickets.csv";
+
+inline constexpr int kTicketDlgGame3 = 2311;
+inline constexpr int kTicketDlgGame4 = 2312;
+inline constexpr int kTicketDlgNumber = 2313;
+inline constexpr int kTicketDlgStraight = 2314;
+inline constexpr int kTicketDlgBox = 2315;
+inline constexpr int kTicketDlgSet = 2316;
+inline constexpr int kTicketDlgMini = 2317;
+inline constexpr int kTicketDlgUnits = 2318;
+inline constexpr int kTicketDlgFirst = 2319;
+inline constexpr int kTicketDlgLast = 2320;
+inline constexpr int kTicketDlgMemo = 2321;
+inline constexpr int kTicketDlgOk = 2322;
+inline constexpr int kTicketDlgCancel = 2323;
+
+inline constexpr std::array kDialogTicketControls{
+    DialogControl{ControlKind::Static, -1, "ゲーム", 10, 10, 44, 10},
+    DialogControl{ControlKind::RadioFirst, kTicketDlgGame3, "ナンバーズ３(&3)", 60, 9, 90, 12},
+    DialogControl{ControlKind::Radio, kTicketDlgGame4, "ナンバーズ４(&4)", 156, 9, 90, 12},
+    DialogControl{ControlKind::Static, -1, "番号", 10, 28, 44, 10},
+    DialogControl{ControlKind::Edit, kTicketDlgNumber, "", 60, 26, 40, 12},
+    DialogControl{ControlKind::Static, -1, "購入方法", 10, 46, 44, 10},
+    DialogControl{ControlKind::RadioFirst, kTicketDlgStraight, "ストレート(&S)", 60, 45, 80, 12},
+    DialogControl{ControlKind::Radio, kTicketDlgBox, "ボックス(&B)", 144, 45, 70, 12},
+    DialogControl{ControlKind::Radio, kTicketDlgSet, "セット(&E)", 218, 45, 60, 12},
+    DialogControl{ControlKind::Radio, kTicketDlgMini, "ミニ(&M)", 282, 45, 50, 12},
+    DialogControl{ControlKind::Static, -1, "口数", 10, 64, 44, 10},
+    DialogControl{ControlKind::Edit, kTicketDlgUnits, "", 60, 62, 24, 12},
+    DialogControl{ControlKind::Static, -1, "口（1～99）", 88, 64, 60, 10},
+    DialogControl{ControlKind::Static, -1, "対象回", 10, 82, 44, 10},
+    DialogControl{ControlKind::Static, -1, "第", 60, 82, 10, 10},
+    DialogControl{ControlKind::Edit, kTicketDlgFirst, "", 72, 80, 32, 12},
+    DialogControl{ControlKind::Static, -1, "回～第", 108, 82, 30, 10},
+    DialogControl{ControlKind::Edit, kTicketDlgLast, "", 140, 80, 32, 12},
+    DialogControl{ControlKind::Static, -1, "回", 176, 82, 10, 10},
+    DialogControl{ControlKind::Static, -1, "メモ", 10, 100, 44, 10},
+    DialogControl{ControlKind::Edit, kTicketDlgMemo, "", 60, 98, 272, 12},
+    DialogControl{ControlKind::DefaultButton, kTicketDlgOk, "ＯＫ", 228, 122, 48, 15},
+    DialogControl{ControlKind::Button, kTicketDlgCancel, "ｷｬﾝｾﾙ", 284, 122, 48, 15},
+};
+inline constexpr DialogTemplate kDialogTicket{"ticket", "購入番号", 342, 146,
+                                              kDialogTicketControls};
+
 // Every template by its name, which a dialog gives to have it shown.
 inline constexpr std::array kDialogTemplates{
     &kDialog1,           &kDialog2,          &kDialog4,          &kDialog5,
@@ -597,6 +669,7 @@ inline constexpr std::array kDialogTemplates{
     &kDialog16,          &kDialog17,         &kDialog18,         &kDialog19,
     &kDialog20,          &kDialogCsvImport,  &kDialogDownload,   &kDialogDownloadAddresses,
     &kDialogAmountCheck, &kDialogFirstStart, &kDialogMoneyPlay3, &kDialogMoneyPlay4,
+    &kDialogTickets,     &kDialogTicket,
 };
 
 // The template of that name; null for none.

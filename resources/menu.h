@@ -77,6 +77,8 @@ inline constexpr uint16_t kCommandPrizeRanking3 = 224;
 inline constexpr uint16_t kCommandPrizeRanking4 = 225;
 inline constexpr uint16_t kCommandNotDrawn3 = 226;
 inline constexpr uint16_t kCommandNotDrawn4 = 227;
+inline constexpr uint16_t kCommandTicketResults = 230;
+inline constexpr uint16_t kCommandTickets = 231;
 inline constexpr uint16_t IDM_DATSET = 147;
 inline constexpr uint16_t kCommandDownloadAddresses = 206;
 inline constexpr uint16_t IDM_FNTCHG = 158;
@@ -121,6 +123,7 @@ inline constexpr std::array kMenu1{
     MenuItem{2, "通常の起動(&T)", IDM_BRUDEF},
     MenuItem{1, "データ基準の変更(&C)...", IDM_DATKIJCHG},
     MenuItem{1, "データの点検(&K)...", kCommandAmountCheck},
+    MenuItem{1, "購入番号の管理(&T)...", kCommandTickets},
     MenuItem{1, "", 0},
     MenuItem{1, "印刷(&P)...", IDM_PRINT},
     MenuItem{1, "一気印刷(&I)...", IDM_IKIPRINT},
@@ -156,6 +159,7 @@ inline constexpr std::array kMenu1{
     MenuItem{1, "", 0},
     MenuItem{1, "当選金額の数字別期待値(&K)...", IDM_NUMKIT},
     MenuItem{1, "当選金額の平均値(&H)", IDM_NUMAVE},
+    MenuItem{1, "購入番号の成績(&T)", kCommandTicketResults},
 
     MenuItem{0, "過去の情報２(&J)", 0, true},
     MenuItem{1, "当選番号折れ線グラフ表示(&T)", 0, true},

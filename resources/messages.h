@@ -13,7 +13,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 25> kMessages{{
+inline constexpr std::array<MessageText, 32> kMessages{{
     {1, "データファイルが存在しません。"},
     {2, "データファイルのフォーマット不正です。"},
     {4, "入力値が不正です。再入力してください。"},
@@ -65,6 +65,21 @@ inline constexpr std::array<MessageText, 25> kMessages{{
     {27, "最新データを取得できませんでした。データファイルは変更していません。\n{}"},
     // A download address that is not one.
     {28, "アドレスは http:// か https:// で始めてください。再入力してください。"},
+    // A tickets file with a line that is no ticket: {} its name, {} the line's number.
+    {40, "「{}」の{}行目が不正なため、購入番号を読み込めませんでした。ファイルは変更していません"
+         "。"},
+    // After new draws were merged: {} is a line for each ticket that won, with its prize.
+    {41, "新しい抽選結果で、購入番号が当選しました。\n{}"},
+    // After new draws were merged, none of the tickets for them won: {} names the draws.
+    {42, "{}の抽選結果で、当選した購入番号はありませんでした。"},
+    // NUMBERS.TKT was rewritten by another program while the list was open.
+    {43, "購入番号のファイルがほかのプログラムで変更されていたため、読み込み直しました。変更をや"
+         "り直してください。"},
+    {44, "購入番号のファイルの更新に失敗しました。原因を調査して再実行してください。"},
+    // A tickets file that cannot be read: {} is its name.
+    {45, "「{}」を読み込めませんでした。原因を調査して再実行してください。"},
+    // The list of tickets closed with changes not saved.
+    {46, "変更した購入番号は保存されません。閉じてよろしいですか？"},
 }};
 
 // A number given twice would hide the second text behind the first.

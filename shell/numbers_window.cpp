@@ -17,6 +17,7 @@
 #include "entry/download.h"
 #include "entry/env_file.h"
 #include "entry/log_import.h"
+#include "entry/ticket_dialog.h"
 #include "host/dialog_host.h"
 #include "host/font_chooser.h"
 #include "host/help_viewer.h"
@@ -39,7 +40,7 @@ using W = NumbersWindow;
 using E = Enabling;
 
 // MENU_1's commands that open no report and are built, in menu order.
-constexpr std::array<Command, 31> kCommands{{
+constexpr std::array<Command, 32> kCommands{{
     {IDM_DATCHG, &W::IDMDatChg, E::DataAndBase},
     {IDM_DATEXU, &W::IDMDatexu, E::DataAndBase},
     {IDM_DATEXU2, &W::IDMDatexu2, E::DataAndBase},
@@ -52,6 +53,7 @@ constexpr std::array<Command, 31> kCommands{{
     {IDM_BRUDEF, &W::IDMBruDef, E::Data},
     {IDM_DATKIJCHG, &W::IDMDatkijchg, E::Data},
     {kCommandAmountCheck, &W::checkAmounts, E::Data},
+    {kCommandTickets, &W::manageTickets, E::Always},
     {IDM_NUMEND, &W::IDMNumend, E::Always},
     {IDM_DATSET, &W::IDMDatSet, E::Data},
     {kCommandDownloadAddresses, &W::editDownloadAddresses, E::Always},
@@ -248,6 +250,10 @@ void NumbersWindow::IDMDatkijchg() {
 }
 void NumbersWindow::checkAmounts() {
     AmountCheckDlg dialog;
+    m_dialogs.execute(dialog);
+}
+void NumbersWindow::manageTickets() {
+    TicketsDlg dialog(m_dialogs);
     m_dialogs.execute(dialog);
 }
 void NumbersWindow::IDMDatSet() {

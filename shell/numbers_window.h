@@ -60,6 +60,8 @@ class NumbersWindow {
     void download();
     void IDMDatkijchg();
     void checkAmounts();
+    // ファイル > 購入番号の管理: the list of the player's tickets (TicketsDlg).
+    void manageTickets();
     void IDMDatSet();
     void editDownloadAddresses();
     void CmCascadeChildren();

@@ -47,6 +47,16 @@ std::string SubLtoa2(uint32_t value) {
     return std::to_string(value);
 }
 
+std::string amountText(int64_t value) {
+    uint64_t v = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
+    std::string tail;
+    for (; v > UINT32_MAX; v /= 1000) {
+        const std::string low = SubLtoa2(static_cast<uint32_t>(v % 1000));
+        tail = "," + std::string(3 - low.size(), '0') + low + tail;
+    }
+    return (value < 0 ? "-" : "") + SubLtoa(static_cast<uint32_t>(v)) + tail;
+}
+
 std::string SubStrcat3(std::string_view first, std::string_view second, std::string_view third) {
     std::string text;
     text.reserve(first.size() + second.size() + third.size());

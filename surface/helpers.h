@@ -13,6 +13,9 @@
 std::string SubLtoa(uint32_t value);
 // The same without commas.
 std::string SubLtoa2(uint32_t value);
+// A signed 64-bit whole number with thousands commas, as SubLtoa writes them ("-1,234"):
+// sums of yen need more than SubLtoa's 32 bits.
+std::string amountText(int64_t value);
 // first + second + third.
 std::string SubStrcat3(std::string_view first, std::string_view second,
                        std::string_view third = {});

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Records the drawings the test RecordedOps compares with: every case of
-# tests/data/ops/cases.txt run on samples/NUMBERS.DAT, its ops written to the file the case
+# tests/data/ops/cases.txt run on samples/NUMBERS.DAT and the tickets of
+# tests/data/tickets/NUMBERS.TKT, its ops written to the file the case
 # names. Files no case names are removed. Nothing is replaced unless every case drew
 # without a message. Run it only when a drawing is meant to change, and review git diff.
 # Usage: regenerate_ops.sh KAZUYOMI_REPORT SOURCE_DIR
@@ -9,7 +10,7 @@ report="$(realpath "$1")" src="$(realpath "$2")"
 ops="$src/tests/data/ops"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp "$src/samples/NUMBERS.DAT" "$work/"
+cp "$src/samples/NUMBERS.DAT" "$src/tests/data/tickets/NUMBERS.TKT" "$work/"
 mkdir "$work/out"
 while read -r name rest; do
   [[ -z $name || $name == \#* ]] && continue

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/csv_reader.h"
 #include "data/numbers_dat.h"
 #include "data/numinfo.h"
 #include "entry/csv_import.h"
-#include "entry/csv_reader.h"
 #include "host/dialog.h"
 #include "host/file_chooser.h"
 #include "platform/headless/headless_mdi.h"
@@ -824,3 +824,19 @@ TEST_F(CsvCommandTest, ANewPlayerStartsFromTheEmptySample) {
 }
 
 } // namespace
+
+// The draws the files add are checked against the tickets, after the count of the merge; a
+// replaced draw is not new.
+TEST_F(CsvCommandTest, TheTicketsAreCheckedAgainstTheAddedDraws) {
+    writeFile("NUMBERS.TKT", "game,number,play,units,first,last,memo\r\n"
+                             "3,124,straight,1,2,2,\r\n"
+                             "3,555,set,3,3,3,three\r\n"
+                             "4,1100,box,1,3,3,\r\n");
+    run({"n3.csv", "n4.csv"}, kCsvImportDlgOk, true);
+    ASSERT_EQ(tkaisu, 3);
+    EXPECT_EQ(messages.texts,
+              (std::vector<std::string>{"1回を追加し、1回を置き換えました。",
+                                        "新しい抽選結果で、購入番号が当選しました。\n"
+                                        "第3回　ナンバーズ３　555　セット　3口　3,000円\n"
+                                        "第3回　ナンバーズ４　1100　ボックス　1口　800円"}));
+}

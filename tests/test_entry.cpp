@@ -537,6 +537,41 @@ class DirectEntryTest : public EntryTest {
     std::string original;
 };
 
+// A typed draw is checked against the tickets; a draw typed again in place of a stored one
+// is not new, and a base change adds none.
+TEST_F(DirectEntryTest, TheTicketsAreCheckedAgainstATypedDraw) {
+    writeFile("NUMBERS.TKT", "game,number,play,units,first,last,memo\r\n"
+                             "3,456,straight,2,8,9,\r\n"
+                             "4,7654,box,1,8,8,\r\n"
+                             "4,1111,straight,1,1,9,\r\n");
+    enter({{IDC_DLG5_KAISU, "8"},
+           {IDC_DLG5_NUM3, "456"},
+           {IDC_DLG5_KGK3, "50000"},
+           {IDC_DLG5_NUM4, "4567"},
+           {IDC_DLG5_KGK4, "500000"}});
+    ASSERT_EQ(tkaisu, 8);
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{"新しい抽選結果で、購入番号が当選しました。\n"
+                                       "第8回　ナンバーズ３　456　ストレート　2口　100,000円\n"
+                                       "第8回　ナンバーズ４　7654　ボックス　1口　20,800円"});
+
+    messages.shown.clear();
+    messages.texts.clear();
+    messages.answers.push_back(MsgAnswer::Yes);
+    enter({{IDC_DLG5_KAISU, "8"},
+           {IDC_DLG5_NUM3, "456"},
+           {IDC_DLG5_KGK3, "60000"},
+           {IDC_DLG5_NUM4, "4567"},
+           {IDC_DLG5_KGK4, "500000"}});
+    EXPECT_EQ(messages.numbers(), std::vector<int>{7});
+    enter({{IDC_DLG5_KAISU, "9"},
+           {IDC_DLG5_NUM3, "111"},
+           {IDC_DLG5_KGK3, "60000"},
+           {IDC_DLG5_NUM4, "2222"},
+           {IDC_DLG5_KGK4, "500000"}});
+    EXPECT_EQ(messages.texts.back(), "第9回の抽選結果で、当選した購入番号はありませんでした。");
+}
+
 TEST_F(DirectEntryTest, FieldRules) {
     struct Case {
         const char* kaisu;

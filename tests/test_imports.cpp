@@ -515,3 +515,34 @@ TEST_F(ImportTest, BrowseStartsInTheLogFolder) {
 }
 
 } // namespace
+
+// The tickets are checked against the draws each import adds, and only those: a ticket for
+// a stored draw is not mentioned again.
+TEST_F(ImportTest, TheTicketsAreCheckedAgainstTheDrawsAnImportAdds) {
+    const std::string tickets = "game,number,play,units,first,last,memo\r\n"
+                                "4,4567,straight,1,1,161,\r\n"
+                                "3,407,straight,1,160,170,\r\n"
+                                "3,255,straight,2,150,160,\r\n";
+
+    start161();
+    writeFile("NUMBERS.TKT", tickets);
+    writeFile("NUMBERS.ENV", "N./nav/,\r\n");
+    put("nav/page.htm", pageOf162And163());
+    run(IDM_DATNAV, {{kDialog20Ids.year, "97"}, {kDialog20Ids.month, "5"}}, kDialog20Ids.ok);
+    ASSERT_EQ(tkaisu, 163);
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{"新しい抽選結果で、購入番号が当選しました。\n"
+                                       "第163回　ナンバーズ３　407　ストレート　1口　1,234,500円"});
+
+    messages.texts.clear();
+    fs::remove("NUMBERS.DAT");
+    startWith(150);
+    writeFile("NUMBERS.TKT", tickets);
+    put("logs/NIFTY.LOG", niftyLog(159));
+    run(IDM_DATLOG, {{IDC_DLG17_BLOCK, "151"}, {IDC_DLG17_FILE, "logs\\NIFTY.LOG"}}, IDC_DLG17_OK);
+    ASSERT_EQ(tkaisu, 159);
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{"新しい抽選結果で、購入番号が当選しました。\n"
+                                       "第155回　ナンバーズ３　255　ストレート　2口　2,468円"});
+    EXPECT_EQ(readFile("NUMBERS.TKT"), tickets);
+}

@@ -1,4 +1,5 @@
-// Every report kind drawn by kazuyomi-report on the sample history, against the ops
+// Every report kind drawn by kazuyomi-report on the sample history (and the tickets of
+// tests/data/tickets/), against the ops
 // recorded in tests/data/ops/: a change that is not meant to move a drawing must leave
 // each one byte for byte as it was. tests/regenerate_ops.sh records them from the same
 // list of cases.
@@ -137,6 +138,8 @@ class RecordedOps : public CoreTest {
     void SetUp() override {
         CoreTest::SetUp();
         copyIn(fs::path(KAZUYOMI_SOURCE_DIR) / "samples" / "NUMBERS.DAT", "NUMBERS.DAT");
+        copyIn(fs::path(KAZUYOMI_SOURCE_DIR) / "tests" / "data" / "tickets" / "NUMBERS.TKT",
+               "NUMBERS.TKT");
     }
 };
 

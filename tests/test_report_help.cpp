@@ -76,9 +76,9 @@ TEST_F(ReportHelpTest, ManualPageNamesEveryOptionOfTheHelp) {
     // roff writes a hyphen in an option as \-.
     roff = std::regex_replace(roff, std::regex(R"(\\-)"), "-");
     const std::set<std::string> help = optionsIn(runReport("--help").out);
-    EXPECT_EQ(help, (std::set<std::string>{"--apply", "--base", "--format", "--game", "--help",
-                                           "--play", "--print", "--range", "--record", "--replace",
-                                           "--set", "--version", "-h", "-o"}));
+    EXPECT_EQ(help, (std::set<std::string>{"--apply", "--base", "--check", "--format", "--game",
+                                           "--help", "--play", "--print", "--range", "--record",
+                                           "--replace", "--set", "--version", "-h", "-o"}));
     EXPECT_EQ(optionsIn(roff), help);
 }
 
@@ -88,7 +88,7 @@ TEST_F(ReportHelpTest, ManualPageGivesEachCommandTheOptionsOfItsUsageLine) {
     ASSERT_LT(from, to);
     const std::string help = runReport("--help").out;
     const auto commands = optionsByCommand(help.substr(0, help.find("\n\n")));
-    EXPECT_EQ(commands.size(), 8u); // seven commands and the program's own options
+    EXPECT_EQ(commands.size(), 9u); // eight commands and the program's own options
     EXPECT_EQ(optionsByCommand(page.substr(from, to - from)), commands);
     // And each command has its paragraph, under a .TP that leaves an empty line.
     const std::string described = page.substr(page.find("\nCOMMANDS\n"));

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_mdi.h"
 
+#include <tuple>
+
 #include "host/dialog.h"
 
 void HeadlessReportWindow::setScroller(int ux, int uy, int rx, int ry) {
@@ -69,6 +71,17 @@ int ScriptedDialogHost::execute(TDialog& dialog) {
 }
 
 int ScriptedDialogHost::execute(const DialogTemplate& resource, TDialog& dialog) {
+    // A dialog opened from a dialog gives the controls back to its caller when it ends.
+    if (open) {
+        auto caller = std::make_tuple(texts, checks, items, selections, itemChecks, disabled, focus,
+                                      m_resource, m_result);
+        open = false;
+        const int result = execute(resource, dialog);
+        std::tie(texts, checks, items, selections, itemChecks, disabled, focus, m_resource,
+                 m_result) = std::move(caller);
+        open = true;
+        return result;
+    }
     ++runs;
     texts.clear();
     checks.clear();

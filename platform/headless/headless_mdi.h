@@ -86,6 +86,11 @@ class ScriptedDialogHost : public DialogHost, public DialogControls {
     bool isChecked(int id) override { return checks[id]; }
     void setChecked(int id, bool checked) override;
     void addItem(int id, std::string_view text) override { items[id].emplace_back(text); }
+    void clearItems(int id) override {
+        items[id].clear();
+        selections.erase(id);
+        itemChecks.erase(id);
+    }
     int selectedItem(int id) override { return selections.count(id) ? selections[id] : -1; }
     void selectItem(int id, int index) override { selections[id] = index; }
     bool isItemChecked(int id, int index) override { return itemChecks[id].contains(index); }

@@ -10,6 +10,17 @@ ScriptedFileChooser::chooseOpenFile(std::string_view folder, std::span<const Fil
     return answer;
 }
 
+std::optional<std::string>
+ScriptedFileChooser::chooseSaveFile(std::string_view title, std::string_view name,
+                                    std::span<const FileFilter> filters) {
+    shown.push_back({std::string(title), std::string(name), {filters.begin(), filters.end()}});
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
 std::vector<std::string> ScriptedFileChooser::chooseOpenFiles(std::string_view title,
                                                               std::string_view folder,
                                                               std::span<const FileFilter> filters) {

@@ -149,6 +149,11 @@ class TemplateDialog : public QDialog {
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             list->setWordWrap(true);
             list->setProperty(kCheckList, c.kind == ControlKind::CheckList);
+            // A line of a list box double-clicked, or Return on it, goes to the dialog as the
+            // command of the list's id.
+            if (c.kind == ControlKind::ListBox)
+                connect(list, &QListWidget::itemActivated, this,
+                        [this, id = c.id] { m_dialog.command(id); });
             return list;
         }
         }
@@ -246,6 +251,11 @@ void QtDialogHost::addItem(int id, std::string_view text) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+}
+
+void QtDialogHost::clearItems(int id) {
+    if (auto* list = qobject_cast<QListWidget*>(m_open ? m_open->control(id) : nullptr))
+        list->clear();
 }
 
 bool QtDialogHost::isItemChecked(int id, int index) {

@@ -29,6 +29,7 @@ class QtDialogHost : public DialogHost, public DialogControls {
     bool isChecked(int id) override;
     void setChecked(int id, bool checked) override;
     void addItem(int id, std::string_view text) override;
+    void clearItems(int id) override;
     int selectedItem(int id) override;
     void selectItem(int id, int index) override;
     bool isItemChecked(int id, int index) override;

@@ -54,3 +54,19 @@ std::vector<std::string> QtFileChooser::chooseOpenFiles(std::string_view title,
         out.push_back(file.toStdString());
     return out;
 }
+
+std::optional<std::string> QtFileChooser::chooseSaveFile(std::string_view title,
+                                                         std::string_view name,
+                                                         std::span<const FileFilter> filters) {
+    QFileDialog chooser(QApplication::activeModalWidget(), toQString(title));
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList names;
+    for (const FileFilter& f : filters)
+        names << QStringLiteral("%1 (%2)").arg(toQString(f.name), anyCase(toQString(f.pattern)));
+    chooser.setNameFilters(names);
+    chooser.selectFile(toQString(name));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return std::nullopt;
+    return chooser.selectedFiles().front().toStdString();
+}

@@ -37,17 +37,6 @@ constexpr int kSteps = kZeroLine - kGraphTop;
 // The field widths in cells, one per heading.
 constexpr std::array<int, 7> kFieldCells{8, 12, 14, 14, 9, 10, 12};
 
-// Whole numbers with thousands commas, signed; SubLtoa holds 32 bits, sums need 64.
-std::string amountText(int64_t value) {
-    uint64_t v = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
-    std::string tail;
-    for (; v > UINT32_MAX; v /= 1000) {
-        const std::string low = SubLtoa2(static_cast<uint32_t>(v % 1000));
-        tail = "," + std::string(3 - low.size(), '0') + low + tail;
-    }
-    return (value < 0 ? "-" : "") + SubLtoa(static_cast<uint32_t>(v)) + tail;
-}
-
 // The grid step: the smallest 1, 2 or 5 times a power of ten with which kSteps steps
 // hold the largest absolute value.
 int64_t scaleStep(int64_t largest) {

@@ -539,3 +539,42 @@ TEST(QtTranslationTest, QtsOwnTextsAreJapaneseWhateverTheLocale) {
     ASSERT_FALSE(menu->actions().isEmpty());
     EXPECT_EQ(menu->actions()[0]->text().section('\t', 0, 0), "元に戻す(&U)");
 }
+
+// The list of tickets opens the dialog of one ticket over itself and shows what it added;
+// its OK writes NUMBERS.TKT.
+TEST_F(QtShellTest, TheTicketListAddsThroughTheDialogOfOneTicket) {
+    start(true);
+    whenModal<QDialog>([](QDialog& list) {
+        EXPECT_EQ(list.windowTitle(), "購入番号の管理");
+        QListWidget* lines = list.findChild<QListWidget*>();
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(lines->count(), 0);
+        whenModal<QDialog>([](QDialog& ticket) {
+            EXPECT_EQ(ticket.windowTitle(), "購入番号");
+            const QList<QLineEdit*> edits = ticket.findChildren<QLineEdit*>();
+            ASSERT_EQ(edits.size(), 5);
+            edits[0]->setText("012");
+            edits[4]->setText("誕生日");
+            buttonLabelled(ticket, "ＯＫ")->click();
+        });
+        buttonLabelled(list, "追加(&A)...")->click();
+        ASSERT_EQ(lines->count(), 1);
+        // A line double-clicked opens it to edit.
+        whenModal<QDialog>([](QDialog& ticket) {
+            const QList<QLineEdit*> edits = ticket.findChildren<QLineEdit*>();
+            ASSERT_EQ(edits.size(), 5);
+            EXPECT_EQ(edits[0]->text(), "012");
+            buttonLabelled(ticket, "ｷｬﾝｾﾙ")->click();
+        });
+        emit lines->itemActivated(lines->item(0));
+        EXPECT_EQ(lines->item(0)->text(),
+                  QStringLiteral("ナンバーズ３　012　ストレート　1口　第%1回　誕生日")
+                      .arg(QString::number(chgtkaisu + 1)));
+        buttonLabelled(list, "ＯＫ")->click();
+    });
+    window->command(kCommandTickets);
+    EXPECT_EQ(readFile("NUMBERS.TKT"),
+              "game,number,play,units,first,last,memo\r\n3,012,straight,1," +
+                  std::to_string(chgtkaisu + 1) + "," + std::to_string(chgtkaisu + 1) +
+                  ",誕生日\r\n");
+}

@@ -1,4 +1,4 @@
-#include "entry/csv_reader.h"
+#include "data/csv_reader.h"
 
 #include <csv.h>
 
