@@ -364,8 +364,9 @@ TEST_F(TicketTest, TheCheckOfADrawSaysByItsStatusWhetherATicketWon) {
         const ReportRun run = runReport(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err, c.err);
-        if (c.status == 3)
+        if (c.status == 3) {
             EXPECT_EQ(Json::parse(run.out), Json::parse(R"({"draw":2,"wins":[],"won":0})"));
+        }
     }
 
     // Without the file there are no tickets; a damaged one is refused, naming its line.
