@@ -1,5 +1,6 @@
 // Loading, evaluating and rewriting a history at 999 and at 9,999 draws, the most a
-// file can hold (a draw number has at most four digits).
+// file can hold (a draw number has at most four digits); the evaluation at 5,000 too,
+// to see that it grows linearly.
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +95,7 @@ void BM_SubDatUpd(benchmark::State& state) {
 }
 
 BENCHMARK(BM_InitRtn)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InitTblMak)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InitTblMak)->Arg(999)->Arg(5000)->Arg(9999)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RunBacktest)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SubDatUpd)->Arg(999)->Arg(9999)->Unit(benchmark::kMicrosecond);
 

@@ -43,10 +43,9 @@ inline constexpr uint8_t kAtrMiss = 0;      // ２桁以上違い
 
 // Rebuilds the tables and every draw's predictions and grades from pnuminfotop and
 // tkaisu; the spare record receives the predictions for the next draw. Cannot fail.
+// Long histories are evaluated in parts on threads of their own; it returns when all
+// are done.
 void InitTblMak();
-// Methods 1 to 6 of game 3 or 4 for draw j + 1, with pnuminfoslt on draw j (j >= 6).
-// Only the pass calls it: it reads the rankings the pass keeps up to draw j.
-void SubUraSet(int game, int j);
 // Compares two k-digit strings, order ignored: 8 all match; 4 all but one, the two
 // left over neighbours (9 and 0 too); 2 all but one otherwise; 0 else.
 int SubAtrHan(const char* candidate, const char* winning, int game);

@@ -1,8 +1,11 @@
 // The money simulation: small histories worked by hand, and the random baseline
-// against its closed form.
+// against its closed form and against one generator played run after run.
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -149,6 +152,70 @@ TEST(BacktestTest, RandomBaselineMatchesClosedForm) {
     const Backtest again = runBacktest(draws.data(), 207, 0, 3, kPlayStraight);
     EXPECT_EQ(again.mean.running, bt.mean.running);
     EXPECT_EQ(again.p95.won, bt.p95.won);
+}
+
+TEST(BacktestTest, RandomRunsAreOneGeneratorRunAfterRun) {
+    // 307 draws, 300 played, of changing numbers and amounts. The reference plays the
+    // runs in order from one generator and sorts every draw's running winnings.
+    std::vector<NumInfo> draws(307);
+    for (int j = 0; j < 307; ++j) {
+        NumInfo& d = draws[j];
+        std::memset(&d, 0, sizeof d);
+        std::snprintf(d.num3, sizeof d.num3, "%03d", j * 37 % 1000);
+        std::snprintf(d.num4, sizeof d.num4, "%04d", j * 3571 % 10000);
+        const uint32_t kgk3[5] = {90000u + 100u * j, 15000, 52500, 7500, 9000u + 10u * j};
+        const uint32_t kgk4[4] = {900000, 37500u + 100u * j, 468700, 18700};
+        std::memcpy(d.num3kgk, kgk3, sizeof kgk3);
+        std::memcpy(d.num4kgk, kgk4, sizeof kgk4);
+    }
+    const struct {
+        int game, play;
+    } cases[] = {{3, kPlayBox}, {3, kPlayMini}, {4, kPlayBox}, {4, kPlayStraight}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.game << " play " << c.play);
+        const Backtest bt = runBacktest(draws.data(), 307, 0, c.game, c.play);
+        ASSERT_EQ(bt.count, 300);
+
+        std::mt19937_64 rng(1);
+        std::vector<std::vector<int64_t>> running(bt.count); // by draw, every run's won
+        std::vector<int64_t> won, winningDraws, longestDry;
+        for (int r = 0; r < kRandomRuns; ++r) {
+            int64_t total = 0, wins = 0, dry = 0, longest = 0;
+            for (int i = 0; i < bt.count; ++i) {
+                const NumInfo& d = draws[bt.first + i];
+                const int ticket = static_cast<int>(rng() % (c.game == 3 ? 1000 : 10000));
+                const int winning = std::atoi(c.game == 3 ? d.num3 : d.num4);
+                const int64_t yen =
+                    ticketWinnings(ticket, winning, amounts(d, c.game).yen.data(), c.game, c.play);
+                total += yen;
+                wins += yen > 0;
+                dry = yen > 0 ? 0 : dry + 1;
+                longest = std::max(longest, dry);
+                running[i].push_back(total);
+            }
+            won.push_back(total);
+            winningDraws.push_back(wins);
+            longestDry.push_back(longest);
+        }
+        // Nearest rank, as the figures are defined: the 50th and the 950th of 1,000.
+        auto at = [](std::vector<int64_t> v, size_t rank) {
+            std::sort(v.begin(), v.end());
+            return v[rank];
+        };
+        EXPECT_EQ(bt.p5.won, at(won, 49));
+        EXPECT_EQ(bt.p95.won, at(won, 949));
+        EXPECT_EQ(bt.p5.winningDraws, at(winningDraws, 49));
+        EXPECT_EQ(bt.p95.longestDry, at(longestDry, 949));
+        int64_t sum = 0;
+        for (int64_t w : won)
+            sum += w;
+        EXPECT_EQ(bt.mean.won, (2 * sum + kRandomRuns) / (2 * kRandomRuns));
+        for (int i = 0; i < bt.count; ++i) {
+            const int64_t paid = (i + 1) * kTicketYen;
+            ASSERT_EQ(bt.p5.running[i], at(running[i], 49) - paid) << "draw " << i;
+            ASSERT_EQ(bt.p95.running[i], at(running[i], 949) - paid) << "draw " << i;
+        }
+    }
 }
 
 } // namespace

@@ -453,15 +453,16 @@ void expectMatchesModel(int game) {
 
 TEST_F(FortuneTest, TieHeavyHistoryMatchesTheModel) {
     // Few distinct digits and prizes: nearly every ranking is decided by a tie-break.
+    // Long enough for the pass to run in parts, the first ending among the ties.
     std::vector<Draw> draws;
     uint32_t seed = 7;
     auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 2400; ++i) {
         Draw d;
         for (int p = 0; p < 3; ++p)
-            d.num3 += static_cast<char>('0' + next() % (i < 200 ? 3 : 10));
+            d.num3 += static_cast<char>('0' + next() % (i < 1500 ? 3 : 10));
         for (int p = 0; p < 4; ++p)
-            d.num4 += static_cast<char>('0' + next() % (i < 200 ? 4 : 10));
+            d.num4 += static_cast<char>('0' + next() % (i < 1500 ? 4 : 10));
         d.straight3 = 100 * (1 + next() % 3);
         d.straight4 = 100 * (1 + next() % 2);
         draws.push_back(d);
