@@ -9,7 +9,8 @@
 #include "scripts/sample_history.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4) {
+    // An option such as --help is no file name to write.
+    if (argc < 2 || argc > 4 || argv[1][0] == '-') {
         std::fputs("usage: make-sample FILE [COUNT [SEED]]\n", stderr);
         return 2;
     }
