@@ -150,6 +150,10 @@ void TNumbersMDIChild::drawTickets(ReportSurface& surface, int32_t pageWidth, in
         drawListRow(surface, layout.line(line++), headings);
     }
     for (size_t i = 0; i < list.tickets.size(); ++i) {
+        // A blank line between tickets, so that a ticket's memo and wins are not read as
+        // the next one's.
+        if (i > 0)
+            ++line;
         const Ticket& t = list.tickets[i];
         const TicketTotals& sum = f.totals[i];
         const std::string range =
