@@ -30,12 +30,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const std::string kHeader3 = "draw_no,draw_date,winning_number,digit1,digit2,digit3,"
-                             "straight_payout,box_payout,set_straight_payout,set_box_payout,"
-                             "mini_payout\n";
-const std::string kHeader4 = "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,"
-                             "straight_payout,box_payout,set_straight_payout,set_box_payout\n";
-
 TEST(CsvReaderTest, ReadsQuotedFieldsAsRfc4180Says) {
     struct Case {
         const char* what;

@@ -23,11 +23,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const std::string kHeader3 = "draw_no,draw_date,winning_number,digit1,digit2,digit3,"
-                             "straight_payout,box_payout,set_straight_payout,set_box_payout,"
-                             "mini_payout\n";
-const std::string kHeader4 = "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,"
-                             "straight_payout,box_payout,set_straight_payout,set_box_payout\n";
 // Draw 3 of both games, after the two stored draws of the fixtures.
 const std::string kFile3 = kHeader3 + "3,,555,5,5,5,1000,0,0,0,100\n";
 const std::string kFile4 = kHeader4 + "3,,0011,0,0,1,1,5000,,,\n";

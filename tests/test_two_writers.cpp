@@ -199,12 +199,8 @@ TEST_F(TwoWritersTest, TheWindowCatchesUpBeforeItMerges) {
 TEST_F(TwoWritersTest, TheImportPreviewIsMadeAnewOnTheChangedFile) {
     ScriptedFileChooser chooser;
     const ScopedSeam choosing(chooser);
-    writeFile("n3.csv", "draw_no,draw_date,winning_number,digit1,digit2,digit3,straight_payout,"
-                        "box_payout,set_straight_payout,set_box_payout,mini_payout\n"
-                        "8,,555,5,5,5,1000,0,0,0,100\n9,,555,5,5,5,1000,0,0,0,100\n");
-    writeFile("n4.csv", "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,"
-                        "straight_payout,box_payout,set_straight_payout,set_box_payout\n"
-                        "8,,0011,0,0,1,1,5000,,,\n9,,0011,0,0,1,1,5000,,,\n");
+    writeFile("n3.csv", kHeader3 + "8,,555,5,5,5,1000,0,0,0,100\n9,,555,5,5,5,1000,0,0,0,100\n");
+    writeFile("n4.csv", kHeader4 + "8,,0011,0,0,1,1,5000,,,\n9,,0011,0,0,1,1,5000,,,\n");
     chooser.fileLists.push_back({"n3.csv", "n4.csv"});
     std::string imported;
     dialogs.script = [&](TDialog& dialog, ScriptedDialogHost& host) {

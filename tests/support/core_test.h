@@ -32,6 +32,14 @@ std::vector<FixtureDraw> sevenDraws();
 // under CI (CI=true), whose runs must cover the real history, it has already failed.
 std::string realDataPath(std::string_view name = "NUMBERS.DAT");
 
+// The header lines of the published result files, Numbers 3 and Numbers 4.
+inline const std::string kHeader3 = "draw_no,draw_date,winning_number,digit1,digit2,digit3,"
+                                    "straight_payout,box_payout,set_straight_payout,"
+                                    "set_box_payout,mini_payout\n";
+inline const std::string kHeader4 = "draw_no,draw_date,winning_number,digit1,digit2,digit3,"
+                                    "digit4,straight_payout,box_payout,set_straight_payout,"
+                                    "set_box_payout\n";
+
 // Something other than a data file (a regular file within the reading limit), made under
 // the name given in the working directory.
 struct NotADataFile {
